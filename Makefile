@@ -1,0 +1,33 @@
+# make run   installs what is missing, builds and starts the program
+# make test  installs what is missing, builds with the sanitizers and runs every test
+JOBS ?= $(shell nproc)
+BUILD := build
+TEST_BUILD := build-test
+
+.PHONY: run test build deps bench clean format
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMDX_TESTS=OFF >/dev/null
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	./$(BUILD)/mdx4710
+
+test: deps
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMDX_SANITIZE=ON >/dev/null
+	cmake --build $(TEST_BUILD) -j$(JOBS)
+	cd $(TEST_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DMDX_TESTS=OFF -DMDX_BENCH=ON >/dev/null
+	cmake --build build-bench -j$(JOBS)
+	./build-bench/mdx_bench
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench

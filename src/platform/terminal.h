@@ -1,0 +1,68 @@
+// The terminal as the toolkit sees it: an 80x25 grid of PC-character-set cells to show, and
+// key, click and resize events to read. The ncurses backend and the tests' script implement it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+
+constexpr int screen_rows = 25;
+constexpr int screen_cols = 80;
+
+// attr: foreground colour in the low nibble, background in the high nibble (0..15 each).
+struct Cell {
+  std::uint8_t ch = ' ';
+  std::uint8_t attr = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+using ScreenCells = std::array<Cell, screen_rows * screen_cols>;
+
+enum class KeyName : std::uint8_t {
+  none,
+  character,  // `ch` holds the byte; control characters (Ctrl-X = 24) arrive here too
+  enter,
+  tab,
+  back_tab,
+  escape,
+  backspace,
+  delete_key,
+  insert,
+  up,
+  down,
+  left,
+  right,
+  home,
+  end,
+  page_up,
+  page_down,
+  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+};
+
+struct Key {
+  KeyName name = KeyName::none;
+  std::uint8_t ch = 0;  // with KeyName::character
+  bool alt = false;     // Alt held (terminals send it as an Esc prefix)
+  bool operator==(const Key&) const = default;
+};
+
+struct Event {
+  enum class Kind : std::uint8_t { none, key, click, resize };
+  Kind kind = Kind::none;
+  Key key;
+  int row = 0;  // 1-based screen position of a left click
+  int col = 0;
+};
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+  // The next event. timeout_ms < 0 waits as long as it takes (the process sleeps);
+  // 0 only looks; otherwise waits at most that long. Kind::none when nothing came.
+  virtual Event next_event(int timeout_ms) = 0;
+  // Shows the whole grid (a backend sends only what changed).
+  virtual void show(const ScreenCells& cells) = 0;
+  virtual void beep() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+// The one context of a run: the data set, the working state shared by the commands, the
+// two focus pairs of the dialogs, the toolkit and the options. Created in main (or a test).
+#pragma once
+
+#include <string>
+
+#include "shell/programming_data.h"
+#include "ui/toolkit.h"
+
+namespace shell {
+
+struct WorkingState {
+  int current_group = 1;
+  int current_channel = 1;
+  int current_record = 1;
+  int edit_record = 1;
+  int ports_found = 0;     // 0 none, 1 COM1 only, 2 COM2 only, 3 both
+  std::string com1_base;   // device found for COM1 ("" when none)
+  std::string com2_base;   // device found for COM2
+  int selected_port = 0;   // 1 COM1, 2 COM2, 0 none
+  int colour_display = 0;  // -1 colour, 0 monochrome
+  std::string file_name;
+  int io_error = 0;
+  int help_context = 0;
+  int wait_window = 0;
+  int quit_requested = 0;
+};
+
+// The keyboard focus of one dialog layer: current_button is 0 while an edit field has the
+// focus, current_edit_field is 0 while a button has it.
+struct FocusPair {
+  int current_button = 0;
+  int current_edit_field = 0;
+};
+
+// What the command line chose; empty strings mean the defaults.
+struct Options {
+  std::string com1_device;
+  std::string com2_device;
+  std::string printer_file;
+  std::string trace_file;
+};
+
+struct App {
+  explicit App(ui::Toolkit& toolkit) : ui(toolkit) {}
+
+  ProgrammingData data;
+  WorkingState state;
+  ui::Toolkit& ui;
+  FocusPair focus_main;  // full-size windows opened from the main loop
+  FocusPair focus_sub;   // windows opened on top of them and the small command windows
+  Options options;
+};
+
+// Defaults of all data: one group of 12 empty channels, UHF, KV7700, monochrome.
+void reset_to_defaults(App& app);
+// Clears all 200 records and the emergency designation; current group/channel/record = 1.
+void clear_all_channels(App& app);
+// Opens the "Please Wait" window (first free handle) and returns at once; the caller closes
+// it with close_window(app.state.wait_window).
+void show_wait_window(App& app, std::string_view line1, std::string_view line2 = "",
+                      std::string_view line3 = "");
+
+}  // namespace shell

@@ -1,0 +1,16 @@
+// How numbers become text on the screen, in data files, in the report and when frequencies
+// read from a radio are normalised: a sign character (blank or "-"), then the digits.
+#pragma once
+
+#include <string>
+
+namespace shell {
+
+// " 12", "-3", " 0".
+std::string number_text(int value);
+// At most 15 significant digits, rounded half up on the exact decimal expansion of the
+// double, no exponent, no leading 0, no trailing zeros or point: " .5", " 10", " 0",
+// " 450.0125".
+std::string number_text(double value);
+
+}  // namespace shell

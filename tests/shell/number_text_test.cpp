@@ -1,0 +1,28 @@
+#include "shell/number_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NumberText, Integers) {
+  EXPECT_EQ(shell::number_text(0), " 0");
+  EXPECT_EQ(shell::number_text(12), " 12");
+  EXPECT_EQ(shell::number_text(-1), "-1");
+  EXPECT_EQ(shell::number_text(-32768), "-32768");
+}
+
+TEST(NumberText, Reals) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.5, " .5"},          {10.0, " 10"},         {0.0, " 0"},
+      {450.0125, " 450.0125"}, {2.4, " 2.4"},       {0.2 + 0.1, " .3"},
+      {149.99999999, " 149.99999999"},             {-0.5, "-.5"},
+      {999.9999999999999, " 1000"},  // 16 nines: rounds up into a new leading digit
+      {146.52, " 146.52"},   {0.001, " .001"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shell::number_text(c.value), c.text) << c.value;
+}
+
+}  // namespace

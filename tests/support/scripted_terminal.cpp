@@ -1,0 +1,94 @@
+// The scripted terminal of the screen tests.
+#include "support/scripted_terminal.h"
+
+namespace testing_support {
+
+using platform::Event;
+using platform::KeyName;
+
+ScriptedTerminal& ScriptedTerminal::key(KeyName name) {
+  Event e;
+  e.kind = Event::Kind::key;
+  e.key.name = name;
+  events_.push_back(e);
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::ch(char c) {
+  Event e;
+  e.kind = Event::Kind::key;
+  e.key.name = KeyName::character;
+  e.key.ch = static_cast<std::uint8_t>(c);
+  events_.push_back(e);
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::alt(char letter) {
+  ch(letter);
+  events_.back().key.alt = true;
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::type(std::string_view text) {
+  for (char c : text) ch(c);
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::click(int row, int col) {
+  Event e;
+  e.kind = Event::Kind::click;
+  e.row = row;
+  e.col = col;
+  events_.push_back(e);
+  return *this;
+}
+
+Event ScriptedTerminal::next_event(int timeout_ms) {
+  if (events_.empty()) {
+    if (timeout_ms < 0) throw ScriptExhausted();
+    return {};
+  }
+  Event e = events_.front();
+  events_.pop_front();
+  return e;
+}
+
+void ScriptedTerminal::show(const platform::ScreenCells& cells) {
+  shown_ = cells;
+  ++shows_;
+}
+
+platform::Cell ScriptedTerminal::cell(int r, int c) const {
+  if (r < 1 || r > platform::screen_rows || c < 1 || c > platform::screen_cols) return {};
+  return shown_[static_cast<std::size_t>((r - 1) * platform::screen_cols + (c - 1))];
+}
+
+std::string ScriptedTerminal::row(int r) const {
+  std::string s;
+  for (int c = 1; c <= platform::screen_cols; ++c) s += static_cast<char>(cell(r, c).ch);
+  return s;
+}
+
+std::vector<std::string> ScriptedTerminal::rows() const {
+  std::vector<std::string> all;
+  for (int r = 1; r <= platform::screen_rows; ++r) all.push_back(row(r));
+  return all;
+}
+
+std::string ScriptedTerminal::plain_row(int r) const {
+  std::string s = row(r);
+  for (char& c : s) {
+    switch (static_cast<unsigned char>(c)) {
+      case 196: case 205: c = '-'; break;
+      case 179: case 186: c = '|'; break;
+      case 218: case 191: case 192: case 217: case 195: case 180: case 194: case 193:
+      case 197: case 201: case 187: case 200: case 188:
+        c = '+';
+        break;
+      default: break;
+    }
+  }
+  return s;
+}
+
+}  // namespace testing_support
