@@ -1,0 +1,17 @@
+// An App on a scripted terminal, for screen tests: queue keys on `term`, run a command on
+// `app`, then read the screen, the data set and the files.
+#pragma once
+
+#include "shell/app.h"
+#include "support/scripted_terminal.h"
+#include "ui/toolkit.h"
+
+namespace testing_support {
+
+struct TestApp {
+  ScriptedTerminal term;
+  ui::Toolkit ui{term};
+  shell::App app{ui};
+};
+
+}  // namespace testing_support
