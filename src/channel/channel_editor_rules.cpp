@@ -1,0 +1,106 @@
+// Tone coupling, automatic copies, wrap-around and write-back of the channel editor.
+#include "channel/channel_editor_rules.h"
+
+namespace channel {
+
+namespace {
+constexpr int event_minus = 22;
+constexpr int no_tone = 1;
+constexpr int ctcss = 2;
+constexpr int emergency = 3;
+
+bool is_dcs(int tone_type) { return tone_type >= 3; }
+}  // namespace
+
+void settle_tone_code(int old_type, int new_type, std::int16_t& code) {
+  if (old_type == new_type || (is_dcs(old_type) && is_dcs(new_type))) return;
+  code = 1;
+}
+
+bool couple_rx_tone_type(ChannelWorkingCopy& w, int old_type) {
+  settle_tone_code(old_type, w.rx_tone_type, w.rx_tone_code);
+  const bool mixed = (w.rx_tone_type == ctcss && is_dcs(w.tx_tone_type)) ||
+                     (is_dcs(w.rx_tone_type) && w.tx_tone_type == ctcss);
+  if (mixed) w.tx_tone_type = no_tone;
+  return mixed;
+}
+
+std::int16_t couple_tx_tone_type(std::int16_t stepped, int rx_tone_type, int event) {
+  const bool down = event == event_minus;
+  if (rx_tone_type == ctcss && is_dcs(stepped)) return down ? ctcss : no_tone;
+  if (is_dcs(rx_tone_type) && stepped == ctcss) return down ? no_tone : 3;
+  return stepped;
+}
+
+bool toggle_emergency_switch(ChannelWorkingCopy& w) {
+  const bool drop_emergency = w.emergency_switch == 2 && w.ani_emergency == emergency;
+  if (drop_emergency) w.ani_emergency = 1;
+  w.emergency_switch = w.emergency_switch == 1 ? 2 : 1;
+  return drop_emergency;
+}
+
+std::int16_t next_ani_emergency(const ChannelWorkingCopy& w, std::int16_t stepped) {
+  if (w.emergency_switch == 2) return stepped;
+  return w.ani_emergency == 1 ? 2 : 1;
+}
+
+bool fill_tx_frequency(ChannelWorkingCopy& w, double rx_value) {
+  if (w.tx_reference >= 1.0) return false;
+  w.tx_text = w.rx_text;
+  w.tx_reference = rx_value;
+  return true;
+}
+
+bool copy_rx_tone(ChannelWorkingCopy& w, int leaving_field) {
+  if (w.tone_copied) return false;
+  const bool from_type = leaving_field == 2 && w.rx_tone_type > no_tone;
+  const bool from_code = leaving_field == 14 && w.tx_tone_type == no_tone;
+  if (!from_type && !from_code) return false;
+  w.tone_copied = true;
+  w.tx_tone_type = w.rx_tone_type;
+  w.tx_tone_code = w.rx_tone_code;
+  return true;
+}
+
+ChannelPosition previous_channel(ChannelPosition at, int count) {
+  if (at.channel > 1) return {at.channel - 1, at.record - 1};
+  return {count, at.record + count - at.channel};
+}
+
+ChannelPosition next_channel(ChannelPosition at, int count) {
+  if (at.channel < count) return {at.channel + 1, at.record + 1};
+  return {1, at.record - (at.channel - 1)};
+}
+
+void write_back_channel(shell::ProgrammingData& data, int group, int edit_record,
+                        shell::ChannelRecord stored, int emergency_switch) {
+  if (emergency_switch == 1) {
+    if (stored.ani_emergency == emergency) stored.ani_emergency = 1;
+    stored.emergency_code = "";
+    // The user switched the emergency channel off: the designation goes with it, or the
+    // radio would still be programmed with this channel as its emergency channel.
+    if (data.emergency_group == group && data.emergency_record == edit_record) {
+      data.emergency_group = 0;
+      data.emergency_record = 0;
+    }
+  } else {
+    if (data.emergency_group != 0 && data.emergency_record != 0) {
+      shell::ChannelRecord& previous = data.record(data.emergency_record);
+      previous.ani_emergency = 1;
+      previous.emergency_code = "";
+    }
+    data.emergency_group = static_cast<std::int16_t>(group);
+    data.emergency_record = static_cast<std::int16_t>(edit_record);
+  }
+
+  if (stored.priority == 2 || stored.priority == 3) {
+    const int first = shell::record_index(data, group, 1);
+    const int count = data.channels_per_group.at(static_cast<std::size_t>(group));
+    for (int r = first; r < first + count; ++r)
+      if (data.record(r).priority == stored.priority) data.record(r).priority = 1;
+  }
+
+  data.record(edit_record) = stored;
+}
+
+}  // namespace channel
