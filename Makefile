@@ -1,10 +1,11 @@
 # make run   installs what is missing, builds and starts the program
 # make test  installs what is missing, builds with the sanitizers and runs every test
+# make fuzz  builds the libFuzzer targets of fuzz/ with clang into build-fuzz/
 JOBS ?= $(shell nproc)
 BUILD := build
 TEST_BUILD := build-test
 
-.PHONY: run test build deps bench clean format
+.PHONY: run test build deps bench fuzz clean format
 
 deps:
 	@scripts/install-deps.sh
@@ -26,8 +27,13 @@ bench: deps
 	cmake --build build-bench -j$(JOBS)
 	./build-bench/mdx_bench
 
+fuzz: deps
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DMDX_TESTS=OFF -DMDX_FUZZ=ON >/dev/null
+	cmake --build build-fuzz -j$(JOBS) --target fuzz_targets
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-fuzz

@@ -1,0 +1,126 @@
+// The data file reader.
+#include "files/data_file_reader.h"
+
+#include <optional>
+#include <vector>
+
+#include "files/data_file_line.h"
+#include "files/data_file_writer.h"
+
+namespace files {
+
+namespace {
+
+// Hands out the lines one after the other; a value beyond the end of the file stays as it
+// was, like every value the file did not get to.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view bytes) : lines_(split_lines(bytes)) {}
+
+  void integer(std::int16_t& field) {
+    if (const auto line = next())
+      if (const auto value = integer_from_line(*line)) field = *value;
+  }
+  void real(double& field) {
+    if (const auto line = next())
+      if (const auto value = real_from_line(*line)) field = *value;
+  }
+  template <typename Text>
+  void text(Text& field) {
+    if (const auto line = next()) field = text_from_line(*line);
+  }
+  std::optional<std::string_view> next() {
+    if (position_ >= lines_.size()) return std::nullopt;
+    return lines_[position_++];
+  }
+  int count() const { return static_cast<int>(lines_.size()); }
+
+ private:
+  std::vector<std::string_view> lines_;
+  std::size_t position_ = 0;
+};
+
+bool layout_possible(const shell::ProgrammingData& data) {
+  if (data.group_count < 1 || data.group_count > shell::max_groups) return false;
+  for (int g = 1; g <= shell::max_groups; ++g)
+    if (data.channels_per_group[static_cast<std::size_t>(g)] < 0) return false;
+  if (shell::total_channels(data) > shell::max_records) return false;
+  // Other commands address the emergency channel by its record, so it must be one of them.
+  return data.emergency_record >= 0 && data.emergency_record <= shell::max_records &&
+         data.emergency_group >= 0 && data.emergency_group <= shell::max_groups;
+}
+
+void read_channel(LineCursor& in, shell::ChannelRecord& ch) {
+  in.real(ch.rx_frequency);
+  in.real(ch.tx_frequency);
+  in.integer(ch.rx_tone_type);
+  in.integer(ch.tx_tone_type);
+  in.integer(ch.rx_tone_code);
+  in.integer(ch.tx_tone_code);
+  in.integer(ch.tx_timer);
+  in.integer(ch.tx_inhibit_timer);
+  in.integer(ch.lockout);
+  in.integer(ch.tx_low_power);
+  in.integer(ch.ani_emergency);
+  in.text(ch.emergency_code);
+  in.integer(ch.priority);
+  in.text(ch.alphabet);
+}
+
+}  // namespace
+
+DataFileRead read_data_file(std::string_view bytes, const shell::ProgrammingData& previous) {
+  DataFileRead result;
+  result.data = previous;
+  LineCursor in(bytes);
+  result.lines_present = in.count();
+  const auto header = in.next();
+  if (!header || text_from_line(*header) != kv7700_header) {
+    result.outcome = ReadOutcome::not_data_file;
+    return result;
+  }
+  shell::ProgrammingData& d = result.data;
+  d.radio_model = shell::model_kv7700;
+  shell::clear_channel_records(d);
+
+  in.integer(d.band);
+  in.integer(d.emergency_group);
+  in.integer(d.emergency_record);
+  in.integer(d.group_count);
+  for (int g = 1; g <= shell::max_groups; ++g)
+    in.integer(d.channels_per_group[static_cast<std::size_t>(g)]);
+  shell::CommonData& c = d.common;
+  in.integer(c.battery_save);
+  in.integer(c.battery_save_on_time);
+  in.integer(c.battery_save_off_time);
+  in.integer(c.battery_save_resume_time);
+  in.integer(c.time_out_timer);
+  in.real(c.tx_time_out_time);
+  in.integer(c.tx_inhibit_time);
+  in.real(c.scan_resume_time);
+  in.integer(c.tx_scan_clear);
+  in.integer(c.ctcss_reverse_burst);
+  in.integer(c.dtmf);
+  in.integer(c.auto_ptt);
+  in.integer(c.first_delay);
+  in.integer(c.dtmf_tone_on);
+  in.integer(c.dtmf_tone_off);
+  in.integer(c.ani_transmit_timing);
+  in.text(c.ani_code);
+  in.integer(c.dual_watch_pause);
+  in.real(c.pri_ch_delay_time);
+
+  if (!layout_possible(d)) {
+    result.outcome = ReadOutcome::impossible_layout;
+    result.data = previous;
+    return result;
+  }
+  const int total = shell::total_channels(d);
+  for (int r = 1; r <= total; ++r) read_channel(in, d.record(r));
+  result.lines_expected = common_lines + block_lines * total;
+  result.outcome = result.lines_present < result.lines_expected ? ReadOutcome::incomplete
+                                                                 : ReadOutcome::complete;
+  return result;
+}
+
+}  // namespace files
