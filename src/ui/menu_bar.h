@@ -2,8 +2,10 @@
 // with Alt, shortcut keys, and a choice that stays pending until the program reads it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/terminal.h"
 #include "ui/screen.h"
@@ -12,12 +14,18 @@ namespace ui {
 
 class MenuBar {
  public:
+  static constexpr int max_menus = 10;
+  static constexpr int max_items = 20;
+  static constexpr int max_shortcuts = 25;
+  static constexpr std::uint8_t mark_char = 175;
+
   void init_menus();
   // state -1 absent, 0 disabled, 1 enabled, 2 enabled and marked (character 175); a text
   // of "-" is a separator. Item 0 is the title on the bar.
   void set_menu_item(int menu, int item, int state, std::string_view text,
                      int access_key_position);
   void set_menu_item_state(int menu, int item, int state);
+  int menu_item_state(int menu, int item) const;
   // A one-character key or a two-character extended code; at most 25 shortcuts.
   void set_shortcut_key(int menu, int item, std::string_view key);
   void set_menu_colors(int normal_fore, int normal_back, int access_fore, int disabled_fore,
@@ -36,6 +44,58 @@ class MenuBar {
   // op 0: the menu number of the pending choice (clears it); 1: its item; 2: -1 while a
   // choice is pending, else 0.
   int menu_choice(int op);
+
+ private:
+  struct Item {
+    int state = -1;
+    std::string text;
+    int access = 0;  // 1-based position of the access letter in text, 0 for none
+  };
+  struct Menu {
+    std::array<Item, max_items + 1> items;  // [0] is the title
+  };
+  struct Shortcut {
+    int menu = 0, item = 0;
+    std::string key;
+  };
+  struct Colors {
+    int normal_fore = 0, normal_back = 7, access_fore = 4, disabled_fore = 8;
+    int selected_fore = 15, selected_back = 0, selected_access_fore = 12;
+  };
+  // Where a title sits on row 1; col 0 when the menu has no title.
+  struct TitleSpan {
+    int col = 0, width = 0;
+  };
+  // The drop-down of one menu on the screen.
+  struct DropDown {
+    int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
+  };
+
+  static bool valid(int menu, int item);
+  const Item& item(int menu, int index) const { return menus_[menu].items[index]; }
+  std::array<TitleSpan, max_menus + 1> title_spans() const;
+  bool has_items(int menu) const;
+  bool choosable(int menu, int index) const;
+  char access_letter(const Item& it) const;
+  int title_with_access(char letter) const;
+  int title_at(int col) const;
+  DropDown drop_down(int menu) const;
+  void draw_title(Screen& screen, int menu, bool selected) const;
+  void draw_drop_down(Screen& screen, int menu, int selected) const;
+  int next_menu(int menu, int step) const;
+  int next_item(int menu, int from, int step) const;
+  int first_item(int menu) const;
+  void choose(int menu, int index);
+  // The open-menu interaction, starting with `menu` open. Ends with a choice or closed.
+  void run_open_menu(int menu, Screen& screen, platform::Terminal& terminal);
+
+  std::array<Menu, max_menus + 1> menus_{};  // [1..10]
+  std::vector<Shortcut> shortcuts_;
+  Colors colors_;
+  bool pending_ = false;
+  int pending_menu_ = 0;
+  int pending_item_ = 0;
+  int chosen_item_ = 0;  // the item of the choice last read with menu_choice(0)
 };
 
 }  // namespace ui

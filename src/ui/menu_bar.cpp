@@ -1,0 +1,402 @@
+// The menu bar: its table of titles and items, drawing the bar and the drop-downs, shortcut
+// keys, and the keyboard and mouse interaction while a menu is open.
+#include "ui/menu_bar.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "ui/key_code.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int bar_first_col = 2;  // titles start one column in from the left edge
+constexpr int title_gap = 2;      // blanks between two titles
+constexpr int max_title_length = 15;
+constexpr int max_item_length = 30;
+constexpr int dropdown_row = 2;
+
+// Single-line frame characters of the PC character set.
+constexpr std::uint8_t frame_h = 196, frame_v = 179, corner_tl = 218, corner_tr = 191,
+                       corner_bl = 192, corner_br = 217, tee_left = 195, tee_right = 180;
+
+bool is_separator(std::string_view text) { return text == "-"; }
+
+char fold(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+}  // namespace
+
+bool MenuBar::valid(int menu, int item) {
+  return menu >= 1 && menu <= max_menus && item >= 0 && item <= max_items;
+}
+
+void MenuBar::init_menus() {
+  menus_ = {};
+  shortcuts_.clear();
+  pending_ = false;
+  pending_menu_ = pending_item_ = chosen_item_ = 0;
+}
+
+void MenuBar::set_menu_item(int menu, int item, int state, std::string_view text,
+                            int access_key_position) {
+  if (!valid(menu, item) || state < -1 || state > 2) return;
+  const std::size_t limit = item == 0 ? max_title_length : max_item_length;
+  Item& it = menus_[menu].items[item];
+  it.state = state;
+  it.text = std::string(text.substr(0, limit));
+  it.access = access_key_position >= 1 && access_key_position <= static_cast<int>(it.text.size())
+                  ? access_key_position
+                  : 0;
+}
+
+void MenuBar::set_menu_item_state(int menu, int item, int state) {
+  if (!valid(menu, item) || state < -1 || state > 2) return;
+  menus_[menu].items[item].state = state;
+}
+
+int MenuBar::menu_item_state(int menu, int item) const {
+  return valid(menu, item) ? menus_[menu].items[item].state : -1;
+}
+
+void MenuBar::set_shortcut_key(int menu, int item, std::string_view key) {
+  if (!valid(menu, item) || key.empty() || key.size() > 2) return;
+  for (Shortcut& s : shortcuts_) {
+    if (s.menu == menu && s.item == item) {
+      s.key = std::string(key);
+      return;
+    }
+  }
+  if (static_cast<int>(shortcuts_.size()) >= max_shortcuts) return;
+  shortcuts_.push_back({menu, item, std::string(key)});
+}
+
+void MenuBar::set_menu_colors(int normal_fore, int normal_back, int access_fore,
+                              int disabled_fore, int selected_fore, int selected_back,
+                              int selected_access_fore) {
+  colors_ = {normal_fore, normal_back,   access_fore,         disabled_fore,
+             selected_fore, selected_back, selected_access_fore};
+}
+
+std::array<MenuBar::TitleSpan, MenuBar::max_menus + 1> MenuBar::title_spans() const {
+  std::array<TitleSpan, max_menus + 1> spans{};
+  int col = bar_first_col;
+  for (int m = 1; m <= max_menus; ++m) {
+    const Item& title = item(m, 0);
+    if (title.state < 0) continue;
+    spans[m] = {col, static_cast<int>(title.text.size())};
+    col += spans[m].width + title_gap;
+  }
+  return spans;
+}
+
+bool MenuBar::has_items(int menu) const {
+  for (int i = 1; i <= max_items; ++i)
+    if (item(menu, i).state >= 0) return true;
+  return false;
+}
+
+bool MenuBar::choosable(int menu, int index) const {
+  if (index < 1 || index > max_items) return false;
+  const Item& it = item(menu, index);
+  return it.state >= 1 && !is_separator(it.text);
+}
+
+char MenuBar::access_letter(const Item& it) const {
+  if (it.access == 0) return 0;
+  const char c = it.text[static_cast<std::size_t>(it.access - 1)];
+  return c == ' ' ? 0 : fold(c);
+}
+
+int MenuBar::title_with_access(char letter) const {
+  for (int m = 1; m <= max_menus; ++m) {
+    const Item& title = item(m, 0);
+    if (title.state >= 1 && access_letter(title) != 0 && access_letter(title) == fold(letter))
+      return m;
+  }
+  return 0;
+}
+
+int MenuBar::title_at(int col) const {
+  const auto spans = title_spans();
+  for (int m = 1; m <= max_menus; ++m) {
+    const TitleSpan& s = spans[m];
+    if (s.width > 0 && col >= s.col - 1 && col <= s.col + s.width) return m;
+  }
+  return 0;
+}
+
+MenuBar::DropDown MenuBar::drop_down(int menu) const {
+  int rows = 0;
+  int width = 0;
+  for (int i = 1; i <= max_items; ++i) {
+    const Item& it = item(menu, i);
+    if (it.state < 0) continue;
+    ++rows;
+    if (!is_separator(it.text)) width = std::max(width, static_cast<int>(it.text.size()));
+  }
+  // Frame, the mark column, the text, one blank, frame.
+  const int outer = width + 4;
+  int col1 = std::max(1, title_spans()[menu].col - 1);
+  if (col1 + outer - 1 > platform::screen_cols) col1 = platform::screen_cols - outer + 1;
+  return {dropdown_row, col1, dropdown_row + rows + 1, col1 + outer - 1};
+}
+
+bool MenuBar::draw(Screen& screen) const {
+  const auto spans = title_spans();
+  for (int m = max_menus; m >= 1; --m) {
+    if (spans[m].width > 0) {
+      if (spans[m].col + spans[m].width - 1 > platform::screen_cols) return false;
+      break;
+    }
+  }
+  screen.fill(1, 1, 1, platform::screen_cols, ' ', attribute(colors_.normal_fore,
+                                                             colors_.normal_back));
+  for (int m = 1; m <= max_menus; ++m)
+    if (spans[m].width > 0) draw_title(screen, m, false);
+  return true;
+}
+
+void MenuBar::draw_title(Screen& screen, int menu, bool selected) const {
+  const TitleSpan span = title_spans()[menu];
+  const Item& title = item(menu, 0);
+  const int back = selected ? colors_.selected_back : colors_.normal_back;
+  const int fore = selected ? colors_.selected_fore
+                   : title.state == 0 ? colors_.disabled_fore
+                                      : colors_.normal_fore;
+  if (selected) screen.fill(1, span.col - 1, 1, span.col + span.width, ' ', attribute(fore, back));
+  screen.text(1, span.col, title.text, attribute(fore, back));
+  if (title.state >= 1 && title.access > 0) {
+    const int access_fore = selected ? colors_.selected_access_fore : colors_.access_fore;
+    screen.set_attr(1, span.col + title.access - 1, attribute(access_fore, back));
+  }
+}
+
+void MenuBar::draw_drop_down(Screen& screen, int menu, int selected) const {
+  const DropDown box = drop_down(menu);
+  const std::uint8_t frame = attribute(colors_.normal_fore, colors_.normal_back);
+  screen.put(box.row1, box.col1, corner_tl, frame);
+  screen.put(box.row1, box.col2, corner_tr, frame);
+  screen.put(box.row2, box.col1, corner_bl, frame);
+  screen.put(box.row2, box.col2, corner_br, frame);
+  screen.fill(box.row1, box.col1 + 1, box.row1, box.col2 - 1, frame_h, frame);
+  screen.fill(box.row2, box.col1 + 1, box.row2, box.col2 - 1, frame_h, frame);
+  int row = box.row1;
+  for (int i = 1; i <= max_items; ++i) {
+    const Item& it = item(menu, i);
+    if (it.state < 0) continue;
+    ++row;
+    if (is_separator(it.text)) {
+      screen.put(row, box.col1, tee_left, frame);
+      screen.fill(row, box.col1 + 1, row, box.col2 - 1, frame_h, frame);
+      screen.put(row, box.col2, tee_right, frame);
+      continue;
+    }
+    const bool on = i == selected;
+    const int back = on ? colors_.selected_back : colors_.normal_back;
+    const int fore = on ? colors_.selected_fore
+                     : it.state == 0 ? colors_.disabled_fore
+                                     : colors_.normal_fore;
+    screen.put(row, box.col1, frame_v, frame);
+    screen.fill(row, box.col1 + 1, row, box.col2 - 1, ' ', attribute(fore, back));
+    screen.put(row, box.col2, frame_v, frame);
+    if (it.state == 2) screen.put(row, box.col1 + 1, mark_char, attribute(fore, back));
+    screen.text(row, box.col1 + 2, it.text, attribute(fore, back));
+    if (it.state >= 1 && it.access > 0) {
+      const int access_fore = on ? colors_.selected_access_fore : colors_.access_fore;
+      screen.set_attr(row, box.col1 + 1 + it.access, attribute(access_fore, back));
+    }
+  }
+}
+
+int MenuBar::next_menu(int menu, int step) const {
+  // Menus without items (a spacer, a hint) are passed over: there is nothing to open.
+  for (int n = 1; n <= max_menus; ++n) {
+    const int m = ((menu - 1 + step * n) % max_menus + max_menus) % max_menus + 1;
+    if (item(m, 0).state >= 1 && has_items(m)) return m;
+  }
+  return menu;
+}
+
+int MenuBar::next_item(int menu, int from, int step) const {
+  for (int n = 1; n <= max_items; ++n) {
+    const int i = ((from - 1 + step * n) % max_items + max_items) % max_items + 1;
+    if (choosable(menu, i)) return i;
+  }
+  return from;
+}
+
+int MenuBar::first_item(int menu) const {
+  for (int i = 1; i <= max_items; ++i)
+    if (choosable(menu, i)) return i;
+  return 0;
+}
+
+void MenuBar::choose(int menu, int index) {
+  pending_ = true;
+  pending_menu_ = menu;
+  pending_item_ = index;
+}
+
+bool MenuBar::take_event(const platform::Event& event, Screen& screen,
+                         platform::Terminal& terminal, bool esc_opens) {
+  using platform::Event;
+  using platform::KeyName;
+  if (event.kind == Event::Kind::click) {
+    if (event.row != 1) return false;
+    const int m = title_at(event.col);
+    if (m != 0 && item(m, 0).state >= 1 && has_items(m)) run_open_menu(m, screen, terminal);
+    return true;
+  }
+  if (event.kind != Event::Kind::key) return false;
+  const platform::Key& key = event.key;
+  if (key.name == KeyName::character && key.alt) {
+    const int m = title_with_access(static_cast<char>(key.ch));
+    if (m == 0) return false;
+    run_open_menu(m, screen, terminal);
+    return true;
+  }
+  if (key.name == KeyName::escape && esc_opens) {
+    const int m = next_menu(0, 1);
+    if (m == 0 || !has_items(m)) return false;
+    run_open_menu(m, screen, terminal);
+    return true;
+  }
+  const std::string code = key_code(key);
+  if (code.empty()) return false;
+  for (const Shortcut& s : shortcuts_) {
+    if (s.key == code) {
+      if (!choosable(s.menu, s.item)) return false;
+      choose(s.menu, s.item);
+      return true;
+    }
+  }
+  return false;
+}
+
+void MenuBar::run_open_menu(int menu, Screen& screen, platform::Terminal& terminal) {
+  using platform::Event;
+  using platform::KeyName;
+  const Screen::Saved bar = screen.save(1, 1, 1, platform::screen_cols);
+  Screen::Saved under;  // what the drop-down on show covers
+  int shown = 0;        // the menu whose drop-down is on the screen
+  int m = menu;
+  int selected = first_item(m);
+  bool open = true;
+  while (open) {
+    if (shown != m) {
+      screen.restore(under);
+      under = {};
+      if (has_items(m)) {
+        const DropDown box = drop_down(m);
+        under = screen.save(box.row1, box.col1, box.row2, box.col2);
+      }
+      shown = m;
+    }
+    screen.restore(bar);
+    draw_title(screen, m, true);
+    if (has_items(m)) draw_drop_down(screen, m, selected);
+    terminal.show(screen.cells());
+
+    const Event ev = terminal.next_event(-1);
+    if (ev.kind == Event::Kind::click) {
+      const DropDown box = drop_down(m);
+      if (ev.row == 1) {
+        const int t = title_at(ev.col);
+        if (t != 0 && t != m && item(t, 0).state >= 1 && has_items(t)) {
+          m = t;
+          selected = first_item(m);
+        } else if (t == 0) {
+          open = false;
+        }
+      } else if (has_items(m) && ev.row > box.row1 && ev.row < box.row2 && ev.col >= box.col1 &&
+                 ev.col <= box.col2) {
+        int row = box.row1;
+        for (int i = 1; i <= max_items; ++i) {
+          if (item(m, i).state < 0) continue;
+          if (++row == ev.row) {
+            if (choosable(m, i)) {
+              choose(m, i);
+              open = false;
+            }
+            break;
+          }
+        }
+      } else if (!(has_items(m) && ev.row >= box.row1 && ev.row <= box.row2 &&
+                   ev.col >= box.col1 && ev.col <= box.col2)) {
+        open = false;
+      }
+      continue;
+    }
+    if (ev.kind != Event::Kind::key) continue;
+    const platform::Key& key = ev.key;
+    switch (key.name) {
+      case KeyName::left:
+        m = next_menu(m, -1);
+        selected = first_item(m);
+        break;
+      case KeyName::right:
+        m = next_menu(m, 1);
+        selected = first_item(m);
+        break;
+      case KeyName::up:
+        if (selected != 0) selected = next_item(m, selected, -1);
+        break;
+      case KeyName::down:
+        if (selected != 0) selected = next_item(m, selected, 1);
+        break;
+      case KeyName::enter:
+        if (choosable(m, selected)) {
+          choose(m, selected);
+          open = false;
+        }
+        break;
+      case KeyName::escape:
+        open = false;
+        break;
+      case KeyName::character: {
+        if (key.alt) {
+          const int t = title_with_access(static_cast<char>(key.ch));
+          if (t != 0 && has_items(t)) {
+            m = t;
+            selected = first_item(m);
+            break;
+          }
+        }
+        const char letter = fold(static_cast<char>(key.ch));
+        for (int i = 1; i <= max_items; ++i) {
+          if (choosable(m, i) && access_letter(item(m, i)) == letter && letter != 0) {
+            choose(m, i);
+            open = false;
+            break;
+          }
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  screen.restore(under);
+  screen.restore(bar);
+  terminal.show(screen.cells());
+}
+
+int MenuBar::menu_choice(int op) {
+  switch (op) {
+    case 0: {
+      if (!pending_) return 0;
+      pending_ = false;
+      chosen_item_ = pending_item_;
+      return pending_menu_;
+    }
+    case 1:
+      return chosen_item_;
+    case 2:
+      return pending_ ? -1 : 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace ui
