@@ -17,7 +17,7 @@ void settle_tone_code(int old_type, int new_type, std::int16_t& code) {
   code = 1;
 }
 
-bool couple_rx_tone_type(ChannelWorkingCopy& w, int old_type) {
+bool couple_rx_tone_type(ScreenChannel& w, int old_type) {
   settle_tone_code(old_type, w.rx_tone_type, w.rx_tone_code);
   const bool mixed = (w.rx_tone_type == ctcss && is_dcs(w.tx_tone_type)) ||
                      (is_dcs(w.rx_tone_type) && w.tx_tone_type == ctcss);
@@ -32,26 +32,26 @@ std::int16_t couple_tx_tone_type(std::int16_t stepped, int rx_tone_type, int eve
   return stepped;
 }
 
-bool toggle_emergency_switch(ChannelWorkingCopy& w) {
+bool toggle_emergency_switch(ScreenChannel& w) {
   const bool drop_emergency = w.emergency_switch == 2 && w.ani_emergency == emergency;
   if (drop_emergency) w.ani_emergency = 1;
   w.emergency_switch = w.emergency_switch == 1 ? 2 : 1;
   return drop_emergency;
 }
 
-std::int16_t next_ani_emergency(const ChannelWorkingCopy& w, std::int16_t stepped) {
+std::int16_t next_ani_emergency(const ScreenChannel& w, std::int16_t stepped) {
   if (w.emergency_switch == 2) return stepped;
   return w.ani_emergency == 1 ? 2 : 1;
 }
 
-bool fill_tx_frequency(ChannelWorkingCopy& w, double rx_value) {
+bool fill_tx_frequency(ScreenChannel& w, double rx_value) {
   if (w.tx_reference >= 1.0) return false;
   w.tx_text = w.rx_text;
   w.tx_reference = rx_value;
   return true;
 }
 
-bool copy_rx_tone(ChannelWorkingCopy& w, int leaving_field) {
+bool copy_rx_tone(ScreenChannel& w, int leaving_field) {
   if (w.tone_copied) return false;
   const bool from_type = leaving_field == 2 && w.rx_tone_type > no_tone;
   const bool from_code = leaving_field == 14 && w.tx_tone_type == no_tone;

@@ -4,7 +4,7 @@
 
 namespace {
 
-using channel::ChannelWorkingCopy;
+using channel::ScreenChannel;
 
 shell::ProgrammingData three_groups() {
   shell::ProgrammingData data;
@@ -30,7 +30,7 @@ TEST(ToneCoupling, RxStepThatMixesCtcssAndDcsDropsTheTxTone) {
       {4, 1, 3, false},  // RX NO TONE goes with anything
   };
   for (const Case& c : cases) {
-    ChannelWorkingCopy w;
+    ScreenChannel w;
     w.rx_tone_type = static_cast<std::int16_t>(c.new_rx);
     w.tx_tone_type = static_cast<std::int16_t>(c.tx);
     w.tx_tone_code = 7;
@@ -65,7 +65,7 @@ TEST(ToneCoupling, TxStepSkipsTheKindTheRxToneExcludes) {
 }
 
 TEST(EmergencySwitch, SwitchingOffTheEmergencyChannelTurnsEmergencyOff) {
-  ChannelWorkingCopy w;
+  ScreenChannel w;
   w.emergency_switch = 2;
   w.ani_emergency = 3;
   EXPECT_TRUE(channel::toggle_emergency_switch(w));
@@ -80,7 +80,7 @@ TEST(EmergencySwitch, SwitchingOffTheEmergencyChannelTurnsEmergencyOff) {
 }
 
 TEST(EmergencySwitch, AniEmergencyCyclesOnlyOnTheEmergencyChannel) {
-  ChannelWorkingCopy w;
+  ScreenChannel w;
   w.ani_emergency = 2;
   EXPECT_EQ(channel::next_ani_emergency(w, 3), 1);  // NO: ANI back to OFF whatever the key
   w.ani_emergency = 1;
@@ -90,7 +90,7 @@ TEST(EmergencySwitch, AniEmergencyCyclesOnlyOnTheEmergencyChannel) {
 }
 
 TEST(AutomaticCopies, TxFrequencyIsFilledOnlyWhileItWasEmpty) {
-  ChannelWorkingCopy w;
+  ScreenChannel w;
   w.rx_text = "450.1250";
   EXPECT_TRUE(channel::fill_tx_frequency(w, 450.125));
   EXPECT_EQ(w.tx_text, "450.1250");
@@ -100,7 +100,7 @@ TEST(AutomaticCopies, TxFrequencyIsFilledOnlyWhileItWasEmpty) {
 }
 
 TEST(AutomaticCopies, RxToneIsCopiedOncePerDisplayedChannel) {
-  ChannelWorkingCopy w;
+  ScreenChannel w;
   w.rx_tone_type = 2;
   w.rx_tone_code = 17;
   w.tx_tone_type = 4;
@@ -113,7 +113,7 @@ TEST(AutomaticCopies, RxToneIsCopiedOncePerDisplayedChannel) {
   EXPECT_FALSE(channel::copy_rx_tone(w, 2));
   EXPECT_EQ(w.tx_tone_code, 17);
 
-  ChannelWorkingCopy from_code;
+  ScreenChannel from_code;
   from_code.rx_tone_type = 3;
   from_code.rx_tone_code = 5;
   from_code.tx_tone_type = 2;  // field 14 copies only onto a TX without tone

@@ -7,7 +7,7 @@
 
 namespace channel {
 
-struct ChannelWorkingCopy {
+struct ScreenChannel {
   std::string rx_text = "000.0000";
   std::string tx_text = "000.0000";
   std::string alphabet_text = " ";
