@@ -1,0 +1,105 @@
+// Frequency texts and the character checks of tags and codes.
+#include "channel/frequency_text.h"
+
+#include <charconv>
+
+#include "shell/number_text.h"
+#include "shell/programming_data.h"
+
+namespace channel {
+
+namespace {
+
+// The fraction digits as a number plus one, written back with `digits` places.
+std::string carried(std::string_view digits) {
+  int value = 0;
+  for (char d : digits) value = value * 10 + (d - '0');
+  std::string out = std::to_string(value + 1);
+  return std::string(digits.size() > out.size() ? digits.size() - out.size() : 0, '0') + out;
+}
+
+bool ends_with(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+constexpr std::string_view bad_marks = "!$%^&_[]{}'.`~|";
+
+int first_of(std::string_view text, std::string_view wanted) {
+  for (char c : wanted) {
+    const std::size_t at = text.find(c);
+    if (at != std::string_view::npos) return static_cast<int>(at) + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string format_frequency(double value) {
+  if (!(value > 100.0)) return "000.0000";
+  std::string whole = shell::number_text(value);
+  std::string fraction = "0000";
+  if (const std::size_t point = whole.find('.'); point != std::string::npos) {
+    fraction = whole.substr(point + 1, 4);
+    fraction.resize(4, '0');
+    whole.resize(point);
+  }
+  // Reals keep a trace of their binary form in the last places (.00999 for .01): round it
+  // away. The digits before the trailing nines are never all nines, so no carry spills over.
+  if (fraction == "9999") {
+    whole = std::to_string(std::stol(whole) + 1);
+    fraction = "0000";
+  } else if (ends_with(fraction, "999")) {
+    fraction = carried(fraction.substr(0, 1)) + "000";
+  } else if (ends_with(fraction, "99")) {
+    fraction = carried(fraction.substr(0, 2)) + "00";
+  } else if (ends_with(fraction, "9")) {
+    fraction = carried(fraction.substr(0, 3)) + "0";
+  } else if (ends_with(fraction, "1")) {
+    fraction.back() = '0';
+  }
+  std::string text = whole + "." + fraction;
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
+double frequency_value(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  std::string number;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      number += c;
+    } else if (c == '.' && !point) {
+      point = true;
+      number += c;
+    } else {
+      break;
+    }
+  }
+  if (number.find_first_of("0123456789") == std::string::npos) return 0.0;
+  double value = 0.0;
+  std::from_chars(number.data(), number.data() + number.size(), value);
+  return value;
+}
+
+std::string_view band_range_text(int band) {
+  return band == shell::band_uhf ? "[402-512]" : "[138-175]";
+}
+
+int frequency_out_of_range(std::string_view text, int band) {
+  const double v = frequency_value(text);
+  if (v == 0.0) return 0;
+  if (band == shell::band_uhf) return v < 402 || v > 512 ? 1 : 0;
+  return v < 138 || v > 175 ? 1 : 0;
+}
+
+int alphabet_has_bad_char(std::string_view text) { return first_of(text, bad_marks); }
+
+int code_has_bad_char(std::string_view text) {
+  if (int at = first_of(text, "EFGHIJKLMNOPQRSTUVWXYZ")) return at;
+  return first_of(text, bad_marks);
+}
+
+}  // namespace channel
