@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "channel/frequency_text.h"
+#include "common/shared_messages.h"
 
 namespace channel {
 
@@ -25,6 +26,13 @@ enum class Test {
   ani_without_ani_timing,
   emergency_code_characters,
 };
+
+// The reminders are shared messages: the box is the one show_message opens.
+ChannelProblem reminder(int help_context) {
+  const common::SharedMessage& m = *common::shared_message(help_context);
+  return ChannelProblem{ChannelField::ani_emergency, std::string(m.text),
+                        {m.row1, m.col1, m.row2, m.col2}, help_context};
+}
 
 bool blank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
@@ -171,13 +179,8 @@ std::optional<ChannelProblem> check_channel(const ChannelWorkingCopy& c,
        Test::alphabet_characters, Test::ani_without_ani_timing, Test::emergency_code_characters},
       c, common, band, code_row1);
   if (problem) return problem;
-  if (c.ani_emergency == 3 && blank(c.emergency_code_text))
-    return ChannelProblem{ChannelField::ani_emergency, "Please enter the EMERGENCY code",
-                          {18, 14, 20, 66}, 6};
-  if (c.ani_emergency == 2 && blank(common.ani_code))
-    return ChannelProblem{ChannelField::ani_emergency,
-                          "Please enter the ANI code in the|Common Data menu before select ANI",
-                          {18, 14, 21, 70}, 7};
+  if (c.ani_emergency == 3 && blank(c.emergency_code_text)) return reminder(6);
+  if (c.ani_emergency == 2 && blank(common.ani_code)) return reminder(7);
   return std::nullopt;
 }
 
