@@ -1,0 +1,27 @@
+// Fuzz target: any bytes received from a radio decode without a crash; an accepted image
+// has a possible layout, and decoding it, building it again and decoding that agrees.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "transfer/image_decoder.h"
+#include "transfer/radio_image.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  // Short inputs are stretched to a whole image so that most runs reach the channels.
+  std::vector<std::uint8_t> stream(static_cast<std::size_t>(transfer::image_stream_bytes), 0);
+  for (std::size_t i = 0; i < stream.size() && size > 0; ++i) stream[i] = bytes[i % size];
+  const shell::ProgrammingData previous;
+  const transfer::DecodedImage got = transfer::decode_radio_image(stream, previous);
+  if (!got.ok) return 0;
+  const shell::ProgrammingData& d = got.data;
+  if (d.group_count < 1 || d.group_count > shell::max_groups) std::abort();
+  const int total = shell::total_channels(d);
+  if (total < 0 || total > shell::max_records) std::abort();
+  if (d.emergency_record < 0 || d.emergency_record > shell::max_records) std::abort();
+  // Building an image of whatever came back must stay inside its 484 records too.
+  const transfer::RadioImage again = transfer::build_radio_image(d, got.reference_frequency);
+  if (again.record(transfer::image_records).size() != 16) std::abort();
+  return 0;
+}

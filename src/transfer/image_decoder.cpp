@@ -1,0 +1,272 @@
+// Decoding the radio's memory image. The radio's bytes are outside input: every count and
+// index taken from them is checked before it selects anything.
+#include "transfer/image_decoder.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "channel/value_lists.h"
+#include "shell/number_text.h"
+#include "transfer/radio_image.h"
+#include "transfer/synthesizer.h"
+
+namespace transfer {
+
+namespace {
+
+using shell::ChannelRecord;
+using shell::CommonData;
+using shell::ProgrammingData;
+
+constexpr std::int16_t off = 1, on = 2;
+
+struct Unpacked {
+  std::array<int, 17> b{};  // data bytes 1..16
+  int operator()(int i) const { return b[static_cast<std::size_t>(i)]; }
+};
+
+Unpacked unpack(std::span<const std::uint8_t> stream, int k) {
+  Unpacked u;
+  const std::size_t base = static_cast<std::size_t>(frame_bytes) * static_cast<std::size_t>(k - 1) + 4;
+  for (std::size_t i = 1; i <= 16; ++i) {
+    const int hi = stream[base + 2 * (i - 1)] & 0x0F;
+    const int lo = stream[base + 2 * (i - 1) + 1] & 0x0F;
+    u.b[i] = hi * 16 + lo;
+  }
+  return u;
+}
+
+std::string digit_text(const Unpacked& a, const Unpacked& b) {
+  static constexpr char chars[] = " 123456789ABCD*#";
+  std::string text;
+  for (const Unpacked* r : {&a, &b})
+    for (int i = 1; i <= 16; ++i)
+      if ((*r)(i) <= 15) text += chars[(*r)(i)];
+  return text;
+}
+
+void decode_tone(int b5, int b15, int b16, std::int16_t& type, std::int16_t& code) {
+  if (b5 == 0 && b15 == 0 && b16 == 0) {
+    type = 1;
+    code = 1;
+  } else if (b5 != 0) {
+    type = 2;
+    code = static_cast<std::int16_t>(b5);
+  } else {
+    type = (b15 & 0x80) != 0 ? 3 : 4;
+    const int v = (b15 & 0x0F) * 256 + b16;
+    code = static_cast<std::int16_t>(v >= 0x800 ? channel::dcs_code_of_octal_value(v - 0x800) : 0);
+  }
+}
+
+void decode_radio_wide(const Unpacked& r, ProgrammingData& d, double& reference) {
+  CommonData& c = d.common;
+  c.tx_scan_clear = (r(1) & 0x02) != 0 ? on : off;
+  c.dual_watch_pause = (r(1) & 0x01) != 0 ? 1 : 2;
+  const int v = r(2) * 256 + r(3);
+  if ((v & 1) != 0) {
+    reference = 2.5;
+  } else {
+    const int divider = v / 4;
+    const double x = divider == 0 ? 0.0 : oscillator_khz / divider;
+    reference = x > 4.5 && x < 5.5    ? 5.0
+                : x > 6.0 && x < 6.5  ? 6.25
+                : x > 12.0 && x < 13  ? 12.5
+                : x > 24.5 && x < 25.5 ? 25.0
+                                       : x;
+  }
+  if (r(4) == 0) {
+    c.battery_save = off;
+    c.battery_save_on_time = 800;
+    c.battery_save_off_time = 200;
+    c.battery_save_resume_time = 6;
+  } else {
+    c.battery_save = on;
+    c.battery_save_off_time = static_cast<std::int16_t>(battery_time(r(4)));
+    c.battery_save_on_time = static_cast<std::int16_t>(battery_time(r(5)));
+    c.battery_save_resume_time = static_cast<std::int16_t>(r(6) * 2);
+  }
+  if (r(7) == 0) {
+    c.time_out_timer = off;
+    c.tx_time_out_time = 0.5;
+    c.tx_inhibit_time = 6;
+  } else {
+    c.time_out_timer = on;
+    c.tx_time_out_time = (r(7) * 2) / 60.0;
+    c.tx_inhibit_time = static_cast<std::int16_t>(r(8) * 2);
+  }
+  c.scan_resume_time = r(9) / 10.0;
+  c.pri_ch_delay_time = r(12) / 10.0;
+  switch (r(15)) {
+    case 0x90: d.radio_model = shell::model_vr580, d.band = shell::band_vhf; break;
+    case 0x91: d.radio_model = shell::model_vr580, d.band = shell::band_uhf; break;
+    case 0x98: d.radio_model = shell::model_kv7700, d.band = shell::band_vhf; break;
+    default: d.radio_model = shell::model_kv7700, d.band = shell::band_uhf; break;
+  }
+}
+
+void decode_dtmf(const Unpacked& r, CommonData& c) {
+  if (r(2) == 0) {
+    c.dtmf = off;
+    c.auto_ptt = 1;
+    c.first_delay = 500;
+    c.dtmf_tone_on = 160;
+    c.dtmf_tone_off = 80;
+    c.ani_transmit_timing = 1;
+    c.ani_code = "   ";
+    return;
+  }
+  c.dtmf = on;
+  c.auto_ptt = static_cast<std::int16_t>(r(1) + 1);
+  c.first_delay = static_cast<std::int16_t>(r(2) * 10);
+  c.ani_transmit_timing = static_cast<std::int16_t>(r(5) + 1);
+  static constexpr int times[][2] = {{80, 40},   {80, 80},   {160, 80},  {160, 160}, {300, 160},
+                                     {300, 300}, {600, 300}, {600, 600}, {1200, 600}};
+  const bool known = r(3) >= 1 && r(3) <= 9;
+  c.dtmf_tone_on = static_cast<std::int16_t>(known ? times[r(3) - 1][0] : 1200);
+  c.dtmf_tone_off = static_cast<std::int16_t>(known ? times[r(3) - 1][1] : 1200);
+}
+
+// The divider a per-channel record carries; 0 when it has none.
+double record_divider(const Unpacked& r) { return static_cast<double>((r(1) * 256 + r(2)) / 4); }
+
+bool usable(const Synthesizer& synth) {
+  const double s = synth.step();
+  return std::isfinite(s) && s > 0.0;
+}
+
+DecodedImage refuse(std::string why) {
+  DecodedImage out;
+  out.failure = std::move(why);
+  return out;
+}
+
+}  // namespace
+
+int battery_time(int u) {
+  const int m = trunc32(u * single(8.192f) + 0.5);
+  int q = (m / 50) * 50;
+  if (m - q > 25) q += 50;
+  return q;
+}
+
+double normalise_frequency(double f) {
+  std::string text = shell::number_text(f);
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) return f;
+  const bool negative = text[0] == '-';
+  const std::string whole = text.substr(1, point - 1);
+  std::string frac = text.substr(point + 1, 4);
+  frac.resize(4, '0');
+  long integer = whole.empty() ? 0 : std::strtol(whole.c_str(), nullptr, 10);
+  auto digits = [](int value, int width) {
+    std::string s = std::to_string(value);
+    return std::string(static_cast<std::size_t>(width) - std::min<std::size_t>(s.size(), width), '0') + s;
+  };
+  if (frac == "9999") {
+    integer += 1;
+    frac = "0000";
+  } else if (frac.compare(1, 3, "999") == 0) {
+    frac = digits(frac[0] - '0' + 1, 1) + "000";
+  } else if (frac.compare(2, 2, "99") == 0) {
+    frac = digits(std::stoi(frac.substr(0, 2)) + 1, 2) + "00";
+  } else if (frac[3] == '9') {
+    frac = digits(std::stoi(frac.substr(0, 3)) + 1, 3) + "0";
+  } else if (frac[3] == '1') {
+    frac = frac.substr(0, 3) + "0";
+  } else if (frac[3] == '4' || frac[3] == '6') {
+    frac = frac.substr(0, 3) + "5";
+  }
+  const std::string result = (negative ? "-" : "") + std::to_string(integer) + "." + frac;
+  return std::strtod(result.c_str(), nullptr);
+}
+
+DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
+                                const ProgrammingData& current) {
+  if (stream.size() != static_cast<std::size_t>(image_stream_bytes))
+    return refuse("The radio sent an incomplete image.");
+  DecodedImage out;
+  ProgrammingData& d = out.data;
+  d = current;
+  shell::clear_channel_records(d);
+
+  decode_radio_wide(unpack(stream, 1), d, out.reference_frequency);
+  if (!std::isfinite(out.reference_frequency) || out.reference_frequency <= 0.0)
+    return refuse("The radio's reference divider is zero.");
+  d.common.ctcss_reverse_burst = (unpack(stream, 2)(1) & 0x01) != 0 ? on : off;
+
+  const Unpacked summary = unpack(stream, 11);
+  if (summary(1) < 1 || summary(1) > shell::max_groups)
+    return refuse("The radio reports " + std::to_string(summary(1)) + " groups.");
+  if (summary(7) > shell::max_groups || summary(8) > shell::max_records)
+    return refuse("The radio names an emergency channel that cannot exist.");
+  d.group_count = static_cast<std::int16_t>(summary(1));
+  d.emergency_group = static_cast<std::int16_t>(summary(7));
+  d.emergency_record = static_cast<std::int16_t>(summary(8));
+
+  for (int g = 1; g <= shell::max_groups; ++g) {
+    const Unpacked r = unpack(stream, 11 + g);
+    const int count = g <= d.group_count ? r(1) - r(2) + 1 : 0;
+    if (count < 0) return refuse("The radio's group " + std::to_string(g) + " ends before it starts.");
+    d.channels_per_group[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(count);
+    if (r(3) >= 1 && r(3) <= shell::max_records) d.record(r(3)).priority = 2;
+    if (r(5) >= 1 && r(5) <= shell::max_records) d.record(r(5)).priority = 3;
+  }
+  const int total = shell::total_channels(d);
+  if (total > shell::max_records)
+    return refuse("The radio's groups hold " + std::to_string(total) + " channels.");
+
+  d.common.ani_code = digit_text(unpack(stream, 41), unpack(stream, 42));
+  const std::string emergency = digit_text(unpack(stream, 43), unpack(stream, 44));
+  if (d.emergency_record >= 1) {
+    d.record(d.emergency_record).emergency_code = emergency;
+    d.record(d.emergency_record).ani_emergency = 3;
+  }
+  decode_dtmf(unpack(stream, 52), d.common);
+
+  Synthesizer synth{out.reference_frequency, 0.0};
+  const bool per_channel = out.reference_frequency == 2.5;
+  for (int c = 1; c <= total; ++c) {
+    ChannelRecord& ch = d.record(c);
+    const Unpacked rx = unpack(stream, first_channel_record + 2 * (c - 1));
+    const Unpacked tx = unpack(stream, first_channel_record + 2 * (c - 1) + 1);
+    if (rx(2) == 2) {
+      ch.rx_frequency = 0.0;
+      ch.tx_frequency = 0.0;
+      continue;
+    }
+    if (per_channel) synth.channel_reference_divider = record_divider(rx);
+    if (!usable(synth))
+      return refuse("The radio's channel " + std::to_string(c) + " has no reference divider.");
+    ch.rx_frequency = normalise_frequency(
+        rx_frequency_from_divider(synth, d.band, rx(2) & 1, rx(3), rx(4)));
+    decode_tone(rx(5), rx(15), rx(16), ch.rx_tone_type, ch.rx_tone_code);
+    std::string tag(4, ' ');  // the fourth character is not kept by the radio
+    for (int i = 0; i < 3; ++i)
+      if (rx(11 + i) != 0) tag[static_cast<std::size_t>(i)] = static_cast<char>(rx(11 + i));
+    ch.alphabet = tag;
+    if (ch.rx_frequency == 0.0) continue;
+
+    if (per_channel) synth.channel_reference_divider = record_divider(tx);
+    if (tx(2) == 2) {
+      ch.tx_frequency = 0.0;
+    } else {
+      if (!usable(synth))
+        return refuse("The radio's channel " + std::to_string(c) + " has no reference divider.");
+      ch.tx_frequency = normalise_frequency(
+          tx_frequency_from_divider(synth, d.band, tx(2) & 1, tx(3), tx(4)));
+    }
+    decode_tone(tx(5), tx(15), tx(16), ch.tx_tone_type, ch.tx_tone_code);
+    ch.tx_timer = (tx(10) & 0x02) != 0 ? on : off;
+    ch.tx_inhibit_timer = (tx(10) & 0x04) != 0 ? on : off;
+    ch.lockout = (tx(10) & 0x10) != 0 ? 3 : (tx(10) & 0x08) != 0 ? 2 : 1;
+    ch.tx_low_power = (tx(10) & 0x40) != 0 ? on : off;
+    ch.ani_emergency = (tx(11) & 0x04) != 0 ? 3 : (tx(11) & 0x08) != 0 ? 2 : 1;
+  }
+  out.ok = true;
+  return out;
+}
+
+}  // namespace transfer

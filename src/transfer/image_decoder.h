@@ -1,0 +1,33 @@
+// Turning the bytes a radio sent back into a data set: the image's records unpacked from
+// their frames and decoded field by field. Pure; an impossible image is refused, not used.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "shell/programming_data.h"
+
+namespace transfer {
+
+// 484 frames of 36 bytes, the three header bytes included.
+inline constexpr int image_stream_bytes = 17424;
+
+struct DecodedImage {
+  bool ok = false;
+  std::string failure;  // why the image cannot be used (when !ok)
+  shell::ProgrammingData data;
+  double reference_frequency = 0.0;
+};
+
+// `current` supplies nothing that survives: every field is either decoded or cleared.
+DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
+                                const shell::ProgrammingData& current);
+
+// A decoded frequency cut to 100 Hz, its last digit pulled to 0 or 5 when off by one.
+double normalise_frequency(double f);
+
+// Battery save time in ms from its byte: the nearest multiple of 50 (25 rounds down).
+int battery_time(int u);
+
+}  // namespace transfer

@@ -1,0 +1,252 @@
+// Decoding a radio's image: round trips through the image builder, the reading rules that
+// differ from a plain inverse, and impossible images refused.
+#include "transfer/image_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include "transfer/radio_image.h"
+
+#include <cmath>
+
+namespace transfer {
+namespace {
+
+std::vector<std::uint8_t> one_pass(const RadioImage& image) {
+  std::vector<std::uint8_t> s = programming_stream(image);
+  s.resize(static_cast<std::size_t>(image_stream_bytes));
+  return s;
+}
+
+// Sets data byte `byte` (1..16) of record k inside a stream.
+void poke(std::vector<std::uint8_t>& s, int k, int byte, int value) {
+  const std::size_t at = static_cast<std::size_t>(36 * (k - 1) + 4 + 2 * (byte - 1));
+  s[at] = static_cast<std::uint8_t>(0x40 + (value >> 4));
+  s[at + 1] = static_cast<std::uint8_t>(0x50 + (value & 0x0F));
+}
+
+// A frequency as typed: the double nearest its four-decimal text.
+double mhz(double f) { return std::round(f * 10000.0) / 10000.0; }
+
+// Names the first field in which two data sets differ, for readable failures.
+std::string first_difference(const shell::ProgrammingData& a, const shell::ProgrammingData& b) {
+  if (!(a.common == b.common)) return "common";
+  if (a.group_count != b.group_count || a.channels_per_group != b.channels_per_group)
+    return "groups";
+  if (a.radio_model != b.radio_model || a.band != b.band) return "model/band";
+  for (int c = 1; c <= shell::max_records; ++c) {
+    const auto &x = a.record(c), &y = b.record(c);
+    if (x == y) continue;
+    return "record " + std::to_string(c) + ": rx " + std::to_string(x.rx_frequency) + "/" +
+           std::to_string(y.rx_frequency) + " tx " + std::to_string(x.tx_frequency) + "/" +
+           std::to_string(y.tx_frequency) + " tones " + std::to_string(x.rx_tone_type) + "," +
+           std::to_string(x.rx_tone_code) + "," + std::to_string(x.tx_tone_type) + "," +
+           std::to_string(x.tx_tone_code) + " / " + std::to_string(y.rx_tone_type) + "," +
+           std::to_string(y.rx_tone_code) + "," + std::to_string(y.tx_tone_type) + "," +
+           std::to_string(y.tx_tone_code) + " tag '" + x.alphabet.str() + "'/'" +
+           y.alphabet.str() + "'";
+  }
+  return a == b ? "" : "emergency designation";
+}
+
+struct Decode : ::testing::Test {
+  shell::ProgrammingData data;
+  DecodedImage read_back(double reference) {
+    return decode_radio_image(one_pass(build_radio_image(data, reference)), shell::ProgrammingData{});
+  }
+};
+
+TEST(NormaliseFrequency, CutsToHundredHertzAndPullsTheLastDigit) {
+  const struct {
+    double in, out;
+  } cases[] = {{450.01999999, 450.02}, {150.01249924, 150.0125}, {160.0001, 160.0},
+               {449.99999, 450.0},     {450.0999, 450.1},        {450.0199, 450.02},
+               {450.0126, 450.0125},   {450.0124, 450.0125},     {450.0121, 450.012},
+               {450.0, 450.0},         {450.00000076, 450.0},    {450.0125, 450.0125},
+               {0.5, 0.5}};
+  for (const auto& c : cases) EXPECT_EQ(normalise_frequency(c.in), c.out) << c.in;
+}
+
+TEST(BatteryTime, NearestFiftyWithTwentyFiveRoundingDown) {
+  EXPECT_EQ(battery_time(98), 800);  // 802.8 -> 803 -> 800
+  EXPECT_EQ(battery_time(24), 200);
+  EXPECT_EQ(battery_time(3), 0);     // 24.6 -> 25: exactly 25 rounds down
+  EXPECT_EQ(battery_time(6), 50);    // 49.2 -> 49
+}
+
+TEST_F(Decode, UhfKv7700RoundTrip) {
+  data.group_count = 2;
+  data.channels_per_group[1] = 12;
+  data.channels_per_group[2] = 20;
+  data.common.ctcss_reverse_burst = 2;
+  data.common.tx_scan_clear = 2;
+  for (int c = 1; c <= 32; c += 3) {
+    auto& ch = data.record(c);
+    ch.rx_frequency = mhz(450.0 + 0.0125 * c);
+    ch.tx_frequency = c % 2 ? ch.rx_frequency : mhz(455.0125 + c * 0.025);
+    ch.rx_tone_type = 2;
+    ch.rx_tone_code = static_cast<std::int16_t>(c);
+    ch.tx_tone_type = 3;
+    ch.tx_tone_code = static_cast<std::int16_t>(100 - c);
+    ch.tx_timer = 2;
+    ch.lockout = static_cast<std::int16_t>(1 + c % 3);
+    ch.alphabet = "Q7#";
+  }
+  data.record(4).tx_frequency = 0.0;
+  const DecodedImage got = read_back(6.25);
+  ASSERT_TRUE(got.ok) << got.failure;
+  EXPECT_EQ(got.reference_frequency, 6.25);
+  shell::ProgrammingData expected = data;
+  expected.common.ani_code = std::string(32, ' ');
+  expected.common.pri_ch_delay_time = 0.0;  // only sent with Busy Channel
+  for (int g = 3; g <= 9; ++g) expected.channels_per_group[static_cast<std::size_t>(g)] = 0;
+  // An empty transmit frequency carries neither tone nor switches.
+  expected.record(4).tx_tone_type = 1;
+  expected.record(4).tx_tone_code = 1;
+  expected.record(4).tx_timer = 1;
+  expected.record(4).lockout = 1;
+  EXPECT_EQ(first_difference(got.data, expected), "");
+}
+
+TEST_F(Decode, VhfVr580PerChannelRoundTrip) {
+  data.band = shell::band_vhf;
+  data.radio_model = shell::model_vr580;
+  data.common.dtmf = 1;
+  data.common.ani_code = "   ";
+  data.common.battery_save = 2;
+  data.common.battery_save_on_time = 800;
+  data.common.battery_save_off_time = 200;
+  data.common.battery_save_resume_time = 8;
+  data.common.time_out_timer = 2;
+  data.common.tx_time_out_time = 3.0;
+  data.common.tx_inhibit_time = 20;
+  data.common.dual_watch_pause = 2;
+  data.common.pri_ch_delay_time = 1.5;
+  const double freqs[] = {150.0025, 151.0075, 136.5, 174.9925, 160.0};
+  for (int c = 1; c <= 5; ++c) {
+    data.record(c).rx_frequency = freqs[c - 1];
+    data.record(c).tx_frequency = freqs[(c + 1) % 5];
+    data.record(c).tx_low_power = 2;
+    data.record(c).rx_tone_type = 4;
+    data.record(c).rx_tone_code = 1;
+  }
+  const DecodedImage got = read_back(2.5);
+  ASSERT_TRUE(got.ok) << got.failure;
+  EXPECT_EQ(got.reference_frequency, 2.5);
+  shell::ProgrammingData expected = data;
+  for (int g = 2; g <= 9; ++g) expected.channels_per_group[static_cast<std::size_t>(g)] = 0;
+  EXPECT_EQ(first_difference(got.data, expected), "");
+}
+
+TEST_F(Decode, AniAndEmergencyCodes) {
+  data.common.dtmf = 2;
+  data.common.ani_transmit_timing = 2;
+  data.common.ani_code = "12A#";
+  data.emergency_group = 1;
+  data.emergency_record = 3;
+  data.record(3).rx_frequency = 450.0;
+  data.record(3).tx_frequency = 450.0;
+  data.record(3).emergency_code = "101";
+  data.record(3).ani_emergency = 3;
+  data.record(5).rx_frequency = 451.0;
+  data.record(5).tx_frequency = 451.0;
+  data.record(5).ani_emergency = 2;
+  const DecodedImage got = read_back(6.25);
+  ASSERT_TRUE(got.ok);
+  EXPECT_EQ(got.data.common.ani_code, "12A#" + std::string(28, ' '));
+  EXPECT_EQ(got.data.record(3).emergency_code.str(), "1 1" + std::string(30, ' '));
+  EXPECT_EQ(got.data.record(3).ani_emergency, 3);
+  EXPECT_EQ(got.data.record(5).ani_emergency, 2);
+  EXPECT_EQ(got.data.emergency_record, 3);
+  EXPECT_EQ(got.data.common.dtmf_tone_on, 160);
+  EXPECT_EQ(got.data.common.dtmf_tone_off, 80);
+}
+
+TEST_F(Decode, OnlyTheHighestPriorityChannelOfAGroupComesBack) {
+  for (int c = 1; c <= 12; ++c) data.record(c).rx_frequency = 450.0;
+  data.record(2).priority = 2;
+  data.record(9).priority = 2;
+  data.record(4).priority = 3;
+  const DecodedImage got = read_back(6.25);
+  ASSERT_TRUE(got.ok);
+  EXPECT_EQ(got.data.record(2).priority, 1);
+  EXPECT_EQ(got.data.record(9).priority, 2);
+  EXPECT_EQ(got.data.record(4).priority, 3);
+}
+
+TEST_F(Decode, ModelAndBandFromTheLastByteButOne) {
+  std::vector<std::uint8_t> s = one_pass(build_radio_image(data, 5.0));
+  const struct {
+    int byte, model, band;
+  } cases[] = {{0x90, shell::model_vr580, shell::band_vhf},
+               {0x91, shell::model_vr580, shell::band_uhf},
+               {0x98, shell::model_kv7700, shell::band_vhf},
+               {0x42, shell::model_kv7700, shell::band_uhf}};
+  for (const auto& c : cases) {
+    poke(s, 1, 15, c.byte);
+    const DecodedImage got = decode_radio_image(s, data);
+    EXPECT_EQ(got.data.radio_model, c.model);
+    EXPECT_EQ(got.data.band, c.band);
+  }
+}
+
+TEST_F(Decode, ReferenceSnapsToTheNearestStep) {
+  std::vector<std::uint8_t> s = one_pass(build_radio_image(data, 5.0));
+  poke(s, 1, 2, 0x27);
+  poke(s, 1, 3, 0x50);  // 10064 / 4 = 2516 -> 5.008 kHz
+  EXPECT_EQ(decode_radio_image(s, data).reference_frequency, 5.0);
+  poke(s, 1, 2, 0x13);
+  poke(s, 1, 3, 0xB0);  // 5040 / 4 = 1260 -> 10 kHz stays as computed
+  EXPECT_EQ(decode_radio_image(s, data).reference_frequency, 10.0);
+}
+
+TEST_F(Decode, ImpossibleImagesAreRefused) {
+  const std::vector<std::uint8_t> good = one_pass(build_radio_image(data, 6.25));
+  const struct {
+    int record, byte, value;
+    const char* what;
+  } cases[] = {
+      {11, 1, 0, "no group"},
+      {11, 1, 10, "ten groups"},
+      {12, 1, 3, "group ending before it starts"},  // first record 1 .. last 3? no: byte 2
+      {11, 8, 201, "emergency channel beyond 200"},
+      {1, 2, 0, "zero reference divider"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::uint8_t> s = good;
+    poke(s, c.record, c.byte, c.value);
+    if (c.record == 12) poke(s, 12, 2, 5);  // 3 - 5 + 1 = -1 channels
+    if (c.record == 1) poke(s, 1, 3, 0);
+    const DecodedImage got = decode_radio_image(s, data);
+    EXPECT_FALSE(got.ok) << c.what;
+    EXPECT_FALSE(got.failure.empty()) << c.what;
+  }
+  std::vector<std::uint8_t> big = good;
+  poke(big, 11, 1, 9);
+  for (int g = 1; g <= 9; ++g) {
+    poke(big, 11 + g, 1, 23 * g);  // 23 channels each: 207 in all
+    poke(big, 11 + g, 2, 23 * (g - 1) + 1);
+  }
+  EXPECT_FALSE(decode_radio_image(big, data).ok);
+  EXPECT_FALSE(decode_radio_image(std::span(good).first(17000), data).ok);
+}
+
+TEST_F(Decode, PerChannelRecordWithoutDividerIsRefused) {
+  data.band = shell::band_vhf;
+  data.record(1).rx_frequency = 150.0025;
+  std::vector<std::uint8_t> s = one_pass(build_radio_image(data, 2.5));
+  poke(s, 85, 1, 0);
+  poke(s, 85, 2, 1);  // divider 0, bit 16 set
+  EXPECT_FALSE(decode_radio_image(s, data).ok);
+}
+
+TEST_F(Decode, OutOfRangePriorityIndicesAreIgnored) {
+  std::vector<std::uint8_t> s = one_pass(build_radio_image(data, 6.25));
+  poke(s, 12, 3, 250);
+  poke(s, 12, 5, 0);
+  const DecodedImage got = decode_radio_image(s, data);
+  ASSERT_TRUE(got.ok);
+  for (int c = 1; c <= 200; ++c) EXPECT_EQ(got.data.record(c).priority, 1);
+}
+
+}  // namespace
+}  // namespace transfer
