@@ -75,6 +75,8 @@ DecodedKey decode_key(std::span<const InputUnit> units) {
   if (first.value != esc || units.size() == 1) return {from_character(first.value), 1};
 
   const InputUnit next = units[1];
+  if (next.is_key_code && (next.value == KEY_MOUSE || next.value == KEY_RESIZE))
+    return {named(KeyName::escape), 1};
   if (next.is_key_code) {
     // Alt with a special key (some terminals send Esc before the key): the key itself.
     Key key = from_key_code(next.value);

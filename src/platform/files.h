@@ -1,0 +1,60 @@
+// Files in the current directory as the program sees them: names found without regard to
+// letter case, whole-file reads, writes that never destroy an older file, disk errors named.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A failed file operation, sorted the way the user is told about it.
+struct FileError {
+  enum class Kind { none, disk_full, write_protected, not_ready, other };
+  Kind kind = Kind::none;
+  int error_number = 0;  // errno of the failure
+  explicit operator bool() const { return kind != Kind::none; }
+};
+
+FileError file_error_from_errno(int error_number);
+// "Disk is full|", "Disk is write-protected|", "Disk is not ready|", or the system's reason
+// followed by "|"; "" for no error.
+std::string file_error_message(const FileError& error);
+
+// The name of the file in the current directory that equals `name` without regard to letter
+// case, or nullopt. An exact match wins over other spellings.
+std::optional<std::string> find_file(std::string_view name);
+
+// The whole content of a file; nullopt when it cannot be read.
+std::optional<std::string> read_file(const std::string& path);
+
+// Writes a file in the current directory so that an older file of that name survives any
+// failure: the bytes go to a temporary file beside it, which is flushed to disk and then
+// renamed over the target. An existing file whose name differs only in letter case is
+// replaced under its own name. Not committed means removed.
+class AtomicFile {
+ public:
+  explicit AtomicFile(std::string_view name);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  FileError open();
+  FileError write(std::string_view bytes);
+  // Flushes, closes and renames; the file is then in place.
+  FileError commit();
+  // Removes the temporary file; the older file stays as it was.
+  void discard();
+  // The name the file has (or will have) in the directory.
+  const std::string& target() const { return target_; }
+
+ private:
+  std::string target_;
+  std::string temporary_;
+  int fd_ = -1;
+};
+
+// Open, write and commit in one go.
+FileError write_file_atomically(std::string_view name, std::string_view bytes);
+
+}  // namespace platform

@@ -1,0 +1,281 @@
+// The ncursesw backend: colours or bold, PC characters as Unicode look-alikes, Esc-prefixed
+// Alt, xterm mouse clicks, size checks and resize redraws, and the terminal given back.
+#include "platform/ncurses_terminal.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <term.h>
+
+#include "platform/pc_charset.h"
+
+namespace platform {
+
+namespace {
+
+// What a signal handler needs to give the terminal back: the settings found at start and the
+// terminfo strings that leave full-screen mode. Static because a handler can reach nothing
+// else; filled before the handlers are armed.
+struct RestoreData {
+  termios saved{};
+  bool have_saved = false;
+  char text[512]{};
+  std::size_t length = 0;
+};
+RestoreData restore_data;
+volatile std::sig_atomic_t restore_armed = 0;
+bool terminal_in_use = false;
+
+// SIGTERM and SIGHUP end the program; the others are crashes. Each is re-raised with its
+// default action once the terminal is back to normal.
+constexpr int ending_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                                  SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+
+extern "C" void restore_terminal_and_die(int sig) {
+  if (restore_armed) {
+    restore_armed = 0;
+    if (restore_data.length > 0) {
+      const ssize_t n = write(STDOUT_FILENO, restore_data.text, restore_data.length);
+      (void)n;
+    }
+    if (restore_data.have_saved) tcsetattr(STDIN_FILENO, TCSANOW, &restore_data.saved);
+  }
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void append_restore(const char* s) {
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
+  const std::size_t n = std::strlen(s);
+  if (restore_data.length + n >= sizeof restore_data.text) return;
+  std::memcpy(restore_data.text + restore_data.length, s, n);
+  restore_data.length += n;
+}
+
+// PC colour numbers (blue in bit 0, red in bit 2) to curses colour numbers.
+constexpr short curses_colour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+constexpr std::uint8_t xterm_mouse_off[] = "\033[?1000l\033[?1002l\033[?1006l";
+
+}  // namespace
+
+NcursesTerminal::NcursesTerminal() {
+  if (terminal_in_use) throw std::logic_error("only one terminal can be open");
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    throw std::runtime_error("mdx4710 needs a terminal: standard input and output must be one");
+  // Only the character type: numbers are always written with a decimal point.
+  std::setlocale(LC_CTYPE, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+
+  restore_data = {};
+  restore_data.have_saved = tcgetattr(STDIN_FILENO, &restore_data.saved) == 0;
+  struct sigaction action {};
+  action.sa_handler = restore_terminal_and_die;
+  sigemptyset(&action.sa_mask);
+  for (int sig : ending_signals) sigaction(sig, &action, nullptr);
+
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    for (int sig : ending_signals) std::signal(sig, SIG_DFL);
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("mdx4710 does not know the terminal type TERM=") +
+                             (term ? term : ""));
+  }
+  terminal_in_use = true;
+  set_term(screen_);
+  // Raw: Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q are keys like any other.
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  curs_set(0);
+  // Alt+letter arrives as Esc and the letter together; a short wait keeps a lone Esc quick.
+  set_escdelay(25);
+  if (has_colors() && start_color() == OK) colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
+  mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr);
+  mouseinterval(0);
+
+  append_restore(reinterpret_cast<const char*>(xterm_mouse_off));
+  append_restore(tigetstr(const_cast<char*>("sgr0")));
+  append_restore(tigetstr(const_cast<char*>("cnorm")));
+  append_restore(tigetstr(const_cast<char*>("rmkx")));
+  append_restore(tigetstr(const_cast<char*>("rmcup")));
+  restore_armed = 1;
+
+  getmaxyx(stdscr, rows_, cols_);
+  if (rows_ < screen_rows || cols_ < screen_cols) {
+    // Ask an xterm-like terminal for 80x25 once; many ignore it, and 80x24 works anyway.
+    putp("\033[8;25;80t");
+  }
+  paint();
+}
+
+NcursesTerminal::~NcursesTerminal() {
+  restore_armed = 0;
+  mousemask(0, nullptr);
+  curs_set(1);
+  endwin();
+  delscreen(screen_);
+  for (int sig : ending_signals) std::signal(sig, SIG_DFL);
+  terminal_in_use = false;
+}
+
+bool NcursesTerminal::big_enough() const {
+  return rows_ >= screen_rows - 1 && cols_ >= screen_cols;
+}
+
+void NcursesTerminal::look_of(std::uint8_t attr, short& pair, unsigned& attrs) {
+  const int fore = attr & 0x0F;
+  const int back = (attr >> 4) & 0x0F;
+  attrs = A_NORMAL;
+  pair = 0;
+  if (colours_ == 0) {
+    // No colours: a light background shows reversed, a bright foreground bold.
+    if (back == 7 || back >= 8) attrs |= A_REVERSE;
+    if (fore >= 8) attrs |= A_BOLD;
+    return;
+  }
+  std::uint8_t key = attr;
+  short cf = curses_colour[fore & 7];
+  short cb = curses_colour[back & 7];
+  if (colours_ == 16) {
+    if (fore & 8) cf = static_cast<short>(cf + 8);
+    if (back & 8) cb = static_cast<short>(cb + 8);
+  } else {
+    // Eight colours: a bright foreground becomes bold, a bright background its dark twin.
+    if (fore & 8) attrs |= A_BOLD;
+    key = static_cast<std::uint8_t>((fore & 7) | ((back & 7) << 4));
+  }
+  if (pair_of_[key] == 0 && next_pair_ < COLOR_PAIRS) {
+    init_pair(next_pair_, cf, cb);
+    pair_of_[key] = next_pair_++;
+  }
+  pair = pair_of_[key];
+}
+
+void NcursesTerminal::paint_cell(int row, int col, const Cell& cell) {
+  short pair = 0;
+  unsigned attrs = A_NORMAL;
+  look_of(cell.attr, pair, attrs);
+  wchar_t text[2] = {utf8_ ? static_cast<wchar_t>(pc_to_unicode(cell.ch))
+                           : static_cast<wchar_t>(pc_to_ascii(cell.ch)),
+                     0};
+  cchar_t cc;
+  setcchar(&cc, text, attrs, pair, nullptr);
+  // The bottom-right cell reports an error (the cursor cannot move on) but is drawn.
+  mvwadd_wch(stdscr, row - 1, col - 1, &cc);
+}
+
+void NcursesTerminal::paint() {
+  getmaxyx(stdscr, rows_, cols_);
+  werase(stdscr);
+  if (!big_enough()) {
+    const std::string message = "needs at least 80x25, now " + std::to_string(cols_) + "x" +
+                                std::to_string(rows_);
+    mvwaddnstr(stdscr, 0, 0, message.c_str(), cols_);
+  } else {
+    // An 80x24 terminal shows rows 1..24; a larger one the screen at its top-left.
+    const int rows = std::min(rows_, screen_rows);
+    for (int r = 1; r <= rows; ++r)
+      for (int c = 1; c <= screen_cols; ++c)
+        paint_cell(r, c, last_[static_cast<std::size_t>((r - 1) * screen_cols + (c - 1))]);
+  }
+  wrefresh(stdscr);
+}
+
+void NcursesTerminal::show(const ScreenCells& cells) {
+  last_ = cells;
+  paint();
+}
+
+void NcursesTerminal::beep() { ::beep(); }
+
+bool NcursesTerminal::read_unit(int wait_ms, InputUnit& unit) {
+  wtimeout(stdscr, wait_ms);
+  wint_t ch = 0;
+  const int r = wget_wch(stdscr, &ch);
+  if (r == ERR) return false;
+  unit = {r == KEY_CODE_YES, static_cast<std::uint32_t>(ch)};
+  return true;
+}
+
+Event NcursesTerminal::next_event(int timeout_ms) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    while (!pending_.empty()) {
+      const InputUnit unit = pending_.front();
+      if (unit.is_key_code && unit.value == KEY_RESIZE) {
+        pending_.erase(pending_.begin());
+        // The library has taken the new size; draw everything again.
+        clearok(curscr, TRUE);
+        paint();
+        continue;
+      }
+      if (unit.is_key_code && unit.value == KEY_MOUSE) {
+        pending_.erase(pending_.begin());
+        MEVENT mouse{};
+        if (getmouse(&mouse) == OK && (mouse.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) &&
+            big_enough() && mouse.y < screen_rows && mouse.x < screen_cols) {
+          Event e;
+          e.kind = Event::Kind::click;
+          e.row = mouse.y + 1;
+          e.col = mouse.x + 1;
+          return e;
+        }
+        continue;
+      }
+      const DecodedKey decoded = decode_key(pending_);
+      pending_.erase(pending_.begin(),
+                     pending_.begin() + static_cast<std::ptrdiff_t>(decoded.used));
+      // While the terminal is too small, keys are not for the program.
+      if (decoded.key.name != KeyName::none && big_enough()) {
+        Event e;
+        e.kind = Event::Kind::key;
+        e.key = decoded.key;
+        return e;
+      }
+    }
+
+    int wait = -1;
+    if (timeout_ms >= 0) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                              Clock::now());
+      wait = static_cast<int>(std::max<long long>(0, left.count()));
+    }
+    InputUnit unit;
+    if (!read_unit(wait, unit)) {
+      if (timeout_ms >= 0) {
+        if (Clock::now() >= deadline) return {};
+        continue;
+      }
+      // A blocking read only fails for a signal; failing again and again means the terminal
+      // is gone (end of input), and waiting on it would spin.
+      if (++failed_reads_ >= 100) throw std::runtime_error("the terminal has gone away");
+      continue;
+    }
+    failed_reads_ = 0;
+    pending_.push_back(unit);
+    if (!unit.is_key_code && unit.value == 27) {
+      // What came with the Esc decides whether it is Alt+key, a key sequence or Esc alone.
+      InputUnit more;
+      while (pending_.size() < 16 && read_unit(0, more)) pending_.push_back(more);
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+// The real terminal: shows the 80x25 screen through ncursesw and reads keys and left clicks,
+// raw and blocking, and puts the terminal back as it was on exit, on SIGTERM/SIGHUP and on
+// a crash.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/key_decoder.h"
+#include "platform/terminal.h"
+
+struct screen;  // the curses library's SCREEN
+
+namespace platform {
+
+class NcursesTerminal : public Terminal {
+ public:
+  // Takes over the controlling terminal; throws std::runtime_error when there is none.
+  NcursesTerminal();
+  ~NcursesTerminal() override;
+  NcursesTerminal(const NcursesTerminal&) = delete;
+  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+  Event next_event(int timeout_ms) override;
+  void show(const ScreenCells& cells) override;
+  void beep() override;
+
+ private:
+  // Paints the last screen shown for the terminal's present size.
+  void paint();
+  void paint_cell(int row, int col, const Cell& cell);
+  // The curses colour pair and attributes of a PC attribute byte.
+  void look_of(std::uint8_t attr, short& pair, unsigned& attrs);
+  bool big_enough() const;
+  // Reads one unit of input waiting at most wait_ms (-1 = as long as it takes).
+  bool read_unit(int wait_ms, InputUnit& unit);
+
+  ::screen* screen_ = nullptr;
+  ScreenCells last_{};
+  std::vector<InputUnit> pending_;
+  std::array<short, 256> pair_of_{};  // PC attribute -> curses pair, 0 = not made yet
+  short next_pair_ = 1;
+  bool utf8_ = false;
+  int colours_ = 0;  // 0 (none), 8 or 16 usable colours
+  int rows_ = 0, cols_ = 0;
+  int failed_reads_ = 0;  // blocking reads in a row that brought nothing
+};
+
+}  // namespace platform
