@@ -14,6 +14,11 @@ constexpr std::uint8_t attribute(int fore, int back) {
   return static_cast<std::uint8_t>((fore & 0x0F) | ((back & 0x0F) << 4));
 }
 
+// The same colours with foreground and background exchanged (focus and cursor marks).
+constexpr std::uint8_t swapped(std::uint8_t attr) {
+  return static_cast<std::uint8_t>(((attr & 0x0F) << 4) | (attr >> 4));
+}
+
 class Screen {
  public:
   // Rows 1..25, columns 1..80; positions outside are ignored.

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,15 +58,35 @@ enum ButtonKind : int {
   button_hscroll = 7,
 };
 
+// The program cannot go on (the menu bar does not fit): main catches it, restores the
+// terminal and shows what() before it ends.
+struct FatalStop : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Geometry. A window's rectangle row1..row2, col1..col2 is its inner area in screen
+// coordinates; the single-line frame is drawn one cell outside it (clipped at the screen
+// edge), the title centred in the top frame line. Window coordinates count from the inner
+// area: window_locate(1, 1) is its top-left cell, row 0 and row (height + 1) are the frame
+// lines (text may be printed on them), column 0 and column (width + 1) the frame columns.
+// Buttons, fields, window_line and window_box use the same window coordinates. With no
+// window open, the whole screen serves as a frameless window 0 in the colours of the last
+// clear_screen.
+//
+// Focus as drawn by run_dialog: the focused typed field (input types 1, 3, 4) is shown in its
+// colours swapped and the cursor cell in its plain colours; a field that loses the focus is
+// drawn plain again. Stepped fields (type 6) are left to the program, which prints their
+// values itself. A push button in state 2 is drawn in the window's highlight colour; a check
+// or option button with the focus likewise.
 class Toolkit {
  public:
   explicit Toolkit(platform::Terminal& terminal);
 
-  // Windows and text. Handles 1..10; rows 1..25, columns 1..80 of the inner area.
+  // Windows and text. Handles 1..10.
   void init_windows();
-  void open_window(int handle, int row1, int col1, int row2, int col2, int text_fore,
-                   int text_back, int fore, int back, int highlight, bool movable, bool closable,
-                   bool sizable, bool modal, int border_kind, std::string_view title);
+  void open_window(int handle, int row1, int col1, int row2, int col2, int text_fore, int text_back,
+                   int fore, int back, int highlight, bool movable, bool closable, bool sizable,
+                   bool modal, int border_kind, std::string_view title);
   void close_window(int handle);
   bool window_open(int handle) const;
   void window_locate(int row, int col);
@@ -99,8 +120,7 @@ class Toolkit {
 
   // Menu bar (see MenuBar for the rules).
   void init_menus();
-  void set_menu_item(int menu, int item, int state, std::string_view text,
-                     int access_key_position);
+  void set_menu_item(int menu, int item, int state, std::string_view text, int access_key_position);
   void set_menu_item_state(int menu, int item, int state);
   void set_shortcut_key(int menu, int item, std::string_view key);
   void show_menu_bar();
@@ -125,12 +145,88 @@ class Toolkit {
   // Shows the screen as it stands now (run_dialog and menu_key do it before they wait).
   void refresh();
   const Screen& screen() const { return screen_; }
+  // The window printing and the buttons and fields now belong to (0 when none is open).
+  int current_window() const;
 
  private:
+  struct Button {
+    int handle = 0;
+    int state = 1;
+    int kind = button_push;
+    std::string label;
+    int row1 = 0, col1 = 0, row2 = 0, col2 = 0;  // window coordinates
+  };
+  struct EditField {
+    int handle = 0;
+    std::string text;  // always max_length bytes
+    int row = 0, col = 0;
+    std::uint8_t attr = 0;
+    int visible_length = 1;
+    int max_length = 1;
+    int cursor = 0;           // 0-based position in text
+    int offset = 0;           // first character shown when max_length > visible_length
+    bool cursor_set = false;  // a click placed the cursor; keep it when the focus arrives
+  };
+  struct Window {
+    bool open = false;
+    int row1 = 1, col1 = 1, row2 = platform::screen_rows, col2 = platform::screen_cols;
+    int text_fore = 15, text_back = 0, highlight = 15;
+    std::uint8_t frame_attr = 0;
+    std::uint8_t print_attr = attribute(15, 0);
+    bool framed = false;
+    bool modal = false;
+    bool sizable = false;
+    int cursor_row = 1, cursor_col = 1;
+    int focused_field = 0;   // typed field last drawn focused
+    int focused_button = 0;  // check or option button last drawn focused
+    Screen::Saved under;     // what the window covers
+    std::vector<Button> buttons;
+    std::vector<EditField> fields;
+    int height() const { return row2 - row1 + 1; }
+    int width() const { return col2 - col1 + 1; }
+  };
+  // What ended the last run_dialog, and the copy dialog_query(0) latches.
+  struct EventRecord {
+    int code = 0;
+    int button = 0;
+    int field = 0;
+    int window = 0;
+    int row = 0, col = 0;  // screen position of a click
+  };
+
+  static constexpr int max_windows = 10;
+  static constexpr int max_buttons = 50;
+  static constexpr int max_fields = 20;
+
+  Window& current();
+  const Window& current() const;
+  Window* window_at(int row, int col);  // the topmost open window covering a screen cell
+  void draw_frame(const Window& w, std::string_view title);
+  void put_text(const Window& w, int row, int col, std::string_view text, std::uint8_t attr,
+                int last_col);
+  Button* find_button(Window& w, int handle);
+  const Button* find_button(const Window& w, int handle) const;
+  EditField* find_field(Window& w, int handle);
+  void draw_button(const Window& w, const Button& b, bool focused);
+  void draw_field(const Window& w, const EditField& f, bool focused);
+  int button_count() const;
+  int field_count() const;
+
+  // run_dialog's parts.
+  void show_focus(int current_button, int current_edit_field, int input_type, int decimal_position);
+  bool take_key(const platform::Key& key, int current_edit_field, int input_type,
+                int decimal_position, EventRecord& event);
+  bool take_click(int row, int col, EventRecord& event);
+  bool offer_to_menu(const platform::Event& event, bool esc_opens);
+
   platform::Terminal& terminal_;
   Screen screen_;
   MenuBar menu_;
-  // Window, button and edit field tables and the event latch follow.
+  std::array<Window, max_windows + 1> windows_{};  // [0] is the bare screen
+  std::vector<int> stack_;                         // open windows, bottom first
+  EventRecord last_event_, latched_;
+  bool cursor_shown_ = false;  // run_dialog is waiting with a cursor in a field
+  int cursor_row_ = 0, cursor_col_ = 0;
 };
 
 }  // namespace ui

@@ -1,0 +1,97 @@
+// The message box: lines split at "|", up to three push buttons spread on its last row, and
+// the keys and clicks that choose one.
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "ui/toolkit.h"
+
+namespace ui {
+
+namespace {
+
+bool is_cancel(std::string_view label) {
+  const auto first = label.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  label = label.substr(first, label.find_last_not_of(' ') - first + 1);
+  constexpr std::string_view cancel = "cancel";
+  return label.size() == cancel.size() &&
+         std::equal(label.begin(), label.end(), cancel.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+}  // namespace
+
+int Toolkit::alert_box(int style, std::string_view text, int row1, int col1, int row2, int col2,
+                       std::string_view label1, std::string_view label2, std::string_view label3) {
+  if (row1 <= 1 || row2 >= 26 || col1 <= 0 || col2 >= 81 || row1 > row2 || col1 > col2) return 0;
+  // The box takes the highest free handle, leaving the low ones to the program's windows.
+  int handle = max_windows;
+  while (handle >= 1 && window_open(handle)) --handle;
+  if (handle < 1) return 0;
+
+  open_window(handle, row1, col1, row2, col2, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  window_locate(1, 1);
+  while (!text.empty()) {
+    const auto bar = text.find('|');
+    window_print(style, text.substr(0, bar));
+    text = bar == std::string_view::npos ? std::string_view{} : text.substr(bar + 1);
+  }
+
+  const std::array<std::string_view, 3> labels = {label1.empty() ? "OK" : label1, label2, label3};
+  std::vector<int> numbers;  // the buttons present, in their order on the row
+  for (int i = 0; i < 3; ++i)
+    if (!labels[static_cast<std::size_t>(i)].empty()) numbers.push_back(i + 1);
+  const int count = static_cast<int>(numbers.size());
+  const int width = col2 - col1 + 1;
+  const int last_row = row2 - row1 + 1;
+  for (int i = 0; i < count; ++i) {
+    // Each button centred in its equal share of the row.
+    const std::string_view label = labels[static_cast<std::size_t>(numbers[i] - 1)];
+    const int share_start = i * width / count;
+    const int share = (i + 1) * width / count - share_start;
+    const int col = share_start + 1 + std::max(0, (share - static_cast<int>(label.size()) - 2) / 2);
+    open_button(numbers[i], i == 0 ? 2 : 1, label, last_row, col, 0, 0, button_push);
+  }
+
+  int chosen = -1;
+  int focus = 0;  // index into numbers
+  while (chosen < 0) {
+    int current_button = numbers[static_cast<std::size_t>(focus)];
+    int current_field = 0;
+    run_dialog(current_button, current_field, input_none, 0);
+    auto move_focus = [&](int step) {
+      set_button_state(numbers[static_cast<std::size_t>(focus)], 1);
+      focus = (focus + step + count) % count;
+      set_button_state(numbers[static_cast<std::size_t>(focus)], 2);
+    };
+    switch (dialog_query(0)) {
+      case ev_button_click:
+        chosen = dialog_query(1);
+        break;
+      case ev_enter:
+      case ev_space:
+        chosen = numbers[static_cast<std::size_t>(focus)];
+        break;
+      case ev_tab:
+        move_focus(1);
+        break;
+      case ev_shift_tab:
+        move_focus(-1);
+        break;
+      case ev_escape: {
+        chosen = 0;
+        for (int n : numbers)
+          if (chosen == 0 && is_cancel(labels[static_cast<std::size_t>(n - 1)])) chosen = n;
+        break;
+      }
+      default:
+        break;  // a menu choice stays pending until the program reads it
+    }
+  }
+  close_window(handle);
+  return chosen;
+}
+
+}  // namespace ui

@@ -1,0 +1,290 @@
+// Windows of the toolkit: opening and closing them over what they cover, their frames, and
+// the printing, separators, boxes and colours inside the current one.
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/key_code.h"
+#include "ui/toolkit.h"
+
+namespace ui {
+
+namespace {
+
+// Frame characters of the PC character set.
+constexpr std::uint8_t top_left = 218, top_right = 191, bottom_left = 192, bottom_right = 217;
+constexpr std::uint8_t horizontal = 196, vertical = 179, tee_left = 195, tee_right = 180;
+
+}  // namespace
+
+Toolkit::Toolkit(platform::Terminal& terminal) : terminal_(terminal) {
+  init_windows();
+}
+
+void Toolkit::init_windows() {
+  windows_.fill(Window{});
+  windows_[0].open = true;  // the bare screen
+  stack_.clear();
+  last_event_ = latched_ = EventRecord{};
+  cursor_shown_ = false;
+}
+
+Toolkit::Window& Toolkit::current() {
+  return windows_[static_cast<std::size_t>(current_window())];
+}
+
+const Toolkit::Window& Toolkit::current() const {
+  return windows_[static_cast<std::size_t>(current_window())];
+}
+
+int Toolkit::current_window() const {
+  return stack_.empty() ? 0 : stack_.back();
+}
+
+bool Toolkit::window_open(int handle) const {
+  return handle >= 1 && handle <= max_windows && windows_[static_cast<std::size_t>(handle)].open;
+}
+
+Toolkit::Window* Toolkit::window_at(int row, int col) {
+  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+    Window& w = windows_[static_cast<std::size_t>(*it)];
+    const int frame = w.framed ? 1 : 0;
+    if (row >= w.row1 - frame && row <= w.row2 + frame && col >= w.col1 - frame &&
+        col <= w.col2 + frame)
+      return &w;
+  }
+  return nullptr;
+}
+
+void Toolkit::draw_frame(const Window& w, std::string_view title) {
+  const int top = w.row1 - 1, bottom = w.row2 + 1, left = w.col1 - 1, right = w.col2 + 1;
+  screen_.fill(top, w.col1, top, w.col2, horizontal, w.frame_attr);
+  screen_.fill(bottom, w.col1, bottom, w.col2, horizontal, w.frame_attr);
+  screen_.fill(w.row1, left, w.row2, left, vertical, w.frame_attr);
+  screen_.fill(w.row1, right, w.row2, right, vertical, w.frame_attr);
+  screen_.put(top, left, top_left, w.frame_attr);
+  screen_.put(top, right, top_right, w.frame_attr);
+  screen_.put(bottom, left, bottom_left, w.frame_attr);
+  screen_.put(bottom, right, bottom_right, w.frame_attr);
+  if (title.empty()) return;
+  title = title.substr(0, static_cast<std::size_t>(w.width()));
+  const int start = w.col1 + (w.width() - static_cast<int>(title.size())) / 2;
+  screen_.text(top, start, title, w.frame_attr);
+}
+
+void Toolkit::open_window(int handle, int row1, int col1, int row2, int col2, int text_fore,
+                          int text_back, int fore, int back, int highlight, bool movable,
+                          bool closable, bool sizable, bool modal, int border_kind,
+                          std::string_view title) {
+  // Windows here never move and have no close box: the program opens none that would.
+  (void)movable;
+  (void)closable;
+  if (handle < 1 || handle > max_windows || row1 > row2 || col1 > col2) return;
+  if (window_open(handle)) close_window(handle);
+  Window& w = windows_[static_cast<std::size_t>(handle)];
+  w = Window{};
+  w.open = true;
+  w.row1 = row1;
+  w.col1 = col1;
+  w.row2 = row2;
+  w.col2 = col2;
+  w.text_fore = text_fore;
+  w.text_back = text_back;
+  w.highlight = highlight;
+  w.frame_attr = attribute(fore, back);
+  w.print_attr = attribute(text_fore, text_back);
+  w.framed = border_kind != 0;
+  w.modal = modal;
+  w.sizable = sizable;
+  const int frame = w.framed ? 1 : 0;
+  w.under = screen_.save(row1 - frame, col1 - frame, row2 + frame, col2 + frame);
+  screen_.fill(row1, col1, row2, col2, ' ', w.print_attr);
+  if (w.framed) draw_frame(w, title);
+  stack_.push_back(handle);
+}
+
+void Toolkit::close_window(int handle) {
+  if (!window_open(handle)) return;
+  const auto pos = std::find(stack_.begin(), stack_.end(), handle);
+  // Windows above the one closing are lifted off (their look kept), the window's own saved
+  // cells put back, and the others laid on again over what is now below them.
+  std::vector<Screen::Saved> looks;
+  for (auto it = stack_.end(); it != pos + 1;) {
+    --it;
+    Window& above = windows_[static_cast<std::size_t>(*it)];
+    looks.push_back(
+        screen_.save(above.under.row1, above.under.col1, above.under.row2, above.under.col2));
+    screen_.restore(above.under);
+  }
+  screen_.restore(windows_[static_cast<std::size_t>(handle)].under);
+  for (auto it = pos + 1; it != stack_.end(); ++it) {
+    Window& above = windows_[static_cast<std::size_t>(*it)];
+    above.under =
+        screen_.save(above.under.row1, above.under.col1, above.under.row2, above.under.col2);
+    screen_.restore(looks.back());
+    looks.pop_back();
+  }
+  stack_.erase(pos);
+  windows_[static_cast<std::size_t>(handle)] = Window{};
+}
+
+void Toolkit::window_locate(int row, int col) {
+  Window& w = current();
+  const int frame = w.framed ? 1 : 0;
+  if (row < 1 - frame || row > w.height() + frame || col < 1 - frame || col > w.width() + frame)
+    return;
+  w.cursor_row = row;
+  w.cursor_col = col;
+}
+
+void Toolkit::put_text(const Window& w, int row, int col, std::string_view text, std::uint8_t attr,
+                       int last_col) {
+  const int frame = w.framed ? 1 : 0;
+  if (row < 1 - frame || row > w.height() + frame) return;
+  for (char c : text) {
+    if (col > last_col) break;
+    if (col >= 1 - frame) {
+      const auto ch = static_cast<std::uint8_t>(c == '\0' ? ' ' : c);
+      screen_.put(w.row1 + row - 1, w.col1 + col - 1, ch, attr);
+    }
+    ++col;
+  }
+}
+
+void Toolkit::window_print(int mode, std::string_view text) {
+  Window& w = current();
+  const int width = w.width();
+  int row = w.cursor_row, col = w.cursor_col;
+  const int len = static_cast<int>(text.size());
+  switch (std::abs(mode)) {
+    case 2:  // wrap character by character
+      for (char c : text) {
+        if (col > width) {
+          ++row;
+          col = 1;
+        }
+        if (row > w.height()) break;
+        put_text(w, row, col++, std::string_view(&c, 1), w.print_attr, width);
+      }
+      break;
+    case 3: {  // wrap at word boundaries
+      std::size_t i = 0;
+      while (i < text.size() && row <= w.height()) {
+        const bool blank = text[i] == ' ';
+        std::size_t j = i;
+        while (j < text.size() && (text[j] == ' ') == blank) ++j;
+        std::string_view piece = text.substr(i, j - i);
+        i = j;
+        if (blank) {
+          // Blanks at a line break are dropped.
+          for (std::size_t k = 0; k < piece.size() && col <= width; ++k)
+            put_text(w, row, col++, " ", w.print_attr, width);
+          continue;
+        }
+        if (col > 1 && col + static_cast<int>(piece.size()) - 1 > width) {
+          ++row;
+          col = 1;
+        }
+        while (!piece.empty() && row <= w.height()) {  // a word longer than the line
+          const auto room = static_cast<std::size_t>(std::max(width - col + 1, 0));
+          put_text(w, row, col, piece.substr(0, room), w.print_attr, width);
+          col += static_cast<int>(std::min(room, piece.size()));
+          piece.remove_prefix(std::min(room, piece.size()));
+          if (!piece.empty()) {
+            ++row;
+            col = 1;
+          }
+        }
+      }
+      break;
+    }
+    case 4:  // centred on the line
+      col = std::max(1, (width - len) / 2 + 1);
+      put_text(w, row, col, text, w.print_attr, width);
+      col += len;
+      break;
+    default:  // 1: as written, cut at the edge
+      put_text(w, row, col, text, w.print_attr, width);
+      col += len;
+      break;
+  }
+  if (mode < 0) {
+    w.cursor_row = row;
+    w.cursor_col = std::min(col, width + 1);
+  } else {
+    w.cursor_row = row + 1;
+    w.cursor_col = 1;
+  }
+}
+
+void Toolkit::window_line(int row) {
+  Window& w = current();
+  if (row < 1 || row > w.height()) return;
+  const int r = w.row1 + row - 1;
+  screen_.fill(r, w.col1, r, w.col2, horizontal, w.frame_attr);
+  if (!w.framed) return;
+  screen_.put(r, w.col1 - 1, tee_left, w.frame_attr);
+  screen_.put(r, w.col2 + 1, tee_right, w.frame_attr);
+}
+
+void Toolkit::window_box(int row1, int col1, int row2, int col2) {
+  Window& w = current();
+  if (row1 >= row2 || col1 >= col2 || row1 < 1 || col1 < 1 || row2 > w.height() || col2 > w.width())
+    return;
+  const int top = w.row1 + row1 - 1, bottom = w.row1 + row2 - 1;
+  const int left = w.col1 + col1 - 1, right = w.col1 + col2 - 1;
+  const std::uint8_t a = w.print_attr;
+  screen_.fill(top, left + 1, top, right - 1, horizontal, a);
+  screen_.fill(bottom, left + 1, bottom, right - 1, horizontal, a);
+  screen_.fill(top + 1, left, bottom - 1, left, vertical, a);
+  screen_.fill(top + 1, right, bottom - 1, right, vertical, a);
+  screen_.put(top, left, top_left, a);
+  screen_.put(top, right, top_right, a);
+  screen_.put(bottom, left, bottom_left, a);
+  screen_.put(bottom, right, bottom_right, a);
+}
+
+void Toolkit::window_color(int fore, int back) {
+  current().print_attr = attribute(fore, back);
+}
+
+void Toolkit::clear_screen(int fore, int back) {
+  Window& bare = windows_[0];
+  bare.text_fore = fore;
+  bare.text_back = back;
+  bare.print_attr = attribute(fore, back);
+  screen_.fill(1, 1, platform::screen_rows, platform::screen_cols, ' ', bare.print_attr);
+}
+
+void Toolkit::refresh() {
+  if (!cursor_shown_) {
+    terminal_.show(screen_.cells());
+    return;
+  }
+  // The cursor of the focused field: its cell in the colours opposite to the field's.
+  Screen shown = screen_;
+  shown.set_attr(cursor_row_, cursor_col_, swapped(screen_.at(cursor_row_, cursor_col_).attr));
+  terminal_.show(shown.cells());
+}
+
+void Toolkit::beep() {
+  terminal_.beep();
+}
+
+std::string Toolkit::key_pressed() {
+  for (;;) {
+    const platform::Event event = terminal_.next_event(0);
+    switch (event.kind) {
+      case platform::Event::Kind::none:
+        return {};
+      case platform::Event::Kind::key:
+        return key_code(event.key);
+      case platform::Event::Kind::resize:
+        refresh();
+        break;
+      case platform::Event::Kind::click:
+        break;  // a long command has nothing to click
+    }
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,97 @@
+// The message box: its layout, its keys, the Esc rule and invalid rectangles.
+#include <gtest/gtest.h>
+
+#include "support/scripted_terminal.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+using platform::KeyName;
+using testing_support::ScriptedTerminal;
+
+class AlertBox : public ::testing::Test {
+ protected:
+  ScriptedTerminal term;
+  ui::Toolkit ui{term};
+};
+
+TEST_F(AlertBox, EscChoosesCancelOrGivesZero) {
+  term.key(KeyName::escape);
+  EXPECT_EQ(ui.alert_box(4, "Invalid file name|", 9, 35, 12, 57, "OK"), 0);
+  term.key(KeyName::escape);
+  EXPECT_EQ(ui.alert_box(1, "Really?|", 8, 18, 11, 62, "OK", "Cancel"), 2);
+  term.key(KeyName::escape);
+  EXPECT_EQ(ui.alert_box(4, "Disk is full|", 6, 35, 9, 59, "CANCEL"), 1);
+  term.key(KeyName::escape);
+  EXPECT_EQ(ui.alert_box(4, "x|", 6, 35, 9, 70, "Retry", "", "cancel"), 3);
+  EXPECT_EQ(ui.current_window(), 0);
+}
+
+TEST_F(AlertBox, InvalidRectanglesShowNothing) {
+  struct {
+    int row1, col1, row2, col2;
+  } const bad[] = {{1, 10, 5, 40}, {5, 10, 26, 40}, {5, 0, 9, 40}, {5, 10, 9, 81}};
+  for (const auto& r : bad)
+    EXPECT_EQ(ui.alert_box(4, "x|", r.row1, r.col1, r.row2, r.col2, "OK"), 0);
+  EXPECT_EQ(term.shows(), 0);
+  // The edges themselves are allowed.
+  term.key(KeyName::enter);
+  EXPECT_EQ(ui.alert_box(4, "x|", 2, 1, 25, 80, "OK"), 1);
+}
+
+TEST_F(AlertBox, LinesAndButtonsSpreadOnTheLastRow) {
+  term.key(KeyName::enter);
+  ui.alert_box(4, "MDX4710U/V|Version  1.7|notice||Running this software on|", 8, 10, 15, 70,
+               "Monochrome", "Color");
+  // Shown while it waited: centred lines from the first row, buttons on row 15.
+  EXPECT_EQ(term.plain_row(7).substr(8, 63), "+" + std::string(61, '-') + "+");
+  EXPECT_EQ(term.plain_row(8).substr(9, 61),
+            std::string(25, ' ') + "MDX4710U/V" + std::string(26, ' '));
+  EXPECT_EQ(term.plain_row(9).substr(9, 61),
+            std::string(24, ' ') + "Version  1.7" + std::string(25, ' '));
+  EXPECT_EQ(term.plain_row(11).substr(9, 61), std::string(61, ' '));
+  EXPECT_EQ(term.plain_row(12).substr(27, 24), "Running this software on");
+  const std::string last = term.plain_row(15).substr(9, 61);
+  EXPECT_EQ(last, std::string(9, ' ') + "<Monochrome>" + std::string(21, ' ') + "<Color>" +
+                      std::string(12, ' '));
+  EXPECT_EQ(term.cell(15, 19).attr, ui::attribute(15, 7));  // the first button is the default
+  EXPECT_EQ(term.plain_row(16).substr(8, 3), "+--");
+}
+
+TEST_F(AlertBox, StyleOnePrintsFromTheLeftEdge) {
+  term.key(KeyName::enter);
+  ui.alert_box(1, "   Do you really want to go back to DOS ?|", 8, 18, 11, 62, "OK", "Cancel");
+  EXPECT_EQ(term.plain_row(8).substr(17, 42), "   Do you really want to go back to DOS ? ");
+  EXPECT_EQ(term.plain_row(11).find("<OK>"), 26u);
+  EXPECT_EQ(term.plain_row(11).find("<Cancel>"), 46u);
+}
+
+TEST_F(AlertBox, TabShiftTabEnterSpaceAndClicks) {
+  term.key(KeyName::tab).key(KeyName::enter);
+  EXPECT_EQ(ui.alert_box(4, "x|", 8, 9, 13, 71, "All Group", "One Group", "Cancel"), 2);
+  term.key(KeyName::back_tab).ch(' ');
+  EXPECT_EQ(ui.alert_box(4, "x|", 8, 9, 13, 71, "All Group", "One Group", "Cancel"), 3);
+  term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
+  EXPECT_EQ(ui.alert_box(4, "x|", 8, 9, 13, 71, "All Group", "One Group", "Cancel"), 1);
+  // A click on a button chooses it; clicks beside the buttons do nothing.
+  term.click(13, 10).click(13, 38);
+  EXPECT_EQ(ui.alert_box(4, "x|", 8, 9, 13, 71, "All Group", "One Group", "Cancel"), 2);
+  // An empty first label is "OK".
+  term.key(KeyName::enter);
+  EXPECT_EQ(ui.alert_box(4, "x|", 8, 9, 11, 71, ""), 1);
+  EXPECT_NE(term.plain_row(11).find("<OK>"), std::string::npos);
+}
+
+TEST_F(AlertBox, ClosesOverTheWindowBelowAndLeavesItCurrent) {
+  ui.open_window(1, 4, 2, 22, 77, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  ui.window_print(1, "below");
+  ui.refresh();
+  const auto before = term.rows();
+  term.key(KeyName::escape);
+  ui.alert_box(4, "Please enter the EMERGENCY code", 18, 14, 20, 66, "OK");
+  ui.refresh();
+  EXPECT_EQ(term.rows(), before);
+  EXPECT_EQ(ui.current_window(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// run_dialog on the scripted terminal: event codes, what it edits itself, clicks and focus.
+#include <gtest/gtest.h>
+
+#include "support/scripted_terminal.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+using platform::KeyName;
+using testing_support::ScriptedTerminal;
+
+class RunDialog : public ::testing::Test {
+ protected:
+  RunDialog() {
+    ui.open_window(1, 8, 22, 12, 58, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  }
+  // One run_dialog with the focus in `field` typed as `type`; returns the event code.
+  int run_in_field(int field, int type, int decimal_position = 0) {
+    int button = 0;
+    int edit_field = field;
+    ui.run_dialog(button, edit_field, type, decimal_position);
+    return ui.dialog_query(0);
+  }
+  int run_on_button(int button) {
+    int edit_field = 0;
+    ui.run_dialog(button, edit_field, ui::input_none, 0);
+    return ui.dialog_query(0);
+  }
+  ScriptedTerminal term;
+  ui::Toolkit ui{term};
+};
+
+TEST_F(RunDialog, KeysGiveTheirEventCodes) {
+  struct {
+    KeyName key;
+    int code;
+  } const table[] = {{KeyName::enter, 6},     {KeyName::tab, 7},  {KeyName::back_tab, 8},
+                     {KeyName::escape, 9},    {KeyName::up, 10},  {KeyName::down, 11},
+                     {KeyName::home, 16},     {KeyName::end, 17}, {KeyName::page_up, 18},
+                     {KeyName::page_down, 19}};
+  for (const auto& row : table) {
+    term.key(row.key);
+    EXPECT_EQ(run_on_button(1), row.code);
+  }
+  term.ch(' ');
+  EXPECT_EQ(run_on_button(1), 14);
+  EXPECT_EQ(ui.dialog_query(3), 1);
+  EXPECT_EQ(term.beeps(), 0);
+}
+
+TEST_F(RunDialog, SteppedFieldsGetPlusMinusLeftRight) {
+  ui.open_edit_field(1, "ON ", 2, 5, 0, 0, 3, 3);
+  term.ch('+').ch('-').key(KeyName::left).key(KeyName::right);
+  EXPECT_EQ(run_in_field(1, ui::input_stepped), 21);
+  EXPECT_EQ(run_in_field(1, ui::input_stepped), 22);
+  EXPECT_EQ(run_in_field(1, ui::input_stepped), 12);
+  EXPECT_EQ(run_in_field(1, ui::input_stepped), 13);
+  // Nothing may be typed into a stepped field.
+  term.ch('5').key(KeyName::enter);
+  EXPECT_EQ(run_in_field(1, ui::input_stepped), 6);
+  EXPECT_EQ(ui.edit_field_text(1), "ON ");
+  EXPECT_EQ(term.beeps(), 1);
+}
+
+TEST_F(RunDialog, PlusInANumericFieldChangesNothingAndGivesNoEvent) {
+  ui.open_edit_field(1, "12", 2, 5, 0, 0, 3, 3);
+  term.ch('+').ch('-').key(KeyName::left).key(KeyName::enter);
+  EXPECT_EQ(run_in_field(1, ui::input_digits), 6);
+  EXPECT_EQ(ui.edit_field_text(1), "12 ");
+  EXPECT_EQ(term.beeps(), 3);  // "+", "-" refused; Left at the first position
+  EXPECT_EQ(term.pending(), 0u);
+}
+
+TEST_F(RunDialog, NumericFieldOverwritesFromTheFirstPosition) {
+  ui.open_edit_field(1, "12", 2, 5, 0, 0, 3, 3);
+  term.type("9").key(KeyName::enter);
+  EXPECT_EQ(run_in_field(1, ui::input_digits), 6);
+  EXPECT_EQ(ui.edit_field_text(1), "92 ");
+  // The focus stays in the same field: the cursor too.
+  term.type("87").key(KeyName::enter);
+  EXPECT_EQ(run_in_field(1, ui::input_digits), 6);
+  EXPECT_EQ(ui.edit_field_text(1), "987");
+  EXPECT_EQ(term.beeps(), 0);
+}
+
+TEST_F(RunDialog, FrequencyFieldTakesThePointOnlyAtItsPosition) {
+  ui.open_edit_field(1, "000.0000", 2, 5, 0, 0, 8, 8);
+  term.type("4.").key(KeyName::enter);  // the point typed at the second place is refused
+  EXPECT_EQ(run_in_field(1, ui::input_decimal, 4), 6);
+  EXPECT_EQ(ui.edit_field_text(1), "400.0000");
+  EXPECT_EQ(term.beeps(), 1);
+
+  ui.open_edit_field(1, "", 2, 5, 0, 0, 8, 8);
+  term.type("450.0125").key(KeyName::enter);  // typed as the user reads it: no beep
+  EXPECT_EQ(run_in_field(1, ui::input_decimal, 4), 6);
+  EXPECT_EQ(ui.edit_field_text(1), "450.0125");
+  EXPECT_EQ(term.beeps(), 1);
+
+  ui.open_edit_field(1, "000.0000", 2, 5, 0, 0, 8, 8);
+  term.type("1469").key(KeyName::enter);  // without the point the digits jump over it
+  EXPECT_EQ(run_in_field(1, ui::input_decimal, 4), 6);
+  EXPECT_EQ(ui.edit_field_text(1), "146.9000");
+}
+
+TEST_F(RunDialog, EmptiedFrequencyFieldShowsUnderscores) {
+  ui.open_edit_field(1, "450.0125", 2, 5, 0, 0, 8, 8);
+  term.key(KeyName::delete_key).key(KeyName::right).key(KeyName::delete_key);
+  term.key(KeyName::right).key(KeyName::delete_key);
+  for (int i = 0; i < 4; ++i) term.key(KeyName::right).key(KeyName::delete_key);
+  term.key(KeyName::delete_key);  // past the end now: a beep
+  term.key(KeyName::enter);
+  EXPECT_EQ(run_in_field(1, ui::input_decimal, 4), 6);
+  EXPECT_EQ(ui.edit_field_text(1), "___.____");
+  EXPECT_EQ(term.beeps(), 1);
+  ui.refresh();
+  EXPECT_EQ(term.row(9).substr(25, 8), "___.____");
+}
+
+TEST_F(RunDialog, CodeFieldInsertsUpperCaseAtTheCursor) {
+  ui.open_edit_field(1, "AC", 2, 5, 0, 0, 4, 4);
+  // The cursor starts behind the text.
+  term.type("d").key(KeyName::left).key(KeyName::left).type("b").key(KeyName::enter);
+  EXPECT_EQ(run_in_field(1, ui::input_code), 6);
+  EXPECT_EQ(ui.edit_field_text(1), "ABCD");
+  term.key(KeyName::backspace).key(KeyName::delete_key).key(KeyName::enter);
+  EXPECT_EQ(run_in_field(1, ui::input_code), 6);
+  EXPECT_EQ(ui.edit_field_text(1), "AD  ");
+  EXPECT_EQ(term.beeps(), 0);
+}
+
+TEST_F(RunDialog, LongFieldScrollsToKeepTheCursorInSight) {
+  ui.open_edit_field(1, "", 2, 5, 0, 0, 4, 10);
+  term.type("ABCDEFG").key(KeyName::enter);
+  EXPECT_EQ(run_in_field(1, ui::input_code), 6);
+  EXPECT_EQ(ui.edit_field_text(1), "ABCDEFG   ");
+  EXPECT_EQ(term.row(9).substr(25, 4), "EFG ");
+}
+
+TEST_F(RunDialog, FieldTextIsCutAtNul) {
+  ui.open_edit_field(1, std::string("AB\0CD", 5), 2, 5, 0, 0, 5, 5);
+  EXPECT_EQ(ui.edit_field_text(1), "AB");
+  EXPECT_EQ(ui.edit_field_text(9), "");
+}
+
+TEST_F(RunDialog, FocusedFieldIsShownSwappedWithTheCursor) {
+  ui.open_edit_field(1, "12", 2, 5, 0, 0, 3, 3);
+  ui.open_edit_field(2, "34", 3, 5, 0, 0, 3, 3);
+  term.key(KeyName::right).key(KeyName::down);
+  EXPECT_EQ(run_in_field(1, ui::input_digits), 11);
+  // While waiting the screen showed field 1 swapped and the cursor cell plain.
+  EXPECT_EQ(term.cell(9, 26).attr, ui::attribute(7, 0));
+  EXPECT_EQ(term.cell(9, 27).attr, ui::attribute(0, 7));
+  EXPECT_EQ(term.cell(10, 26).attr, ui::attribute(0, 7));
+  term.key(KeyName::enter);
+  EXPECT_EQ(run_in_field(2, ui::input_digits), 6);
+  // Field 1 lost the focus and is plain again; field 2 has it.
+  EXPECT_EQ(term.cell(9, 26).attr, ui::attribute(0, 7));
+  EXPECT_EQ(term.cell(10, 27).attr, ui::attribute(7, 0));
+}
+
+TEST_F(RunDialog, ClicksReportButtonsAndFields) {
+  ui.open_button(1, 2, "OK", 5, 10, 0, 0, ui::button_push);
+  ui.open_button(2, 1, "Cancel", 5, 21, 0, 0, ui::button_push);
+  ui.open_button(5, 1, "", 1, 1, 1, 3, ui::button_area);
+  ui.open_edit_field(3, "123", 2, 5, 0, 0, 3, 3);
+  term.click(12, 31 + 2);  // inside "<OK>" at window column 10..13
+  EXPECT_EQ(run_on_button(1), 1);
+  EXPECT_EQ(ui.dialog_query(1), 1);
+  term.click(12, 42 + 7);  // the ">" of "<Cancel>"
+  EXPECT_EQ(run_on_button(1), 1);
+  EXPECT_EQ(ui.dialog_query(1), 2);
+  term.click(8, 24);  // the invisible area
+  EXPECT_EQ(run_on_button(1), 1);
+  EXPECT_EQ(ui.dialog_query(1), 5);
+  // Clicks outside anything, or outside the modal window, are not events.
+  term.click(10, 50).click(20, 5).click(9, 28);
+  EXPECT_EQ(run_on_button(1), 2);
+  EXPECT_EQ(ui.dialog_query(2), 3);
+  EXPECT_EQ(ui.dialog_query(1), 0);
+  // The click put the cursor on the field's third character.
+  term.type("9").key(KeyName::enter);
+  EXPECT_EQ(run_in_field(3, ui::input_digits), 6);
+  EXPECT_EQ(ui.edit_field_text(3), "129");
+}
+
+TEST_F(RunDialog, QueryLatchesUntilTheNextQueryZero) {
+  ui.open_button(4, 1, "Help", 5, 30, 0, 0, ui::button_push);
+  term.click(12, 52).key(KeyName::escape);
+  EXPECT_EQ(run_on_button(4), 1);
+  int button = 4, field = 0;
+  ui.run_dialog(button, field, ui::input_none, 0);
+  EXPECT_EQ(ui.dialog_query(1), 4);  // still the latched click
+  EXPECT_EQ(ui.dialog_query(0), 9);
+  EXPECT_EQ(ui.dialog_query(1), 0);
+}
+
+TEST_F(RunDialog, ButtonsDrawTheirKindAndState) {
+  ui.open_button(1, 2, "OK", 5, 2, 0, 0, ui::button_push);
+  ui.open_button(2, 1, "Low", 1, 2, 0, 0, ui::button_check);
+  ui.open_button(3, 2, "High", 2, 2, 0, 0, ui::button_option);
+  ui.refresh();
+  EXPECT_EQ(term.plain_row(12).substr(22, 4), "<OK>");
+  EXPECT_EQ(term.cell(12, 23).attr, ui::attribute(15, 7));
+  EXPECT_EQ(term.plain_row(8).substr(22, 7), "[ ] Low");
+  EXPECT_EQ(term.plain_row(9).substr(22, 8), "(*) High");
+  ui.set_button_state(1, 1);
+  ui.set_button_state(2, 2);
+  EXPECT_EQ(ui.button_state(2), 2);
+  ui.refresh();
+  EXPECT_EQ(term.cell(12, 23).attr, ui::attribute(0, 7));
+  EXPECT_EQ(term.plain_row(8).substr(22, 7), "[X] Low");
+  ui.close_button(2);
+  EXPECT_EQ(ui.button_state(2), 0);
+}
+
+TEST_F(RunDialog, RefusedKeysBeepAndKeepWaiting) {
+  term.ch('x').alt('q').key(KeyName::f11).key(KeyName::enter);
+  EXPECT_EQ(run_on_button(1), 6);
+  EXPECT_EQ(term.beeps(), 3);
+}
+
+TEST_F(RunDialog, WaitsForMoreWhenTheScriptEnds) {
+  int button = 1, field = 0;
+  EXPECT_THROW(ui.run_dialog(button, field, ui::input_none, 0), testing_support::ScriptExhausted);
+}
+
+}  // namespace

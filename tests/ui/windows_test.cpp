@@ -1,0 +1,155 @@
+// Windows on the scripted screen: frames and titles, what closing puts back, print modes.
+#include <gtest/gtest.h>
+
+#include "support/scripted_terminal.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+using testing_support::ScriptedTerminal;
+
+class Windows : public ::testing::Test {
+ protected:
+  void open_dialog(int handle, int row1, int col1, int row2, int col2,
+                   std::string_view title = "") {
+    ui.open_window(handle, row1, col1, row2, col2, 0, 7, 0, 7, 15, false, false, false, true, 1,
+                   title);
+  }
+  std::string shown(int row, int col, int length) {
+    ui.refresh();
+    return term.plain_row(row).substr(static_cast<std::size_t>(col - 1),
+                                      static_cast<std::size_t>(length));
+  }
+  ScriptedTerminal term;
+  ui::Toolkit ui{term};
+};
+
+TEST_F(Windows, RectangleIsTheInnerAreaFramedOutside) {
+  ui.clear_screen(15, 1);
+  open_dialog(1, 8, 22, 12, 58, "GROUPS");
+  // Frame one cell outside rows 8..12, columns 22..58; the title centred in the top line.
+  EXPECT_EQ(shown(7, 21, 39), "+---------------GROUPS----------------+");
+  EXPECT_EQ(shown(8, 21, 39), "|                                     |");
+  EXPECT_EQ(shown(13, 21, 39), "+-------------------------------------+");
+  EXPECT_EQ(shown(7, 20, 1), " ");
+  EXPECT_EQ(term.cell(8, 22).attr, ui::attribute(0, 7));
+  EXPECT_EQ(term.cell(8, 20).attr, ui::attribute(15, 1));
+
+  ui.window_locate(2, 4);
+  ui.window_print(2, "Number of groups [1..9]");
+  EXPECT_EQ(shown(9, 25, 23), "Number of groups [1..9]");
+  ui.window_line(4);
+  EXPECT_EQ(shown(11, 21, 3), "+--");
+  EXPECT_EQ(term.row(11)[20], '\xc3');
+  EXPECT_EQ(term.row(11)[58], '\xb4');
+  ui.window_box(1, 30, 3, 32);
+  EXPECT_EQ(shown(8, 51, 3), "+-+");
+  EXPECT_EQ(shown(9, 51, 3), "| |");
+  EXPECT_EQ(shown(10, 51, 3), "+-+");
+  // Row 0 is the top frame line: a heading may be printed on it.
+  ui.window_locate(0, 7);
+  ui.window_print(1, "SAVE");
+  EXPECT_EQ(shown(7, 28, 4), "SAVE");
+}
+
+TEST_F(Windows, ClosingPutsBackWhatWasCoveredInAnyOrder) {
+  ui.clear_screen(15, 1);
+  ui.window_locate(10, 1);
+  ui.window_print(1, std::string(80, 'x'));
+  ui.refresh();
+  const auto before = term.rows();
+  open_dialog(1, 5, 10, 15, 50);
+  open_dialog(2, 8, 30, 12, 70);
+  open_dialog(3, 11, 40, 20, 60);
+  ui.window_print(1, "top");
+  ui.refresh();
+  const auto with_three = term.rows();
+
+  // Closing the middle window keeps the top one as it looked.
+  ui.close_window(2);
+  ui.refresh();
+  EXPECT_EQ(term.plain_row(11).substr(39, 3), "top");
+  for (int r = 10; r <= 21; ++r)  // window 3 with its frame, as it was
+    EXPECT_EQ(term.row(r).substr(38, 23),
+              with_three[static_cast<std::size_t>(r - 1)].substr(38, 23));
+  EXPECT_EQ(ui.current_window(), 3);
+  ui.close_window(3);
+  EXPECT_EQ(ui.current_window(), 1);
+  ui.close_window(1);
+  ui.refresh();
+  EXPECT_EQ(term.rows(), before);
+  EXPECT_EQ(ui.current_window(), 0);
+  EXPECT_FALSE(ui.window_open(1));
+}
+
+TEST_F(Windows, PrintModes) {
+  open_dialog(1, 5, 11, 9, 20);  // 10 columns wide
+  ui.window_locate(1, 6);
+  ui.window_print(1, "truncated here");
+  EXPECT_EQ(shown(5, 10, 12), "|     trunc|");
+  ui.window_locate(2, 6);
+  ui.window_print(2, "wrapping");
+  EXPECT_EQ(shown(6, 11, 10), "     wrapp");
+  EXPECT_EQ(shown(7, 11, 10), "ing       ");
+  ui.window_locate(4, 1);
+  ui.window_print(3, "one two three");
+  EXPECT_EQ(shown(8, 11, 10), "one two   ");
+  EXPECT_EQ(shown(9, 11, 10), "three     ");
+
+  ui.close_window(1);
+  open_dialog(1, 5, 11, 9, 20);
+  ui.window_locate(1, 1);
+  ui.window_print(4, "mid");
+  EXPECT_EQ(shown(5, 11, 10), "   mid    ");
+  // A positive mode moves to the next line, a negative one stays behind the text.
+  ui.window_print(-1, "ab");
+  ui.window_print(1, "cd");
+  ui.window_print(1, "ef");
+  EXPECT_EQ(shown(6, 11, 10), "abcd      ");
+  EXPECT_EQ(shown(7, 11, 10), "ef        ");
+}
+
+TEST_F(Windows, ColoursOfPrintingAndTheBareScreen) {
+  ui.clear_screen(15, 1);
+  ui.window_locate(3, 5);
+  ui.window_print(1, "bare");
+  ui.refresh();
+  EXPECT_EQ(term.plain_row(3).substr(4, 4), "bare");
+  EXPECT_EQ(term.cell(3, 5).attr, ui::attribute(15, 1));
+  open_dialog(1, 5, 11, 9, 30);
+  ui.window_color(4, 7);
+  ui.window_print(1, "red");
+  ui.refresh();
+  EXPECT_EQ(term.cell(5, 11).attr, ui::attribute(4, 7));
+}
+
+TEST_F(Windows, OutOfRangeRequestsAreIgnored) {
+  open_dialog(11, 5, 10, 8, 20);
+  open_dialog(0, 5, 10, 8, 20);
+  open_dialog(1, 9, 10, 8, 20);  // upside down
+  EXPECT_EQ(ui.current_window(), 0);
+  open_dialog(1, 5, 10, 8, 20);
+  ui.window_locate(40, 1);  // ignored: the cursor stays at the top
+  ui.window_print(1, "x");
+  EXPECT_EQ(shown(5, 10, 1), "x");
+  ui.close_window(7);  // not open
+  EXPECT_EQ(ui.current_window(), 1);
+}
+
+TEST_F(Windows, SizableWindowRefusesButtonsAndFields) {
+  ui.open_window(1, 5, 5, 10, 75, 0, 7, 0, 7, 15, false, false, true, true, 1, "");
+  ui.open_button(1, 1, "OK", 1, 1, 0, 0, ui::button_push);
+  EXPECT_EQ(shown(5, 5, 50), "Cannot open button on window that can be re-sized!");
+  ui.open_edit_field(1, "x", 3, 1, 0, 0, 3, 3);
+  EXPECT_EQ(shown(6, 5, 60), "EditField cannot be opened on a window that can be re-sized!");
+  EXPECT_EQ(ui.button_state(1), 0);
+}
+
+TEST_F(Windows, KeyPressedDoesNotWait) {
+  EXPECT_EQ(ui.key_pressed(), "");
+  term.click(5, 5).key(platform::KeyName::escape);
+  EXPECT_EQ(ui.key_pressed(), "\x1b");
+  EXPECT_EQ(term.pending(), 0u);
+}
+
+}  // namespace
