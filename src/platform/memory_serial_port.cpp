@@ -1,0 +1,56 @@
+// The in-memory serial port: time moves on the fake clock as a real port would make it pass.
+#include "platform/memory_serial_port.h"
+
+namespace platform {
+
+void MemorySerialPort::arrive(const std::vector<std::uint8_t>& bytes, Nanos gap) {
+  Nanos t = incoming_.empty() ? clock_.now() : incoming_.back().at;
+  for (const std::uint8_t b : bytes) {
+    t += gap;
+    incoming_.push_back({b, t});
+  }
+}
+
+OpenError MemorySerialPort::open(const std::string& device) {
+  opened_.clear();
+  ++opens_;
+  if (devices.count(device) == 0) return {device + " is not there", "Is the serial adapter plugged in?"};
+  if (!refuse_open.empty()) return {device + ": " + refuse_open, ""};
+  opened_ = device;
+  return {};
+}
+
+IoResult MemorySerialPort::write_byte(std::uint8_t byte) {
+  if (opened_.empty()) return {IoStatus::failed, 0, "no serial port is open"};
+  if (writes_left_ == 0) return {IoStatus::failed, 0, opened_ + ": write failed (Input/output error)"};
+  if (writes_left_ > 0) --writes_left_;
+  if (static_cast<long>(written_.size()) == slow_index_) clock_.advance(slow_by_);
+  written_.push_back({byte, clock_.now()});
+  return {};
+}
+
+IoResult MemorySerialPort::read_byte(Nanos timeout) {
+  if (opened_.empty()) return {IoStatus::failed, 0, "no serial port is open"};
+  const Nanos limit = clock_.now() + timeout;
+  if (!incoming_.empty() && incoming_.front().at <= limit) {
+    const Arrival a = incoming_.front();
+    incoming_.pop_front();
+    clock_.sleep_until(a.at);
+    return {IoStatus::ok, a.byte, ""};
+  }
+  if (incoming_.empty() && hang_up_) return {IoStatus::failed, 0, opened_ + ": the line went down"};
+  clock_.sleep_until(limit);
+  return {IoStatus::timed_out, 0, ""};
+}
+
+void MemorySerialPort::discard_input() {
+  ++discards_;
+  while (!incoming_.empty() && incoming_.front().at <= clock_.now()) incoming_.pop_front();
+}
+
+IoResult MemorySerialPort::drain() {
+  ++drains_;
+  return opened_.empty() ? IoResult{IoStatus::failed, 0, "no serial port is open"} : IoResult{};
+}
+
+}  // namespace platform

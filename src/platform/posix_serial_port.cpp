@@ -1,0 +1,184 @@
+// termios, flock and the modem-control ioctls behind the radio link, and the messages that
+// tell the user what to do when a device cannot be used.
+#include "platform/posix_serial_port.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <linux/serial.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr tcflag_t line_flags = CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS | HUPCL | CLOCAL | CREAD;
+constexpr tcflag_t input_flags = IXON | IXOFF | IXANY | INPCK | IGNPAR | PARMRK | ISTRIP;
+
+bool is_pseudo_terminal(int fd) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return false;
+  // Unix98 pseudo-terminal slaves have majors 136 to 143.
+  const unsigned m = major(st.st_rdev);
+  return S_ISCHR(st.st_mode) && m >= 136 && m <= 143;
+}
+
+std::string device_group(const std::string& device) {
+  struct stat st {};
+  if (stat(device.c_str(), &st) != 0) return "dialout";
+  const group* g = getgrgid(st.st_gid);
+  return g != nullptr ? g->gr_name : "dialout";
+}
+
+OpenError open_error(const std::string& device, int e) {
+  switch (e) {
+    case EACCES:
+    case EPERM:
+      return {device + ": permission denied",
+              "Add yourself to the group " + device_group(device) + ", then log in again."};
+    case EBUSY:
+    case EWOULDBLOCK:
+      return {device + " is in use by another program", "Close that program and try again."};
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+      return {device + " is not there", "Is the serial adapter plugged in?"};
+    case EIO:
+      return {device + " has no serial port behind it", "Choose the other port."};
+    default:
+      return {device + ": " + std::strerror(e), ""};
+  }
+}
+
+}  // namespace
+
+PosixSerialPort::~PosixSerialPort() { close_device(); }
+
+void PosixSerialPort::close_device() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool PosixSerialPort::present(const std::string& device) {
+  struct stat st {};
+  if (stat(device.c_str(), &st) != 0) return false;
+  const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == EACCES || errno == EPERM || errno == EBUSY;
+  bool found = isatty(fd) != 0;
+  if (found && device.rfind("/dev/ttyS", 0) == 0) {
+    serial_struct info{};
+    found = ioctl(fd, TIOCGSERIAL, &info) == 0 && info.type != PORT_UNKNOWN;
+  }
+  ::close(fd);
+  return found;
+}
+
+OpenError PosixSerialPort::open(const std::string& device) {
+  close_device();
+  device_ = device;
+  const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return open_error(device, errno);
+  auto fail = [&](int e) {
+    ::close(fd);
+    return open_error(device, e);
+  };
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(errno == EWOULDBLOCK ? EBUSY : errno);
+  if (!isatty(fd)) {
+    ::close(fd);
+    return {device + " is not a serial device", "Name a serial port with --com1 or --com2."};
+  }
+  if (ioctl(fd, TIOCEXCL) != 0) return fail(errno);
+
+  termios t{};
+  if (tcgetattr(fd, &t) != 0) return fail(errno);
+  cfmakeraw(&t);
+  cfsetispeed(&t, B9600);
+  cfsetospeed(&t, B9600);
+  t.c_cflag &= ~line_flags;
+  t.c_cflag |= CS8 | PARENB | CSTOPB | CLOCAL | CREAD;
+  // The radio link never checked parity: bytes are delivered as they come.
+  t.c_iflag &= ~input_flags;
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  if (tcsetattr(fd, TCSANOW, &t) != 0) return fail(errno);
+
+  termios back{};
+  if (tcgetattr(fd, &back) != 0) return fail(errno);
+  // A pseudo-terminal has no wire and keeps no parity setting; a real port must keep all.
+  const tcflag_t kept = is_pseudo_terminal(fd) ? line_flags & ~(PARENB | PARODD) : line_flags;
+  if ((back.c_cflag & kept) != (t.c_cflag & kept) ||
+      (back.c_iflag & input_flags) != 0 || cfgetospeed(&back) != B9600 ||
+      cfgetispeed(&back) != B9600) {
+    ::close(fd);
+    return {device + " does not take 9600 baud, 8 data bits, even parity, 2 stop bits",
+            "Use another serial adapter."};
+  }
+
+  // DTR powers the radio's interface; RTS stays low. A pseudo-terminal has no modem lines.
+  const int dtr = TIOCM_DTR, rts = TIOCM_RTS;
+  if (ioctl(fd, TIOCMBIS, &dtr) != 0 || ioctl(fd, TIOCMBIC, &rts) != 0) {
+    const int e = errno;
+    if (!((e == EINVAL || e == ENOTTY) && is_pseudo_terminal(fd))) return fail(e);
+  }
+  fd_ = fd;
+  return {};
+}
+
+IoResult PosixSerialPort::fault(const char* what, int error_number) const {
+  return {IoStatus::failed, 0, device_ + ": " + what + " (" + std::strerror(error_number) + ")"};
+}
+
+IoResult PosixSerialPort::write_byte(std::uint8_t byte) {
+  if (fd_ < 0) return {IoStatus::failed, 0, "no serial port is open"};
+  for (;;) {
+    const ssize_t n = ::write(fd_, &byte, 1);
+    if (n == 1) return {};
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      // The driver's buffer is full: wait for room, as long as the line is alive.
+      pollfd p{fd_, POLLOUT, 0};
+      const int r = poll(&p, 1, 1000);
+      if (r < 0 && errno != EINTR) return fault("write failed", errno);
+      if (r > 0 && (p.revents & (POLLHUP | POLLERR)) != 0) return fault("write failed", EIO);
+      continue;
+    }
+    return fault("write failed", n < 0 ? errno : EIO);
+  }
+}
+
+IoResult PosixSerialPort::read_byte(Nanos timeout) {
+  if (fd_ < 0) return {IoStatus::failed, 0, "no serial port is open"};
+  const int ms = static_cast<int>((timeout + ms_ns - 1) / ms_ns);
+  pollfd p{fd_, POLLIN, 0};
+  const int r = poll(&p, 1, ms < 1 ? 1 : ms);
+  if (r < 0) return errno == EINTR ? IoResult{IoStatus::timed_out, 0, ""} : fault("read failed", errno);
+  if (r == 0) return {IoStatus::timed_out, 0, ""};
+  if ((p.revents & POLLIN) == 0) return fault("the line went down", EIO);
+  std::uint8_t byte = 0;
+  const ssize_t n = ::read(fd_, &byte, 1);
+  if (n == 1) return {IoStatus::ok, byte, ""};
+  if (n < 0 && (errno == EAGAIN || errno == EINTR)) return {IoStatus::timed_out, 0, ""};
+  return fault("read failed", n < 0 ? errno : EIO);
+}
+
+void PosixSerialPort::discard_input() {
+  if (fd_ >= 0) tcflush(fd_, TCIFLUSH);
+}
+
+IoResult PosixSerialPort::drain() {
+  if (fd_ < 0) return {IoStatus::failed, 0, "no serial port is open"};
+  while (tcdrain(fd_) != 0) {
+    if (errno != EINTR) return fault("the last bytes did not leave the port", errno);
+  }
+  return {};
+}
+
+}  // namespace platform

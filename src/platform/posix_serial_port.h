@@ -1,0 +1,37 @@
+// The serial port of a Linux machine through termios: exclusive, raw, 9600 baud, 8 data bits,
+// even parity, 2 stop bits, no flow control, DTR raised and RTS low.
+#pragma once
+
+#include <string>
+
+#include "platform/serial_port.h"
+
+namespace platform {
+
+class PosixSerialPort : public SerialPort {
+ public:
+  PosixSerialPort() = default;
+  PosixSerialPort(const PosixSerialPort&) = delete;
+  PosixSerialPort& operator=(const PosixSerialPort&) = delete;
+  ~PosixSerialPort() override;
+
+  // /dev/ttyS* nodes exist without hardware: they count only with a UART behind them. Any
+  // other device counts when it is a terminal device, or exists and cannot be opened (so that
+  // opening it reports why).
+  bool present(const std::string& device) override;
+  OpenError open(const std::string& device) override;
+  bool is_open() const override { return fd_ >= 0; }
+  IoResult write_byte(std::uint8_t byte) override;
+  IoResult read_byte(Nanos timeout) override;
+  void discard_input() override;
+  IoResult drain() override;
+
+ private:
+  void close_device();
+  IoResult fault(const char* what, int error_number) const;
+
+  int fd_ = -1;
+  std::string device_;
+};
+
+}  // namespace platform

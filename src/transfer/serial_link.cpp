@@ -1,0 +1,117 @@
+// Pacing and time-outs of the radio link on the port and clock it is given.
+#include "transfer/serial_link.h"
+
+#include <algorithm>
+#include <array>
+
+namespace transfer {
+
+using platform::IoStatus;
+using platform::Nanos;
+
+namespace {
+
+std::string find_port(platform::SerialPort& port, const std::string& option,
+                      std::initializer_list<const char*> candidates) {
+  if (!option.empty()) return port.present(option) ? option : "";
+  for (const char* device : candidates)
+    if (port.present(device)) return device;
+  return "";
+}
+
+LinkResult from_io(const platform::IoResult& r) {
+  switch (r.status) {
+    case IoStatus::ok: return {LinkStatus::ok, r.byte, ""};
+    case IoStatus::timed_out: return {LinkStatus::timed_out, 0, ""};
+    case IoStatus::failed: break;
+  }
+  return {LinkStatus::failed, 0, r.error};
+}
+
+}  // namespace
+
+DetectedPorts detect_ports(platform::SerialPort& port, const std::string& com1_option,
+                           const std::string& com2_option) {
+  DetectedPorts d;
+  d.com1 = find_port(port, com1_option, {"/dev/ttyS0", "/dev/ttyUSB0"});
+  d.com2 = find_port(port, com2_option, {"/dev/ttyS1", "/dev/ttyUSB1"});
+  d.ports_found = (d.com1.empty() ? 0 : 1) + (d.com2.empty() ? 0 : 2);
+  return d;
+}
+
+Nanos SerialLink::calibrate_delay() {
+  std::array<Nanos, 9> late{};
+  for (Nanos& l : late) {
+    const Nanos deadline = clock_.now() + byte_period_ns;
+    clock_.sleep_until(deadline);
+    l = clock_.now() - deadline;
+  }
+  std::nth_element(late.begin(), late.begin() + late.size() / 2, late.end());
+  wake_early_ = std::clamp<Nanos>(late[late.size() / 2], 0, 500'000);
+  return wake_early_;
+}
+
+platform::OpenError SerialLink::open_port(const std::string& device) {
+  scheduled_ = false;
+  return port_.open(device);
+}
+
+LinkResult SerialLink::send_byte(int value) {
+  Nanos target = clock_.now();
+  if (scheduled_) {
+    target = next_write_;
+    clock_.sleep_until(target - wake_early_);
+  }
+  const platform::IoResult r = port_.write_byte(static_cast<std::uint8_t>(value & 0xFF));
+  if (r.status != IoStatus::ok) return from_io(r);
+  const Nanos written = clock_.now();
+  // Keeping the schedule after a late write would bring the next byte too close.
+  const bool late = written > target + byte_period_ns - min_byte_gap_ns - wake_early_;
+  next_write_ = (late || !scheduled_ ? written : target) + byte_period_ns;
+  scheduled_ = true;
+  return {};
+}
+
+LinkResult SerialLink::finish_sending() {
+  scheduled_ = false;
+  return from_io(port_.drain());
+}
+
+LinkResult SerialLink::read_until(Nanos deadline) {
+  for (;;) {
+    const Nanos left = deadline - clock_.now();
+    if (left <= 0) return {LinkStatus::timed_out, 0, ""};
+    const LinkResult r = from_io(port_.read_byte(left));
+    if (r.status != LinkStatus::timed_out) return r;
+  }
+}
+
+LinkResult SerialLink::wait_for_header(const std::function<bool()>& cancelled) {
+  static constexpr Nanos look_every = 100 * platform::ms_ns;
+  static constexpr int header[] = {0x60, 0x70, 0x80};
+  port_.discard_input();
+  const Nanos deadline = clock_.now() + header_timeout_ticks * tick_ns;
+  Nanos next_look = clock_.now() + look_every;
+  int state = 0;  // header bytes matched so far
+  for (;;) {
+    const Nanos now = clock_.now();
+    if (now >= deadline) return {LinkStatus::timed_out, 0, ""};
+    if (now >= next_look) {
+      if (cancelled && cancelled()) return {LinkStatus::cancelled, 0, ""};
+      next_look = now + look_every;
+    }
+    const LinkResult r = read_until(std::min(deadline, next_look));
+    if (r.status == LinkStatus::failed) return r;
+    if (r.status != LinkStatus::ok) continue;
+    // A byte out of order sends the wait back to the start; it does not begin a new header
+    // itself, not even a 0x60.
+    state = r.byte == header[state] ? state + 1 : 0;
+    if (state == 3) return {};
+  }
+}
+
+LinkResult SerialLink::receive_byte() {
+  return read_until(clock_.now() + receive_timeout_ticks * tick_ns);
+}
+
+}  // namespace transfer

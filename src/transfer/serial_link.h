@@ -1,0 +1,73 @@
+// The link to the radio over a serial port: which devices are COM1 and COM2, opening one,
+// sending bytes paced at 2 ms, and receiving with time-outs counted in PC timer ticks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/serial_port.h"
+
+namespace transfer {
+
+// One tick of the PC timer, 1/18.2065 s: the unit of the radio protocol's time-outs.
+inline constexpr platform::Nanos tick_ns = 54'925'439;
+inline constexpr int receive_timeout_ticks = 100;
+inline constexpr int header_timeout_ticks = 1500;
+// One byte every 2.0 ms: a full programming run takes about four minutes.
+inline constexpr platform::Nanos byte_period_ns = 2'000'000;
+// One character at 9600 baud 8E2 (12 bits): no two writes ever come closer than this.
+inline constexpr platform::Nanos min_byte_gap_ns = 1'250'000;
+
+struct DetectedPorts {
+  int ports_found = 0;  // 0 none, 1 COM1 only, 2 COM2 only, 3 both
+  std::string com1;     // the device found for COM1, "" when none
+  std::string com2;
+};
+
+// COM1 is /dev/ttyS0, else /dev/ttyUSB0; COM2 /dev/ttyS1, else /dev/ttyUSB1. A device named
+// on the command line replaces a port's candidates.
+DetectedPorts detect_ports(platform::SerialPort& port, const std::string& com1_option,
+                           const std::string& com2_option);
+
+enum class LinkStatus { ok, timed_out, cancelled, failed };
+
+struct LinkResult {
+  LinkStatus status = LinkStatus::ok;
+  int byte = 0;       // the byte received
+  std::string error;  // with failed: what went wrong, naming the device
+  bool ok() const { return status == LinkStatus::ok; }
+};
+
+class SerialLink {
+ public:
+  SerialLink(platform::SerialPort& port, platform::Clock& clock) : port_(port), clock_(clock) {}
+
+  // Measures how late the clock's sleeps wake up, so that paced writes can aim at their
+  // deadlines. Returns the lateness allowed for (at most 0.5 ms).
+  platform::Nanos calibrate_delay();
+  // Opens the device at 9600 baud 8E2 and starts a new pacing schedule.
+  platform::OpenError open_port(const std::string& device);
+  // Writes one byte 2.0 ms after the previous one. A late write moves the schedule on
+  // instead of sending a burst to catch up; no gap is ever under one character time.
+  LinkResult send_byte(int value);
+  // After the last byte: waits until the port has sent everything.
+  LinkResult finish_sending();
+  // Waits for 0x60 0x70 0x80 in a row; 1500 ticks in all, however many other bytes come.
+  // `cancelled` is asked every 100 ms (Esc stops the wait).
+  LinkResult wait_for_header(const std::function<bool()>& cancelled);
+  // One byte, or timed_out after 100 ticks.
+  LinkResult receive_byte();
+
+ private:
+  LinkResult read_until(platform::Nanos deadline);
+
+  platform::SerialPort& port_;
+  platform::Clock& clock_;
+  platform::Nanos wake_early_ = 0;
+  platform::Nanos next_write_ = 0;
+  bool scheduled_ = false;
+};
+
+}  // namespace transfer

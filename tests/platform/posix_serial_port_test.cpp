@@ -1,0 +1,131 @@
+// The termios port on a pseudo-terminal: the line settings the radio needs, bytes both ways,
+// exclusive use, and messages that name the device when it cannot be used.
+#include "platform/posix_serial_port.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace platform {
+namespace {
+
+struct Pty : ::testing::Test {
+  int master = -1;
+  int slave = -1;
+  std::string path;
+  void SetUp() override {
+    char name[128] = {};
+    ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    path = name;
+    termios t{};
+    tcgetattr(slave, &t);
+    cfmakeraw(&t);
+    tcsetattr(slave, TCSANOW, &t);
+  }
+  void TearDown() override {
+    if (master >= 0) close(master);
+    if (slave >= 0) close(slave);
+  }
+  int read_master() {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 2000) != 1) return -1;
+    unsigned char b = 0;
+    return ::read(master, &b, 1) == 1 ? b : -1;
+  }
+};
+
+TEST_F(Pty, OpensAt9600Baud8E2Raw) {
+  PosixSerialPort port;
+  ASSERT_TRUE(port.present(path));
+  const OpenError e = port.open(path);
+  ASSERT_FALSE(e) << e.reason;
+  termios t{};
+  ASSERT_EQ(tcgetattr(slave, &t), 0);
+  EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B9600));
+  EXPECT_EQ(cfgetispeed(&t), static_cast<speed_t>(B9600));
+  EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+  // Linux keeps no parity setting on a pseudo-terminal (there is no wire to have one), so
+  // PARENB cannot be seen here; PARODD must not be set either way.
+  EXPECT_NE(t.c_cflag & CSTOPB, 0u);
+  EXPECT_NE(t.c_cflag & CLOCAL, 0u);
+  EXPECT_NE(t.c_cflag & CREAD, 0u);
+  EXPECT_EQ(t.c_cflag & (PARODD | CRTSCTS | HUPCL), 0u);
+  EXPECT_EQ(t.c_iflag & (IXON | IXOFF | IXANY | INPCK | ISTRIP | PARMRK | ICRNL), 0u);
+  EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG), 0u);
+  EXPECT_EQ(t.c_oflag & OPOST, 0u);
+  EXPECT_EQ(t.c_cc[VMIN], 1);
+  EXPECT_EQ(t.c_cc[VTIME], 0);
+}
+
+TEST_F(Pty, BytesBothWaysUnchanged) {
+  PosixSerialPort port;
+  ASSERT_FALSE(port.open(path));
+  for (const int b : {0x00, 0x0A, 0x0D, 0x11, 0x13, 0x7F, 0xFF})
+    ASSERT_EQ(port.write_byte(static_cast<std::uint8_t>(b)).status, IoStatus::ok);
+  for (const int b : {0x00, 0x0A, 0x0D, 0x11, 0x13, 0x7F, 0xFF}) EXPECT_EQ(read_master(), b);
+  const unsigned char in[] = {0x60, 0x03, 0x1A, 0xFF};
+  ASSERT_EQ(write(master, in, sizeof in), static_cast<ssize_t>(sizeof in));
+  for (const unsigned char b : in) {
+    const IoResult r = port.read_byte(2000 * ms_ns);
+    ASSERT_EQ(r.status, IoStatus::ok);
+    EXPECT_EQ(r.byte, b);
+  }
+  EXPECT_EQ(port.read_byte(20 * ms_ns).status, IoStatus::timed_out);
+}
+
+TEST_F(Pty, StaleInputIsDiscarded) {
+  PosixSerialPort port;
+  ASSERT_FALSE(port.open(path));
+  const unsigned char junk[] = {1, 2, 3};
+  ASSERT_EQ(write(master, junk, 3), 3);
+  usleep(20'000);
+  port.discard_input();
+  EXPECT_EQ(port.read_byte(20 * ms_ns).status, IoStatus::timed_out);
+}
+
+TEST_F(Pty, ASecondOpenFindsThePortInUse) {
+  PosixSerialPort first, second;
+  ASSERT_FALSE(first.open(path));
+  const OpenError e = second.open(path);
+  ASSERT_TRUE(e);
+  EXPECT_NE(e.reason.find(path), std::string::npos);
+  EXPECT_NE(e.reason.find("in use"), std::string::npos);
+}
+
+TEST_F(Pty, AVanishedLineFailsInsteadOfWaiting) {
+  PosixSerialPort port;
+  ASSERT_FALSE(port.open(path));
+  close(master);
+  master = -1;
+  EXPECT_EQ(port.read_byte(2000 * ms_ns).status, IoStatus::failed);
+  const IoResult w = port.write_byte(0x42);
+  EXPECT_EQ(w.status, IoStatus::failed);
+  EXPECT_NE(w.error.find(path), std::string::npos);
+}
+
+TEST(PosixSerialPortErrors, MissingDeviceAndPlainFile) {
+  PosixSerialPort port;
+  EXPECT_FALSE(port.present("/nonexistent/ttyUSB9"));
+  const OpenError missing = port.open("/nonexistent/ttyUSB9");
+  EXPECT_EQ(missing.reason, "/nonexistent/ttyUSB9 is not there");
+  EXPECT_FALSE(missing.advice.empty());
+
+  char name[] = "/tmp/mdx_not_a_tty_XXXXXX";
+  const int fd = mkstemp(name);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  EXPECT_FALSE(port.present(name));
+  const OpenError plain = port.open(name);
+  EXPECT_EQ(plain.reason, std::string(name) + " is not a serial device");
+  EXPECT_FALSE(port.is_open());
+  std::remove(name);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,155 @@
+// The radio link on an in-memory port and a fake clock: port detection, pacing, the header
+// wait and the receive time-out, without waiting a real second.
+#include "transfer/serial_link.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/memory_serial_port.h"
+
+namespace transfer {
+namespace {
+
+using platform::ms_ns;
+using platform::Nanos;
+
+struct Link : ::testing::Test {
+  platform::FakeClock clock;
+  platform::MemorySerialPort port{clock};
+  SerialLink link{port, clock};
+  void SetUp() override {
+    port.devices = {"/dev/ttyUSB0"};
+    ASSERT_FALSE(link.open_port("/dev/ttyUSB0"));
+  }
+  std::vector<Nanos> gaps() const {
+    std::vector<Nanos> g;
+    const auto& w = port.written();
+    for (std::size_t i = 1; i < w.size(); ++i) g.push_back(w[i].at - w[i - 1].at);
+    return g;
+  }
+};
+
+TEST(DetectPorts, CandidatesInOrderAndNamedDevices) {
+  platform::FakeClock clock;
+  platform::MemorySerialPort port{clock};
+  port.devices = {"/dev/ttyS0", "/dev/ttyS1"};
+  DetectedPorts d = detect_ports(port, "", "");
+  EXPECT_EQ(d.ports_found, 3);
+  EXPECT_EQ(d.com1, "/dev/ttyS0");
+  EXPECT_EQ(d.com2, "/dev/ttyS1");
+
+  port.devices = {"/dev/ttyUSB0", "/dev/ttyS1", "/dev/ttyUSB1"};
+  d = detect_ports(port, "", "");
+  EXPECT_EQ(d.ports_found, 3);
+  EXPECT_EQ(d.com1, "/dev/ttyUSB0");
+  EXPECT_EQ(d.com2, "/dev/ttyS1");
+
+  port.devices = {"/dev/ttyUSB1"};
+  d = detect_ports(port, "", "");
+  EXPECT_EQ(d.ports_found, 2);
+  EXPECT_EQ(d.com1, "");
+
+  port.devices = {"/dev/ttyS0", "/dev/pts/7"};
+  d = detect_ports(port, "/no/such/device", "/dev/pts/7");
+  EXPECT_EQ(d.ports_found, 2);  // a named device replaces the candidates
+  EXPECT_EQ(d.com2, "/dev/pts/7");
+
+  port.devices.clear();
+  EXPECT_EQ(detect_ports(port, "", "").ports_found, 0);
+}
+
+TEST_F(Link, BytesGoOutEveryTwoMilliseconds) {
+  EXPECT_EQ(link.calibrate_delay(), 0);
+  const Nanos start = clock.now();
+  for (int i = 0; i < 1000; ++i) ASSERT_TRUE(link.send_byte(i).ok());
+  ASSERT_TRUE(link.finish_sending().ok());
+  EXPECT_EQ(port.drains(), 1);
+  const std::vector<Nanos> g = gaps();
+  EXPECT_TRUE(std::all_of(g.begin(), g.end(), [](Nanos x) { return x == 2 * ms_ns; }));
+  EXPECT_EQ(port.written().back().at - start, 999 * 2 * ms_ns);
+  EXPECT_EQ(port.written()[300].byte, 300 & 0xFF);
+}
+
+TEST_F(Link, ALateWriteMovesTheScheduleOnWithoutABurst) {
+  port.write_delay(50, 9 * ms_ns);
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(link.send_byte(0x55).ok());
+  const std::vector<Nanos> g = gaps();
+  EXPECT_EQ(g[49], 11 * ms_ns);  // the slow write
+  EXPECT_EQ(g[50], 2 * ms_ns);   // then the old pace again, from the late write
+  EXPECT_GE(*std::min_element(g.begin(), g.end()), min_byte_gap_ns);
+}
+
+TEST_F(Link, ASlightlyLateWriteKeepsTheSchedule) {
+  port.write_delay(10, ms_ns / 2);
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(link.send_byte(0).ok());
+  const std::vector<Nanos> g = gaps();
+  EXPECT_EQ(g[9], 2 * ms_ns + ms_ns / 2);
+  EXPECT_EQ(g[10], 2 * ms_ns - ms_ns / 2);
+  EXPECT_EQ(g[11], 2 * ms_ns);
+  EXPECT_GE(*std::min_element(g.begin(), g.end()), min_byte_gap_ns);
+}
+
+TEST_F(Link, AWriteErrorIsReported) {
+  port.fail_writes_after(3);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(link.send_byte(0).ok());
+  const LinkResult r = link.send_byte(0);
+  EXPECT_EQ(r.status, LinkStatus::failed);
+  EXPECT_NE(r.error.find("/dev/ttyUSB0"), std::string::npos);
+}
+
+TEST_F(Link, HeaderAfterAStrayByte) {
+  port.arrive({0x55, 0x60, 0x70, 0x80, 0x90}, ms_ns);
+  EXPECT_TRUE(link.wait_for_header(nullptr).ok());
+  const LinkResult next = link.receive_byte();
+  EXPECT_EQ(next.byte, 0x90);
+}
+
+TEST_F(Link, ASecondStartByteDoesNotRestartTheHeader) {
+  const Nanos start = clock.now();
+  port.arrive({0x60, 0x60, 0x70, 0x80}, ms_ns);
+  EXPECT_EQ(link.wait_for_header(nullptr).status, LinkStatus::timed_out);
+  EXPECT_GE(clock.now() - start, header_timeout_ticks * tick_ns);
+}
+
+TEST_F(Link, HeaderTimeOutRunsAcrossAllBytes) {
+  const Nanos start = clock.now();
+  port.arrive(std::vector<std::uint8_t>(20'000, 0x60), 10 * ms_ns);  // 200 s of noise
+  EXPECT_EQ(link.wait_for_header(nullptr).status, LinkStatus::timed_out);
+  const Nanos waited = clock.now() - start;
+  EXPECT_GE(waited, header_timeout_ticks * tick_ns);
+  EXPECT_LT(waited, header_timeout_ticks * tick_ns + 20 * ms_ns);  // about 82.4 s
+}
+
+TEST_F(Link, StaleBytesAreDroppedBeforeTheHeaderWait) {
+  port.arrive({0x60, 0x70, 0x80});  // already there when the wait begins
+  clock.advance(ms_ns);
+  EXPECT_EQ(link.wait_for_header(nullptr).status, LinkStatus::timed_out);
+  EXPECT_EQ(port.discards(), 1);
+}
+
+TEST_F(Link, EscCancelsTheHeaderWait) {
+  const Nanos start = clock.now();
+  int asked = 0;
+  const LinkResult r = link.wait_for_header([&] { return ++asked == 3; });
+  EXPECT_EQ(r.status, LinkStatus::cancelled);
+  EXPECT_LE(clock.now() - start, 300 * ms_ns);
+}
+
+TEST_F(Link, ALineThatGoesDownEndsTheWait) {
+  port.arrive({0x60});
+  port.hang_up_when_empty();
+  EXPECT_EQ(link.wait_for_header(nullptr).status, LinkStatus::failed);
+}
+
+TEST_F(Link, ReceiveTimesOutAfterAHundredTicks) {
+  const Nanos start = clock.now();
+  EXPECT_EQ(link.receive_byte().status, LinkStatus::timed_out);
+  EXPECT_EQ(clock.now() - start, receive_timeout_ticks * tick_ns);
+  port.arrive({0x00, 0x42}, 5000 * ms_ns);  // 5.0 s apart: inside the 5.49 s time-out
+  EXPECT_EQ(link.receive_byte().byte, 0x00);
+  EXPECT_EQ(link.receive_byte().byte, 0x42);
+}
+
+}  // namespace
+}  // namespace transfer
