@@ -23,12 +23,23 @@ bool is_cancel(std::string_view label) {
 
 }  // namespace
 
+int Toolkit::spread_column(int index, int count, int width, int label_length) {
+  const int share_start = index * width / count;
+  const int share = (index + 1) * width / count - share_start;
+  return share_start + 1 + std::max(0, (share - label_length - 2) / 2);
+}
+
+int Toolkit::free_window_handle() const {
+  // Boxes take the highest free handle, leaving the low ones to the program's windows.
+  int handle = max_windows;
+  while (handle >= 1 && window_open(handle)) --handle;
+  return handle;
+}
+
 int Toolkit::alert_box(int style, std::string_view text, int row1, int col1, int row2, int col2,
                        std::string_view label1, std::string_view label2, std::string_view label3) {
   if (row1 <= 1 || row2 >= 26 || col1 <= 0 || col2 >= 81 || row1 > row2 || col1 > col2) return 0;
-  // The box takes the highest free handle, leaving the low ones to the program's windows.
-  int handle = max_windows;
-  while (handle >= 1 && window_open(handle)) --handle;
+  const int handle = free_window_handle();
   if (handle < 1) return 0;
 
   open_window(handle, row1, col1, row2, col2, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
@@ -47,11 +58,8 @@ int Toolkit::alert_box(int style, std::string_view text, int row1, int col1, int
   const int width = col2 - col1 + 1;
   const int last_row = row2 - row1 + 1;
   for (int i = 0; i < count; ++i) {
-    // Each button centred in its equal share of the row.
     const std::string_view label = labels[static_cast<std::size_t>(numbers[i] - 1)];
-    const int share_start = i * width / count;
-    const int share = (i + 1) * width / count - share_start;
-    const int col = share_start + 1 + std::max(0, (share - static_cast<int>(label.size()) - 2) / 2);
+    const int col = spread_column(i, count, width, static_cast<int>(label.size()));
     open_button(numbers[i], i == 0 ? 2 : 1, label, last_row, col, 0, 0, button_push);
   }
 

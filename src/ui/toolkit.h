@@ -212,6 +212,11 @@ class Toolkit {
   int button_count() const;
   int field_count() const;
 
+  // Column of push button `index` (0-based) of `count` spread evenly over a row: each centred
+  // in its equal share.
+  static int spread_column(int index, int count, int width, int label_length);
+  int free_window_handle() const;  // the highest handle not in use, 0 when none
+
   // run_dialog's parts.
   void show_focus(int current_button, int current_edit_field, int input_type, int decimal_position);
   bool take_key(const platform::Key& key, int current_edit_field, int input_type,

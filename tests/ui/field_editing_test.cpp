@@ -20,6 +20,10 @@ struct Case {
   bool want_beep;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class FieldEditing : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FieldEditing, AppliesTheRule) {
