@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <strings.h>
 
 namespace platform {
 
@@ -71,26 +72,76 @@ std::optional<std::string> find_file(std::string_view name) {
 }
 
 std::optional<std::string> read_file(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  FileContents contents = read_file_contents(path);
+  if (contents.error) return std::nullopt;
+  return std::move(contents.bytes);
+}
+
+FileContents read_file_contents(const std::string& path) {
+  FileContents contents;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    contents.error = error_now();
+    return contents;
+  }
   struct stat st {};
-  std::optional<std::string> content;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    content.emplace();
-    char buffer[4096];
+  if (::fstat(fd, &st) != 0) {
+    contents.error = error_now();
+  } else if (!S_ISREG(st.st_mode)) {
+    // A folder, a pipe or a device is no data file (and a pipe could keep us waiting).
+    contents.error = file_error_from_errno(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  } else {
+    char buffer[65536];
     for (;;) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
       if (n == 0) break;
       if (n < 0) {
         if (errno == EINTR) continue;
-        content.reset();
+        contents.error = error_now();
+        contents.bytes.clear();
         break;
       }
-      content->append(buffer, static_cast<std::size_t>(n));
+      contents.bytes.append(buffer, static_cast<std::size_t>(n));
     }
   }
   ::close(fd);
-  return content;
+  return contents;
+}
+
+FileError probe_file(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return error_now();
+  ::close(fd);
+  return {};
+}
+
+FileError remove_file(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) return error_now();
+  return {};
+}
+
+FileList list_files_with_extension(std::string_view extension, std::size_t limit) {
+  FileList list;
+  DIR* dir = opendir(".");
+  if (dir == nullptr) {
+    list.error = error_now();
+    return list;
+  }
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() <= extension.size() ||
+        !same_name(name.substr(name.size() - extension.size()), extension))
+      continue;
+    struct stat st {};
+    if (::stat(entry->d_name, &st) == 0 && S_ISREG(st.st_mode)) list.names.emplace_back(name);
+  }
+  closedir(dir);
+  std::sort(list.names.begin(), list.names.end(), [](const std::string& a, const std::string& b) {
+    const int c = strcasecmp(a.c_str(), b.c_str());
+    return c != 0 ? c < 0 : a < b;
+  });
+  if (list.names.size() > limit) list.names.resize(limit);
+  return list;
 }
 
 AtomicFile::AtomicFile(std::string_view name)

@@ -2,9 +2,11 @@
 // letter case, whole-file reads, writes that never destroy an older file, disk errors named.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +29,26 @@ std::optional<std::string> find_file(std::string_view name);
 
 // The whole content of a file; nullopt when it cannot be read.
 std::optional<std::string> read_file(const std::string& path);
+
+// The whole content of a regular file, or why it could not be read.
+struct FileContents {
+  std::string bytes;
+  FileError error;
+};
+FileContents read_file_contents(const std::string& path);
+
+// Opens the file for reading and closes it again: no error when it opened (ENOENT in
+// error_number when there is no such file).
+FileError probe_file(const std::string& path);
+FileError remove_file(const std::string& path);
+
+// Regular files of the current directory whose names end in `extension` (".dat") in any
+// letter case, sorted by name without regard to case; at most `limit` of them.
+struct FileList {
+  std::vector<std::string> names;
+  FileError error;
+};
+FileList list_files_with_extension(std::string_view extension, std::size_t limit);
 
 // Writes a file in the current directory so that an older file of that name survives any
 // failure: the bytes go to a temporary file beside it, which is flushed to disk and then
