@@ -25,9 +25,9 @@ void focus_next_button(Toolkit& toolkit, int& current_edit_field, int& current_b
     ++current_button;
   } else {
     // From the last button the focus returns to the first field; button 1 is again the one
-    // Enter activates.
-    toolkit.set_button_state(1, 2);
+    // Enter activates (the last one is cleared first, so that a single button stays lit).
     toolkit.set_button_state(current_button, 1);
+    toolkit.set_button_state(1, 2);
     current_edit_field = 1;
     current_button = 0;
   }

@@ -70,6 +70,18 @@ TEST_F(DialogHelpers, ShiftTabWalksBackAndStopsInTheField) {
   EXPECT_EQ(states(), "211");  // button 1 keeps its state
 }
 
+TEST_F(DialogHelpers, ASingleButtonStaysTheDefaultWhenTabLeavesIt) {
+  ui.close_button(2);
+  ui.close_button(3);
+  ui::focus_next_button(ui, field, button, 1);
+  EXPECT_EQ(button, 1);
+  ui::focus_next_button(ui, field, button, 1);
+  EXPECT_EQ(field, 1);
+  EXPECT_EQ(button, 0);
+  EXPECT_EQ(ui.button_state(1), 2);
+  EXPECT_EQ(ui::take_default_button(ui, 1), 1);
+}
+
 TEST_F(DialogHelpers, HighlightIsDrawn) {
   ui::focus_next_button(ui, field, button, 3);  // from the field: button 1 lit
   ui::focus_next_button(ui, field, button, 3);
