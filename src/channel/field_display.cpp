@@ -1,0 +1,58 @@
+// Values and labels of the editor windows, and the channel check messages.
+#include "channel/field_display.h"
+
+#include <algorithm>
+#include <string>
+
+#include "channel/field_labels.h"
+#include "channel/value_lists.h"
+#include "common/show_message.h"
+
+namespace channel {
+
+namespace {
+
+// Every editor window is a dialog window: black text on light grey. Inverse video swaps them.
+constexpr int text_fore = 0;
+constexpr int text_back = 7;
+
+static_assert(plus_event == ui::ev_plus, "step_choice must see run_dialog's \"+\" event");
+
+}  // namespace
+
+void show_field_value(ui::Toolkit& ui, int mode, int kind, int row, int col, int width,
+                      int code, double real_value) {
+  ui.hide_mouse();
+  ui.window_locate(row, col);
+  ui.window_print(2, std::string(static_cast<std::size_t>(std::max(width + 3, 0)), ' '));
+  ui.window_locate(row, col);
+  if (mode == 2) ui.window_color(text_back, text_fore);
+  ui.window_print(2, field_value_text(kind, width, code, real_value));
+  if (mode == 2) ui.window_color(text_fore, text_back);
+  ui.show_mouse();
+}
+
+void show_field_label(shell::App& app, int mode, int dialog, int field, int rx_tone_type,
+                      int tx_tone_type) {
+  const FieldLabel label =
+      field_label(dialog, field, app.data.radio_model, rx_tone_type, tx_tone_type);
+  if (label.words.empty()) return;
+  app.ui.hide_mouse();
+  if (mode == 2) app.ui.window_color(text_back, text_fore);
+  app.ui.window_locate(label.row, label.col);
+  app.ui.window_print(label.print_mode, label.words);
+  if (mode == 2) app.ui.window_color(text_fore, text_back);
+  app.ui.show_mouse();
+}
+
+void show_channel_problem(shell::App& app, const ChannelProblem& problem) {
+  if (problem.help_context != 0) {
+    app.state.help_context = problem.help_context;
+    common::show_message(app);
+    return;
+  }
+  app.ui.alert_box(4, problem.message, problem.box.row1, problem.box.col1, problem.box.row2,
+                   problem.box.col2, "OK");
+}
+
+}  // namespace channel

@@ -1,0 +1,25 @@
+// Drawing of one value or one label of an editor window, in normal colours or in inverse
+// video for the field that has the focus, and the channel check messages.
+#pragma once
+
+#include "channel/channel_checks.h"
+#include "shell/app.h"
+#include "ui/toolkit.h"
+
+namespace channel {
+
+// mode 1 normal, 2 inverse video. Erases width + 3 columns at (row, col) of the current window,
+// then prints field_value_text(kind, width, code, real_value) there.
+void show_field_value(ui::Toolkit& ui, int mode, int kind, int row, int col, int width,
+                      int code, double real_value);
+
+// Reprints the label words of a field of editor window `dialog` (see field_label). The tone
+// types choose the words of CHANNEL DATA fields 14 and 15; other windows ignore them.
+void show_field_label(shell::App& app, int mode, int dialog, int field, int rx_tone_type = 1,
+                      int tx_tone_type = 1);
+
+// Shows a failed channel check: a shared message (help_context 6, 7) through show_message,
+// any other as an alert box with the single button "OK".
+void show_channel_problem(shell::App& app, const ChannelProblem& problem);
+
+}  // namespace channel

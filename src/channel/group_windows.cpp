@@ -1,0 +1,218 @@
+// The group list and the two layout windows with their dialog loops.
+#include "channel/group_windows.h"
+
+#include <string>
+#include <vector>
+
+#include "channel/field_display.h"
+#include "channel/field_labels.h"
+#include "channel/frequency_text.h"
+#include "channel/group_layout.h"
+#include "common/show_message.h"
+#include "ui/dialog_helpers.h"
+
+namespace channel {
+
+namespace {
+
+constexpr int ok_button = 1;
+constexpr int cancel_button = 2;
+
+void open_dialog_window(shell::App& app, int row1, int row2) {
+  app.ui.open_window(1, row1, 22, row2, 58, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+}
+
+// The value of a count field: its digits, 0 when it holds none.
+int count_value(const std::string& text) { return static_cast<int>(frequency_value(text)); }
+
+bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// A count's digits without the sign blank: "12".
+std::string count_text(int count) { return std::to_string(count); }
+
+}  // namespace
+
+int choose_group(shell::App& app) {
+  const std::vector<std::string> items = group_list_items(app.data);
+  const int chosen = app.ui.list_box(items, static_cast<int>(items.size()), 14);
+  if (chosen < 1 || chosen > static_cast<int>(items.size())) return 0;
+  const int group = items[static_cast<std::size_t>(chosen - 1)].back() - '0';
+  app.state.current_group = group;
+  app.state.current_channel = 1;
+  app.state.current_record = shell::channels_in_groups(app.data, 1, group - 1) + 1;
+  return group;
+}
+
+void edit_group_count(shell::App& app) {
+  ui::Toolkit& ui = app.ui;
+  open_dialog_window(app, 8, 12);
+  ui.window_line(4);
+  ui.window_locate(2, 4);
+  ui.window_print(2, "Number of groups [1..9]");
+  ui.window_box(1, 30, 3, 32);
+  ui.open_edit_field(1, count_text(app.data.group_count % 10), 2, 31, 0, 0, 1, 1);
+  ui.open_button(ok_button, 2, "OK", 5, 10, 0, 0, ui::button_push);
+  ui.open_button(cancel_button, 1, "Cancel", 5, 21, 0, 0, ui::button_push);
+
+  shell::FocusPair& f = app.focus_main;
+  f.current_button = 0;
+  f.current_edit_field = 1;
+  // Applies the typed count; false when it is refused and the dialog has to stay open.
+  auto apply = [&]() {
+    const std::string text = ui.edit_field_text(1);
+    if (blank(text)) return true;
+    if (apply_group_count(app.data, count_value(text))) return true;
+    // 0 is not a group count: refuse it and let the user type again.
+    ui.beep();
+    ui.set_button_state(ok_button, 2);
+    ui.set_button_state(cancel_button, 1);
+    f.current_button = 0;
+    f.current_edit_field = 1;
+    return false;
+  };
+
+  bool done = false;
+  while (!done) {
+    ui.run_dialog(f.current_button, f.current_edit_field,
+                  f.current_edit_field != 0 ? ui::input_digits : ui::input_none, 0);
+    switch (ui.dialog_query(0)) {
+      case ui::ev_field_click:
+        f.current_button = 0;
+        f.current_edit_field = ui.dialog_query(2);
+        break;
+      case ui::ev_escape:
+        done = true;
+        break;
+      case ui::ev_enter:
+        done = ui.button_state(ok_button) != 2 || apply();
+        break;
+      case ui::ev_button_click:
+        f.current_button = ui.dialog_query(1);
+        f.current_edit_field = 0;
+        done = f.current_button != ok_button || apply();
+        break;
+      case ui::ev_tab:
+        if (f.current_button == 0) ui.set_button_state(cancel_button, 1);
+        ui::focus_next_button(ui, f.current_edit_field, f.current_button, 2);
+        break;
+      case ui::ev_shift_tab:
+        ui::focus_previous_button(ui, f.current_edit_field, f.current_button, 2);
+        break;
+      default:
+        break;
+    }
+  }
+  ui.close_window(1);
+}
+
+void edit_channel_counts(shell::App& app) {
+  ui::Toolkit& ui = app.ui;
+  const int n = app.data.group_count;
+  open_dialog_window(app, 6, n + 10);
+  ui.window_line(n + 4);
+  ui.window_locate(1, 3);
+  ui.window_print(1, " Number of channels in groups");
+  ui.window_locate(2, 3);
+  ui.window_print(1, "[Default is 12 channels/group]");
+  for (int g = 1; g <= n; ++g) {
+    show_field_label(app, 1, dialog_channel_counts, g);
+    ui.open_edit_field(g, count_text(app.data.channels_per_group[static_cast<std::size_t>(g)]),
+                       g + 3, 23, 0, 0, 2, 2);
+  }
+  ui.open_button(ok_button, 2, "OK", n + 5, 10, 0, 0, ui::button_push);
+  ui.open_button(cancel_button, 1, "Cancel", n + 5, 20, 0, 0, ui::button_push);
+
+  shell::FocusPair& f = app.focus_main;
+  f.current_button = 0;
+  f.current_edit_field = 1;
+  // The field whose label is highlighted: the one that has, or last had, the focus.
+  int marked = 1;
+  show_field_label(app, 2, dialog_channel_counts, marked);
+
+  auto focus_field = [&](int field) {
+    if (field != marked) {
+      show_field_label(app, 1, dialog_channel_counts, marked);
+      show_field_label(app, 2, dialog_channel_counts, field);
+      marked = field;
+    }
+    f.current_button = 0;
+    f.current_edit_field = field;
+  };
+  // The count of a field must be 12..99; otherwise the message, and the focus stays there.
+  auto field_passes = [&](int field) {
+    const int value = count_value(ui.edit_field_text(field));
+    if (value >= min_channels_per_group && value <= max_channels_per_group) return true;
+    app.state.help_context = 5;
+    common::show_message(app);
+    focus_field(field);
+    return false;
+  };
+  // Stores the counts and moves the records; false when the total is over 200.
+  auto apply = [&]() {
+    std::vector<int> counts;
+    for (int g = 1; g <= n; ++g) counts.push_back(count_value(ui.edit_field_text(g)));
+    if (apply_channel_counts(app.data, counts)) return true;
+    app.state.help_context = 4;
+    common::show_message(app);
+    focus_field(marked);
+    return false;
+  };
+
+  bool done = false;
+  while (!done) {
+    // A click may move the focus inside run_dialog; the checks are for the field it left.
+    const int field = f.current_button == 0 ? f.current_edit_field : 0;
+    ui.run_dialog(f.current_button, f.current_edit_field,
+                  field != 0 ? ui::input_digits : ui::input_none, 0);
+    switch (ui.dialog_query(0)) {
+      case ui::ev_field_click: {
+        const int clicked = ui.dialog_query(2);
+        if (field == 0 || field_passes(field)) focus_field(clicked);
+        break;
+      }
+      case ui::ev_escape:
+        done = true;
+        break;
+      case ui::ev_enter:
+        if (ui.button_state(ok_button) == 2) {
+          if (field == 0 || field_passes(field)) done = apply();
+        } else if (ui.button_state(cancel_button) == 2) {
+          done = true;
+        }
+        break;
+      case ui::ev_button_click:
+        if (ui.dialog_query(1) == ok_button) {
+          if (field != 0 && !field_passes(field)) break;
+          f.current_button = ok_button;
+          f.current_edit_field = 0;
+          done = apply();
+        } else {
+          done = true;
+        }
+        break;
+      case ui::ev_tab:
+        if (field != 0) {
+          if (!field_passes(field)) break;
+          ui.set_button_state(cancel_button, 1);
+        }
+        ui::focus_next_button(ui, f.current_edit_field, f.current_button, 2);
+        if (f.current_button == 0) focus_field(1);  // from "Cancel" back to the first field
+        break;
+      case ui::ev_shift_tab:
+        ui::focus_previous_button(ui, f.current_edit_field, f.current_button, 2);
+        if (field == 0 && f.current_button == 0) focus_field(1);  // from "OK" to the first field
+        break;
+      case ui::ev_up:
+        if (field != 0 && field_passes(field)) focus_field(field > 1 ? field - 1 : n);
+        break;
+      case ui::ev_down:
+        if (field != 0 && field_passes(field)) focus_field(field < n ? field + 1 : 1);
+        break;
+      default:
+        break;
+    }
+  }
+  ui.close_window(1);
+}
+
+}  // namespace channel

@@ -1,0 +1,174 @@
+#include "channel/group_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/test_app.h"
+
+namespace {
+
+using platform::KeyName;
+using testing_support::ScriptExhausted;
+using testing_support::TestApp;
+
+// Every record of the layout gets a frequency that names its group and channel.
+double tag(int g, int c) { return 400.0 + 10 * g + 0.001 * c; }
+
+void fill_groups(shell::ProgrammingData& data, int groups, int per_group) {
+  data.group_count = static_cast<std::int16_t>(groups);
+  int r = 1;
+  for (int g = 1; g <= groups; ++g) {
+    data.channels_per_group[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(per_group);
+    for (int c = 1; c <= per_group; ++c, ++r) data.record(r).rx_frequency = tag(g, c);
+  }
+}
+
+bool screen_shows(const TestApp& t, const std::string& text) {
+  for (int r = 1; r <= 25; ++r)
+    if (t.term.row(r).find(text) != std::string::npos) return true;
+  return false;
+}
+
+class GroupWindows : public ::testing::Test {
+ protected:
+  TestApp t;
+  void SetUp() override { t.app.ui.init_windows(); }
+};
+
+TEST_F(GroupWindows, ChannelCountsMoveTheFollowingGroupsWithTheirData) {
+  fill_groups(t.app.data, 3, 12);
+  t.term.type("20").key(KeyName::enter);
+  channel::edit_channel_counts(t.app);
+  const auto& data = t.app.data;
+  EXPECT_EQ(data.channels_per_group[1], 20);
+  EXPECT_EQ(data.channels_per_group[2], 12);
+  for (int c = 1; c <= 12; ++c) {
+    EXPECT_EQ(data.record(c).rx_frequency, tag(1, c));
+    EXPECT_EQ(data.record(20 + c).rx_frequency, tag(2, c));
+    EXPECT_EQ(data.record(32 + c).rx_frequency, tag(3, c));
+  }
+  for (int r = 13; r <= 20; ++r) EXPECT_TRUE(data.record(r).empty()) << r;
+  for (int r = 45; r <= 200; ++r) EXPECT_TRUE(data.record(r).empty()) << r;
+  EXPECT_EQ(t.term.pending(), 0u);
+}
+
+TEST_F(GroupWindows, WindowShowsTheCountsWithTheFirstLabelHighlighted) {
+  fill_groups(t.app.data, 3, 12);
+  EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
+  // Inner area from row 6, column 22: labels at window row g + 3, column 10, fields at 23.
+  EXPECT_EQ(t.term.row(6).substr(23, 29), " Number of channels in groups");
+  EXPECT_EQ(t.term.row(7).substr(23, 30), "[Default is 12 channels/group]");
+  EXPECT_EQ(t.term.row(9).substr(30, 8), " Group 1");
+  EXPECT_EQ(t.term.row(11).substr(30, 8), " Group 3");
+  EXPECT_EQ(t.term.row(9).substr(43, 2), "12");
+  EXPECT_EQ(t.term.cell(9, 32).attr, ui::attribute(7, 0));  // inverse video: focused
+  EXPECT_EQ(t.term.cell(10, 32).attr, ui::attribute(0, 7));
+}
+
+TEST_F(GroupWindows, TotalAbove200IsRefusedAndNothingChanges) {
+  fill_groups(t.app.data, 3, 12);
+  const shell::ProgrammingData before = t.app.data;
+  t.term.type("99").key(KeyName::down).type("99").key(KeyName::enter);
+  EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
+  EXPECT_TRUE(screen_shows(t, "Total channels in all groups"));
+  EXPECT_TRUE(screen_shows(t, "must not be greater than 200 channels"));
+  EXPECT_EQ(t.app.state.help_context, 4);
+  EXPECT_EQ(t.app.data, before);
+
+  // Acknowledged, the window is still open with its counts; Esc leaves it unchanged.
+  TestApp u;
+  u.app.ui.init_windows();
+  fill_groups(u.app.data, 3, 12);
+  u.term.type("99").key(KeyName::down).type("99").key(KeyName::enter).key(KeyName::enter);
+  u.term.key(KeyName::escape);
+  channel::edit_channel_counts(u.app);
+  EXPECT_EQ(u.app.data, before);
+}
+
+TEST_F(GroupWindows, CountOutside12To99KeepsTheFocus) {
+  fill_groups(t.app.data, 3, 12);
+  t.term.type("11").key(KeyName::tab);
+  EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
+  EXPECT_TRUE(screen_shows(t, "The number of channels in a group must be"));
+  EXPECT_TRUE(screen_shows(t, "greater than 11 and less than 100."));
+  EXPECT_EQ(t.app.state.help_context, 5);
+
+  // After the message the field still has the focus: what is typed next goes into it.
+  TestApp u;
+  u.app.ui.init_windows();
+  fill_groups(u.app.data, 3, 12);
+  u.term.type("11").key(KeyName::down).key(KeyName::enter);  // message, acknowledged
+  u.term.type("15").key(KeyName::enter);
+  channel::edit_channel_counts(u.app);
+  EXPECT_EQ(u.app.data.channels_per_group[1], 15);
+  EXPECT_EQ(u.app.data.channels_per_group[2], 12);
+}
+
+TEST_F(GroupWindows, CancelAndEscChangeNothing) {
+  fill_groups(t.app.data, 2, 12);
+  const shell::ProgrammingData before = t.app.data;
+  t.term.type("30").key(KeyName::escape);
+  channel::edit_channel_counts(t.app);
+  EXPECT_EQ(t.app.data, before);
+  // Tab to OK, Tab to Cancel, Enter.
+  t.term.type("30").key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
+  channel::edit_channel_counts(t.app);
+  EXPECT_EQ(t.app.data, before);
+}
+
+TEST_F(GroupWindows, GroupCountLoweredAndRaisedLeavesEmptyGroups) {
+  fill_groups(t.app.data, 3, 12);
+  t.term.type("1").key(KeyName::enter);
+  channel::edit_group_count(t.app);
+  EXPECT_EQ(t.app.data.group_count, 1);
+  for (int r = 13; r <= 200; ++r) EXPECT_TRUE(t.app.data.record(r).empty()) << r;
+
+  t.term.type("3").key(KeyName::enter);
+  channel::edit_group_count(t.app);
+  EXPECT_EQ(t.app.data.group_count, 3);
+  EXPECT_EQ(t.app.data.channels_per_group[2], 0);
+  EXPECT_EQ(t.app.data.channels_per_group[3], 0);
+  EXPECT_EQ(t.app.data.record(12).rx_frequency, tag(1, 12));
+}
+
+TEST_F(GroupWindows, GroupCountWindowAndARefusedZero) {
+  fill_groups(t.app.data, 3, 12);
+  EXPECT_THROW(channel::edit_group_count(t.app), ScriptExhausted);
+  EXPECT_EQ(t.term.row(9).substr(24, 23), "Number of groups [1..9]");
+  EXPECT_EQ(t.term.row(9)[51], '3');  // window row 2, column 31
+
+  TestApp u;
+  u.app.ui.init_windows();
+  fill_groups(u.app.data, 3, 12);
+  const shell::ProgrammingData before = u.app.data;
+  u.term.type("0").key(KeyName::enter).key(KeyName::escape);
+  channel::edit_group_count(u.app);
+  EXPECT_EQ(u.term.beeps(), 1);
+  EXPECT_EQ(u.app.data, before);
+}
+
+TEST_F(GroupWindows, ChooseGroupMakesItsFirstChannelCurrent) {
+  fill_groups(t.app.data, 4, 12);
+  t.app.data.channels_per_group[2] = 20;
+  t.term.key(KeyName::down).key(KeyName::down).key(KeyName::enter);
+  EXPECT_EQ(channel::choose_group(t.app), 3);
+  EXPECT_EQ(t.app.state.current_group, 3);
+  EXPECT_EQ(t.app.state.current_channel, 1);
+  EXPECT_EQ(t.app.state.current_record, 33);
+
+  t.term.key(KeyName::escape);
+  t.app.state.current_group = 1;
+  EXPECT_EQ(channel::choose_group(t.app), 0);
+  EXPECT_EQ(t.app.state.current_group, 1);
+}
+
+TEST_F(GroupWindows, GroupListShowsOneItemPerGroup) {
+  fill_groups(t.app.data, 4, 12);
+  EXPECT_THROW(channel::choose_group(t.app), ScriptExhausted);
+  EXPECT_TRUE(screen_shows(t, "GROUP 1"));
+  EXPECT_TRUE(screen_shows(t, "GROUP 4"));
+  EXPECT_FALSE(screen_shows(t, "GROUP 5"));
+}
+
+}  // namespace
