@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "channel/field_labels.h"
 #include "channel/value_lists.h"
 #include "support/test_app.h"
 

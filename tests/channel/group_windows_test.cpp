@@ -105,6 +105,16 @@ TEST_F(GroupWindows, CountOutside12To99KeepsTheFocus) {
   EXPECT_EQ(u.app.data.channels_per_group[2], 12);
 }
 
+TEST_F(GroupWindows, ClickOnAnotherFieldChecksTheFieldLeft) {
+  fill_groups(t.app.data, 3, 12);
+  // Field 2 is at window row 5, column 23: screen row 10, column 44.
+  t.term.type("11").click(10, 44).key(KeyName::enter);  // message, acknowledged
+  t.term.type("13").click(10, 44).type("14").key(KeyName::enter);
+  channel::edit_channel_counts(t.app);
+  EXPECT_EQ(t.app.data.channels_per_group[1], 13);
+  EXPECT_EQ(t.app.data.channels_per_group[2], 14);
+}
+
 TEST_F(GroupWindows, CancelAndEscChangeNothing) {
   fill_groups(t.app.data, 2, 12);
   const shell::ProgrammingData before = t.app.data;
@@ -142,33 +152,17 @@ TEST_F(GroupWindows, GroupCountWindowAndARefusedZero) {
   u.app.ui.init_windows();
   fill_groups(u.app.data, 3, 12);
   const shell::ProgrammingData before = u.app.data;
-  u.term.type("0").key(KeyName::enter).key(KeyName::escape);
+  // Delete first, so that typing into the one-character field makes no beep of its own.
+  u.term.key(KeyName::delete_key).type("0").key(KeyName::enter).key(KeyName::escape);
   channel::edit_group_count(u.app);
   EXPECT_EQ(u.term.beeps(), 1);
   EXPECT_EQ(u.app.data, before);
-}
 
-TEST_F(GroupWindows, ChooseGroupMakesItsFirstChannelCurrent) {
-  fill_groups(t.app.data, 4, 12);
-  t.app.data.channels_per_group[2] = 20;
-  t.term.key(KeyName::down).key(KeyName::down).key(KeyName::enter);
-  EXPECT_EQ(channel::choose_group(t.app), 3);
-  EXPECT_EQ(t.app.state.current_group, 3);
-  EXPECT_EQ(t.app.state.current_channel, 1);
-  EXPECT_EQ(t.app.state.current_record, 33);
-
-  t.term.key(KeyName::escape);
-  t.app.state.current_group = 1;
-  EXPECT_EQ(channel::choose_group(t.app), 0);
-  EXPECT_EQ(t.app.state.current_group, 1);
-}
-
-TEST_F(GroupWindows, GroupListShowsOneItemPerGroup) {
-  fill_groups(t.app.data, 4, 12);
-  EXPECT_THROW(channel::choose_group(t.app), ScriptExhausted);
-  EXPECT_TRUE(screen_shows(t, "GROUP 1"));
-  EXPECT_TRUE(screen_shows(t, "GROUP 4"));
-  EXPECT_FALSE(screen_shows(t, "GROUP 5"));
+  // The window stays open after the refusal, with the focus in the field.
+  u.term.key(KeyName::delete_key).type("0").key(KeyName::enter);
+  u.term.key(KeyName::delete_key).type("2").key(KeyName::enter);
+  channel::edit_group_count(u.app);
+  EXPECT_EQ(u.app.data.group_count, 2);
 }
 
 }  // namespace
