@@ -1,0 +1,61 @@
+#include "channel/group_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/test_app.h"
+
+namespace {
+
+using platform::KeyName;
+using testing_support::ScriptExhausted;
+using testing_support::TestApp;
+
+class GroupList : public ::testing::Test {
+ protected:
+  TestApp t;
+  void SetUp() override {
+    t.app.ui.init_windows();
+    t.app.data.group_count = 4;
+  }
+  bool screen_shows(const std::string& text) const {
+    for (int r = 1; r <= 25; ++r)
+      if (t.term.row(r).find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(GroupList, ShowsOneItemPerGroup) {
+  EXPECT_THROW(channel::choose_group(t.app), ScriptExhausted);
+  EXPECT_TRUE(screen_shows("GROUP 1"));
+  EXPECT_TRUE(screen_shows("GROUP 4"));
+  EXPECT_FALSE(screen_shows("GROUP 5"));
+}
+
+TEST_F(GroupList, ChoiceMakesTheGroupsFirstChannelCurrent) {
+  t.app.data.channels_per_group[2] = 20;
+  t.term.key(KeyName::down).key(KeyName::down).key(KeyName::enter);
+  EXPECT_EQ(channel::choose_group(t.app), 3);
+  EXPECT_EQ(t.app.state.current_group, 3);
+  EXPECT_EQ(t.app.state.current_channel, 1);
+  EXPECT_EQ(t.app.state.current_record, 33);
+}
+
+TEST_F(GroupList, CancelChangesNothing) {
+  t.app.state.current_group = 2;
+  t.app.state.current_record = 13;
+  t.term.key(KeyName::down).key(KeyName::escape);
+  EXPECT_EQ(channel::choose_group(t.app), 0);
+  EXPECT_EQ(t.app.state.current_group, 2);
+  EXPECT_EQ(t.app.state.current_record, 13);
+}
+
+TEST_F(GroupList, AGroupWithoutChannelsIsStillOffered) {
+  t.app.data.channels_per_group[4] = 0;  // lowered and raised again
+  t.term.key(KeyName::end).key(KeyName::enter);
+  EXPECT_EQ(channel::choose_group(t.app), 4);
+  EXPECT_EQ(t.app.data.channels_per_group[t.app.state.current_group], 0);
+}
+
+}  // namespace
