@@ -1,0 +1,14 @@
+// The channel data loop.
+#include "channel/channel_data_command.h"
+
+#include "channel/channel_editor.h"
+#include "channel/group_list.h"
+
+namespace channel {
+
+void channel_data_command(shell::App& app) {
+  // A group without channels is answered by the editor with a message; the list comes back.
+  while (choose_group(app) != 0) edit_channel_data(app);
+}
+
+}  // namespace channel

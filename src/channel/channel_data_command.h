@@ -1,0 +1,11 @@
+// Data > Channel Data (F8): the GROUP list, then the channel editor on the chosen group,
+// then the list again, until the list is cancelled.
+#pragma once
+
+#include "shell/app.h"
+
+namespace channel {
+
+void channel_data_command(shell::App& app);
+
+}  // namespace channel

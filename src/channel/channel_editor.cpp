@@ -1,0 +1,126 @@
+// The event loop of the CHANNEL DATA window.
+#include "channel/channel_editor.h"
+
+#include "channel/channel_editor_buttons.h"
+#include "channel/channel_editor_keys.h"
+#include "channel/channel_editor_layout.h"
+#include "channel/channel_editor_view.h"
+#include "shell/number_text.h"
+#include "ui/dialog_helpers.h"
+
+namespace channel {
+
+namespace {
+
+int shortcut_button(int event) {
+  switch (event) {
+    case ui::ev_home: return button_goto;
+    case ui::ev_end: return button_copy;
+    case ui::ev_page_up: return button_previous;
+    default: return button_next;
+  }
+}
+
+void handle_event(ChannelEditor& ed, int event) {
+  shell::App& app = ed.app;
+  const bool field_focus = ed.current_button() == 0 && ed.current_edit_field() != 0;
+  switch (event) {
+    case ui::ev_field_click:
+      if (ed.current_button() == 0) show_field(ed, ed.current_edit_field(), 1);
+      ed.current_edit_field() = app.ui.dialog_query(2);
+      ed.current_button() = 0;
+      show_field(ed, ed.current_edit_field(), 2);
+      break;
+    case ui::ev_escape:
+      ed.done = true;
+      break;
+    case ui::ev_enter:
+      app.state.edit_record = app.state.current_record;
+      perform_button(ed, ui::take_default_button(app.ui, editor_buttons));
+      break;
+    case ui::ev_button_click:
+      app.state.edit_record = app.state.current_record;
+      ui::take_default_button(app.ui, editor_buttons);
+      ed.current_button() = app.ui.dialog_query(1);
+      perform_button(ed, ed.current_button());
+      break;
+    case ui::ev_tab:
+      focus_next(ed);
+      break;
+    case ui::ev_shift_tab:
+      focus_previous(ed);
+      break;
+    case ui::ev_home:
+    case ui::ev_end:
+    case ui::ev_page_up:
+    case ui::ev_page_down:
+      app.state.edit_record = app.state.current_record;
+      ui::take_default_button(app.ui, editor_buttons);
+      ed.pending_shortcut = shortcut_button(event);
+      perform_button(ed, ed.pending_shortcut);
+      ed.current_button() = 0;
+      // The focus returns to a field; without one the keys would have nowhere to go.
+      if (ed.current_edit_field() == 0) {
+        ed.current_edit_field() = 1;
+        show_field(ed, 1, 2);
+      }
+      break;
+    case ui::ev_up:
+    case ui::ev_down:
+      if (field_focus) move_up_down(ed, event);
+      break;
+    case ui::ev_left:
+    case ui::ev_right:
+      if (field_focus) move_left_right(ed, event);
+      break;
+    case ui::ev_plus:
+    case ui::ev_minus:
+      if (field_focus) step_focused_field(ed, event);
+      break;
+    case ui::ev_space:
+      if (field_focus) toggle_focused_field(ed);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void tell_group_has_no_channels(shell::App& app, int group) {
+  const std::string text = "GROUP" + shell::number_text(group) +
+                           " has no channels.|"
+                           "Give it channels with Grp/Ch > Number Of Channels.|";
+  app.ui.alert_box(4, text, 9, 12, 13, 68, "OK");
+}
+
+void edit_channel_data(shell::App& app) {
+  const int group = app.state.current_group;
+  ChannelEditor ed(app);
+  ed.channel_count = app.data.channels_per_group.at(static_cast<std::size_t>(group));
+  if (ed.channel_count <= 0) {
+    tell_group_has_no_channels(app, group);
+    return;
+  }
+  ed.first_record = shell::record_index(app.data, group, 1);
+
+  open_editor_window(ed);
+  ed.current_button() = 0;
+  display_channel(ed);
+  while (!ed.done) {
+    // The loop keeps its own focus: what the toolkit reports is read from dialog_query.
+    int button = ed.current_button();
+    int field = button != 0 ? 0 : ed.current_edit_field();
+    if (button != 0 || field == 0) {
+      app.ui.run_dialog(button, field, 0, 0);
+    } else {
+      const int tone_type = field == field_tx_tone ? ed.w.tx_tone_type : ed.w.rx_tone_type;
+      const EditorFieldSpec spec = editor_field(field, ed.model(), tone_type);
+      app.ui.run_dialog(button, field, spec.input_type, spec.decimal_position);
+    }
+    handle_event(ed, app.ui.dialog_query(0));
+  }
+  app.ui.close_window(editor_window);
+}
+
+}  // namespace channel

@@ -1,0 +1,180 @@
+// Stepping, toggling, arrows and Tab in the CHANNEL DATA window.
+#include "channel/channel_editor_keys.h"
+
+#include "channel/channel_editor_layout.h"
+#include "channel/channel_editor_rules.h"
+#include "channel/channel_editor_view.h"
+#include "channel/frequency_text.h"
+#include "channel/value_lists.h"
+#include "ui/dialog_helpers.h"
+
+namespace channel {
+
+namespace {
+
+// Field 14 or 15 follows its tone type: it appears, disappears, or changes list.
+void follow_tone_type(ChannelEditor& ed, bool rx, int old_type, int new_type) {
+  if (old_type == new_type) return;
+  if (new_type == 1) {
+    close_tone_field(ed, rx);
+  } else if (old_type == 1 || (old_type == 2) != (new_type == 2)) {
+    open_tone_field(ed, rx);
+  }
+}
+
+void step_rx_tone_type(ChannelEditor& ed, int event) {
+  const int old_rx = ed.w.rx_tone_type;
+  const int old_tx = ed.w.tx_tone_type;
+  step_choice(event, ed.w.rx_tone_type, tone_type_count);
+  if (couple_rx_tone_type(ed.w, old_rx)) {
+    print_at(ed, 6, 33, " NO TONE          ");
+    if (old_tx > 1) close_tone_field(ed, false);
+  }
+  follow_tone_type(ed, true, old_rx, ed.w.rx_tone_type);
+}
+
+void step_tx_tone_type(ChannelEditor& ed, int event) {
+  const int old_tx = ed.w.tx_tone_type;
+  std::int16_t stepped = ed.w.tx_tone_type;
+  step_choice(event, stepped, tone_type_count);
+  ed.w.tx_tone_type = couple_tx_tone_type(stepped, ed.w.rx_tone_type, event);
+  settle_tone_code(old_tx, ed.w.tx_tone_type, ed.w.tx_tone_code);
+  follow_tone_type(ed, false, old_tx, ed.w.tx_tone_type);
+}
+
+void step_ani_emergency(ChannelEditor& ed, int event) {
+  if (ed.w.ani_emergency == 3) close_code_field(ed);
+  std::int16_t stepped = ed.w.ani_emergency;
+  step_choice(event, stepped, ani_emergency_count);
+  ed.w.ani_emergency = next_ani_emergency(ed.w, stepped);
+  if (ed.w.ani_emergency == 3) open_code_field(ed);
+}
+
+void toggle(std::int16_t& value) { value = value == 1 ? 2 : 1; }
+
+// Leaving a field with Up or Down: RX Frequency fills an empty TX frequency, and the first
+// RX tone set on a channel is offered to TX.
+void automatic_copies(ChannelEditor& ed, int field) {
+  if (field == field_rx_frequency) {
+    // A TX frequency the user has typed is kept even while the channel had none stored.
+    if (frequency_value(field_text(ed, field_tx_frequency)) < 1.0 &&
+        fill_tx_frequency(ed.w, frequency_value(ed.w.rx_text)))
+      reopen_text_field(ed, field_tx_frequency, ed.w.tx_text);
+  } else if (field == field_rx_tone_type || field == field_rx_tone) {
+    if (copy_rx_tone(ed.w, field)) {
+      draw_value(ed, field_tx_tone_type, 1);
+      open_tone_field(ed, false);
+    }
+  }
+}
+
+}  // namespace
+
+void focus_field(ChannelEditor& ed, int field) {
+  show_field(ed, ed.current_edit_field(), 1);
+  ed.current_edit_field() = field;
+  show_field(ed, field, 2);
+}
+
+void step_focused_field(ChannelEditor& ed, int event) {
+  const int field = ed.current_edit_field();
+  ScreenChannel& w = ed.w;
+  if (field == field_rx_tone_type) {
+    step_rx_tone_type(ed, event);
+  } else if (field == field_tx_tone_type) {
+    step_tx_tone_type(ed, event);
+  } else if (field == field_lockout) {
+    step_choice(event, w.lockout, lockout_count);
+  } else if (field == field_priority) {
+    step_choice(event, w.priority, priority_count);
+  } else if (field == field_rx_tone) {
+    step_choice(event, w.rx_tone_code, w.rx_tone_type == 2 ? ctcss_tone_count : dcs_code_count);
+  } else if (field == field_tx_tone) {
+    step_choice(event, w.tx_tone_code, w.tx_tone_type == 2 ? ctcss_tone_count : dcs_code_count);
+  } else if (field == ani_emergency_field(ed.model())) {
+    step_ani_emergency(ed, event);
+  } else {
+    return;
+  }
+  draw_value(ed, field, 2);
+}
+
+void toggle_focused_field(ChannelEditor& ed) {
+  const int field = ed.current_edit_field();
+  ScreenChannel& w = ed.w;
+  if (field == field_tx_timer) {
+    toggle(w.tx_timer);
+  } else if (field == field_tx_inhibit_timer) {
+    toggle(w.tx_inhibit_timer);
+  } else if (field != 0 && field == tx_low_power_field(ed.model())) {
+    toggle(w.tx_low_power);
+  } else if (field == field_emergency_channel) {
+    if (w.emergency_switch == 2 && w.ani_emergency == 3) close_code_field(ed);
+    if (toggle_emergency_switch(w))
+      print_at(ed, editor_field(ani_emergency_field(ed.model()), ed.model()).row, 33,
+               " OFF        ");
+  } else {
+    return;
+  }
+  draw_value(ed, field, 2);
+}
+
+void move_up_down(ChannelEditor& ed, int event) {
+  const int field = ed.current_edit_field();
+  show_field(ed, field, 1);
+  automatic_copies(ed, field);
+  int next = field;
+  if (event == ui::ev_up) {
+    if (field == field_rx_tone) next = field_rx_frequency;
+    else if (field == field_tx_tone) next = field_tx_frequency;
+    else if (field > 1) next = field - 1;
+    else next = ed.last_field;
+  } else {
+    if (field == field_rx_tone) next = field_tx_frequency;
+    else if (field == field_tx_tone) next = field_tx_timer;
+    else if (field >= ed.last_field) next = 1;
+    else next = field + 1;
+  }
+  ed.current_edit_field() = next;
+  show_field(ed, next, 2);
+}
+
+void move_left_right(ChannelEditor& ed, int event) {
+  const int field = ed.current_edit_field();
+  int next = 0;
+  if (event == ui::ev_right) {
+    if (field == field_rx_tone_type && ed.w.rx_tone_type > 1) next = field_rx_tone;
+    if (field == field_tx_tone_type && ed.w.tx_tone_type > 1) next = field_tx_tone;
+  } else {
+    if (field == field_rx_tone) next = field_rx_tone_type;
+    if (field == field_tx_tone) next = field_tx_tone_type;
+  }
+  if (next != 0) focus_field(ed, next);
+}
+
+void focus_next(ChannelEditor& ed) {
+  ui::Toolkit& ui = ed.app.ui;
+  int& button = ed.current_button();
+  int& field = ed.current_edit_field();
+  if (button == 0) {
+    show_field(ed, field, 1);
+    ui::take_default_button(ui, editor_buttons);
+  }
+  const int pending = ed.pending_shortcut;
+  // Tab after a shortcut key lands on the shortcut's own button.
+  if (pending != 0) button = field != 0 ? pending - 1 : pending;
+  ui::focus_next_button(ui, field, button, editor_buttons);
+  if (pending != 0) {
+    ed.pending_shortcut = 0;
+    field = 0;
+  }
+  if (button == 0) show_field(ed, field, 2);
+}
+
+void focus_previous(ChannelEditor& ed) {
+  ui::focus_previous_button(ed.app.ui, ed.current_edit_field(), ed.current_button(),
+                            editor_buttons);
+  if (ed.current_button() == 0) show_field(ed, ed.current_edit_field(), 2);
+}
+
+}  // namespace channel

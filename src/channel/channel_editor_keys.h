@@ -1,0 +1,18 @@
+// The keys of the CHANNEL DATA window that work on its fields: "+"/"-", Space, the arrows
+// with their automatic copies, Tab and Shift+Tab.
+#pragma once
+
+#include "channel/channel_editor_state.h"
+
+namespace channel {
+
+void step_focused_field(ChannelEditor& ed, int event);
+void toggle_focused_field(ChannelEditor& ed);
+void move_up_down(ChannelEditor& ed, int event);
+void move_left_right(ChannelEditor& ed, int event);
+void focus_next(ChannelEditor& ed);
+void focus_previous(ChannelEditor& ed);
+// Moves the focus from one field to another, showing the old one normally.
+void focus_field(ChannelEditor& ed, int field);
+
+}  // namespace channel

@@ -1,0 +1,242 @@
+// The CHANNEL DATA window on screen.
+#include "channel/channel_editor_view.h"
+
+#include "channel/channel_editor_layout.h"
+#include "channel/field_display.h"
+#include "channel/frequency_text.h"
+#include "shell/number_text.h"
+
+namespace channel {
+
+namespace {
+
+constexpr int dialog_channel = 6;
+
+struct ButtonPlace {
+  std::string_view label;
+  int row, col;
+};
+constexpr ButtonPlace buttons[editor_buttons] = {
+    {"OK", 17, 6},          {"Cancel", 17, 16},
+    {"Help", 17, 30},       {"Clear", 17, 42},
+    {"Home: Goto Ch.", 17, 55}, {"Page Up: Previous Ch.", 18, 6},
+    {"Page Down: Next Ch.", 18, 34}, {"End: Copy", 18, 60},
+};
+
+int code_row(const ChannelEditor& ed) { return ed.model() == shell::model_vr580 ? 15 : 14; }
+
+// A typed field's place in the working copy.
+std::string* text_of(ChannelEditor& ed, int field) {
+  if (field == field_rx_frequency) return &ed.w.rx_text;
+  if (field == field_tx_frequency) return &ed.w.tx_text;
+  if (field == field_alphabet) return &ed.w.alphabet_text;
+  if (field == emergency_code_field(ed.model())) return &ed.w.emergency_code_text;
+  return nullptr;
+}
+
+// The code a stepped field shows.
+int value_code(const ChannelEditor& ed, int field) {
+  const ScreenChannel& w = ed.w;
+  switch (field) {
+    case field_rx_tone_type: return w.rx_tone_type;
+    case field_tx_tone_type: return w.tx_tone_type;
+    case field_rx_tone: return w.rx_tone_code;
+    case field_tx_tone: return w.tx_tone_code;
+    case field_tx_timer: return w.tx_timer;
+    case field_tx_inhibit_timer: return w.tx_inhibit_timer;
+    case field_lockout: return w.lockout;
+    case field_priority: return w.priority;
+    case field_emergency_channel: return w.emergency_switch;
+    default: break;
+  }
+  if (field == tx_low_power_field(ed.model())) return w.tx_low_power;
+  if (field == ani_emergency_field(ed.model())) return w.ani_emergency;
+  return 0;
+}
+
+int tone_type_for(const ChannelEditor& ed, int field) {
+  return field == field_tx_tone ? ed.w.tx_tone_type : ed.w.rx_tone_type;
+}
+
+void open_field(ChannelEditor& ed, int field, std::string_view text) {
+  const EditorFieldSpec spec = editor_field(field, ed.model(), tone_type_for(ed, field));
+  ed.app.ui.open_edit_field(field, text, spec.row, spec.col, 0, 0, spec.length, spec.length);
+  ed.field_open[static_cast<std::size_t>(field)] = true;
+}
+
+void close_field(ChannelEditor& ed, int field) {
+  if (!ed.field_open[static_cast<std::size_t>(field)]) return;
+  ed.app.ui.close_edit_field(field);
+  ed.field_open[static_cast<std::size_t>(field)] = false;
+}
+
+std::string without_trailing_blanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text.empty() ? " " : text;
+}
+
+void load_working_copy(ChannelEditor& ed) {
+  const shell::ProgrammingData& data = ed.app.data;
+  const int record = ed.app.state.current_record;
+  const shell::ChannelRecord& r = data.record(record);
+  ScreenChannel w;
+  w.rx_text = format_frequency(r.rx_frequency);
+  w.tx_text = format_frequency(r.tx_frequency);
+  w.tx_reference = r.tx_frequency;
+  w.alphabet_text = without_trailing_blanks(r.alphabet.str());
+  w.emergency_code_text = without_trailing_blanks(r.emergency_code.str());
+  w.emergency_switch =
+      data.emergency_group == ed.app.state.current_group && data.emergency_record == record ? 2
+                                                                                           : 1;
+  w.rx_tone_type = r.rx_tone_type;
+  w.tx_tone_type = r.tx_tone_type;
+  w.rx_tone_code = r.rx_tone_code;
+  w.tx_tone_code = r.tx_tone_code;
+  w.tx_timer = r.tx_timer;
+  w.tx_inhibit_timer = r.tx_inhibit_timer;
+  w.lockout = r.lockout;
+  w.priority = r.priority;
+  w.tx_low_power = r.tx_low_power;
+  w.ani_emergency = r.ani_emergency;
+  ed.w = w;
+}
+
+}  // namespace
+
+void print_at(ChannelEditor& ed, int row, int col, std::string_view text) {
+  ed.app.ui.window_locate(row, col);
+  ed.app.ui.window_print(1, text);
+}
+
+bool is_typed_field(const ChannelEditor& ed, int field) {
+  return field == field_rx_frequency || field == field_tx_frequency ||
+         field == field_alphabet || field == emergency_code_field(ed.model());
+}
+
+std::string field_text(ChannelEditor& ed, int field) { return ed.app.ui.edit_field_text(field); }
+
+void read_typed_texts(ChannelEditor& ed) {
+  ed.w.rx_text = field_text(ed, field_rx_frequency);
+  ed.w.tx_text = field_text(ed, field_tx_frequency);
+  ed.w.alphabet_text = field_text(ed, field_alphabet);
+  if (ed.w.ani_emergency == 3)
+    ed.w.emergency_code_text = field_text(ed, emergency_code_field(ed.model()));
+}
+
+void open_editor_window(ChannelEditor& ed) {
+  ui::Toolkit& ui = ed.app.ui;
+  ui.open_window(editor_window, 4, 2, 22, 77, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  ui.window_line(16);
+  for (int b = 1; b <= editor_buttons; ++b) {
+    const ButtonPlace& p = buttons[b - 1];
+    ui.open_button(b, b == button_ok ? 2 : 1, p.label, p.row, p.col, 0, 0, ui::button_push);
+  }
+  print_at(ed, 1, 48, "GROUP");
+  print_at(ed, 1, 54, shell::number_text(ed.app.state.current_group));
+  print_at(ed, 1, 56, ",");
+  print_at(ed, 1, 58, "CHANNEL");
+  print_at(ed, 0, 31, "CHANNEL DATA");
+  for (int field = 1; field <= 10; ++field)
+    print_at(ed, editor_field(field, ed.model()).row, 3, editor_field(field, ed.model()).label);
+  // The model's rows below Emergency Channel; the Emergency Code label comes with its value.
+  for (int field = 11; field <= ani_emergency_field(ed.model()); ++field)
+    print_at(ed, editor_field(field, ed.model()).row, 3, editor_field(field, ed.model()).label);
+}
+
+void display_channel(ChannelEditor& ed) {
+  ed.w.tone_copied = false;
+  print_at(ed, 4, 51, std::string(25, ' '));
+  print_at(ed, 6, 51, std::string(25, ' '));
+  print_at(ed, code_row(ed), 3, std::string(68, ' '));
+  for (int row = 3; row <= 14; ++row) print_at(ed, row, 33, std::string(20, ' '));
+  for (int field = 1; field <= 15; ++field) close_field(ed, field);
+
+  load_working_copy(ed);
+  const ScreenChannel& w = ed.w;
+  if (w.rx_tone_type > 1) print_at(ed, 4, 51, tone_code_label(true, w.rx_tone_type));
+  if (w.tx_tone_type > 1) print_at(ed, 6, 51, tone_code_label(false, w.tx_tone_type));
+  if (w.ani_emergency == 3)
+    print_at(ed, code_row(ed), 3, editor_field(emergency_code_field(ed.model()), ed.model()).label);
+  ed.last_field = last_editor_field(ed.model(), w.ani_emergency);
+
+  open_field(ed, field_rx_frequency, w.rx_text);
+  open_field(ed, field_rx_tone_type, " ");
+  if (w.rx_tone_type > 1) open_field(ed, field_rx_tone, " ");
+  open_field(ed, field_tx_frequency, w.tx_text);
+  open_field(ed, field_tx_tone_type, " ");
+  if (w.tx_tone_type > 1) open_field(ed, field_tx_tone, " ");
+  for (int field = field_tx_timer; field <= field_emergency_channel; ++field)
+    open_field(ed, field, field == field_alphabet ? w.alphabet_text : " ");
+  for (int field = 11; field <= ed.last_field; ++field)
+    open_field(ed, field, field == emergency_code_field(ed.model()) ? w.emergency_code_text : " ");
+
+  print_at(ed, 1, 65, shell::number_text(ed.app.state.current_channel) + "   ");
+  for (int field = 1; field <= ed.last_field; ++field) draw_value(ed, field, mode_normal);
+  if (w.rx_tone_type > 1) draw_value(ed, field_rx_tone, mode_normal);
+  if (w.tx_tone_type > 1) draw_value(ed, field_tx_tone, mode_normal);
+
+  ed.current_edit_field() = field_rx_frequency;
+  show_field(ed, field_rx_frequency, mode_focused);
+}
+
+void draw_value(ChannelEditor& ed, int field, int mode) {
+  if (is_typed_field(ed, field)) return;
+  const EditorFieldSpec spec = editor_field(field, ed.model(), tone_type_for(ed, field));
+  if (spec.row == 0) return;
+  show_field_value(ed.app.ui, mode, spec.kind, spec.row, spec.value_col, spec.value_width,
+                   value_code(ed, field), 0.0);
+}
+
+void show_field(ChannelEditor& ed, int field, int mode) {
+  if (field <= 0) return;
+  show_field_label(ed.app, mode, dialog_channel, field, ed.w.rx_tone_type, ed.w.tx_tone_type);
+  if (!is_typed_field(ed, field)) {
+    draw_value(ed, field, mode);
+    return;
+  }
+  std::string text = field_text(ed, field);
+  if ((field == field_alphabet || field == emergency_code_field(ed.model())) &&
+      text.find_first_not_of(' ') == std::string::npos)
+    text = " ";
+  *text_of(ed, field) = text;
+  const EditorFieldSpec spec = editor_field(field, ed.model());
+  ui::Toolkit& ui = ed.app.ui;
+  if (mode == mode_focused) ui.window_color(7, 0);
+  print_at(ed, spec.row, spec.col, text);
+  if (mode == mode_focused) ui.window_color(0, 7);
+}
+
+void open_tone_field(ChannelEditor& ed, bool rx) {
+  const int field = rx ? field_rx_tone : field_tx_tone;
+  close_field(ed, field);
+  open_field(ed, field, " ");
+  print_at(ed, rx ? 4 : 6, 51, tone_code_label(rx, rx ? ed.w.rx_tone_type : ed.w.tx_tone_type));
+  draw_value(ed, field, mode_normal);
+}
+
+void close_tone_field(ChannelEditor& ed, bool rx) {
+  close_field(ed, rx ? field_rx_tone : field_tx_tone);
+  print_at(ed, rx ? 4 : 6, 51, std::string(25, ' '));
+}
+
+void open_code_field(ChannelEditor& ed) {
+  const int field = emergency_code_field(ed.model());
+  print_at(ed, code_row(ed), 3, editor_field(field, ed.model()).label);
+  close_field(ed, field);
+  open_field(ed, field, ed.w.emergency_code_text);
+  ed.last_field = field;
+}
+
+void close_code_field(ChannelEditor& ed) {
+  close_field(ed, emergency_code_field(ed.model()));
+  print_at(ed, code_row(ed), 3, std::string(68, ' '));
+  ed.last_field = ani_emergency_field(ed.model());
+}
+
+void reopen_text_field(ChannelEditor& ed, int field, std::string_view text) {
+  close_field(ed, field);
+  open_field(ed, field, text);
+  print_at(ed, editor_field(field, ed.model()).row, editor_field(field, ed.model()).col, text);
+}
+
+}  // namespace channel

@@ -1,0 +1,65 @@
+// validate_channel: the channel checks applied to the CHANNEL DATA window.
+#include "channel/channel_validation.h"
+
+#include <string>
+
+#include "channel/channel_editor_layout.h"
+#include "channel/channel_editor_view.h"
+#include "channel/field_display.h"
+#include "channel/frequency_text.h"
+
+namespace channel {
+
+namespace {
+
+// An emptied RX frequency makes the channel empty: the working copy is reset and the next
+// write-back stores a cleared record. The screen follows the working copy, so that a Goto
+// that is then cancelled shows what would be stored.
+void reset_to_empty_channel(ChannelEditor& ed) {
+  ScreenChannel& w = ed.w;
+  if (w.rx_tone_type > 1) close_tone_field(ed, true);
+  if (w.tx_tone_type > 1) close_tone_field(ed, false);
+  if (w.ani_emergency == 3) close_code_field(ed);
+  if (w.emergency_switch == 2) {
+    ed.app.data.emergency_group = 0;
+    ed.app.data.emergency_record = 0;
+  }
+  const double tx_reference = w.tx_reference;
+  static_cast<ChannelWorkingCopy&>(w) = ChannelWorkingCopy{};
+  w.rx_text = "0.0";
+  w.tx_text = "0.0";
+  w.alphabet_text = " ";
+  w.emergency_code_text = " ";
+  w.emergency_switch = 1;
+  w.tx_reference = tx_reference;
+  w.cleared = true;
+
+  reopen_text_field(ed, field_tx_frequency, format_frequency(0.0));
+  reopen_text_field(ed, field_alphabet, w.alphabet_text);
+  for (int field = 1; field <= ed.last_field; ++field) draw_value(ed, field, 1);
+  const int focus = ed.current_edit_field();
+  if (focus == field_rx_tone || focus == field_tx_tone || focus > ed.last_field)
+    ed.current_edit_field() = field_rx_frequency;
+}
+
+}  // namespace
+
+bool validate_channel(ChannelEditor& ed) {
+  show_field(ed, ed.current_edit_field(), 1);
+  read_typed_texts(ed);
+  if (frequency_value(ed.w.rx_text) <= 0.0) {
+    reset_to_empty_channel(ed);
+    return false;
+  }
+
+  shell::App& app = ed.app;
+  const auto problem = check_channel(ed.w, app.data.common, app.data.band, ed.model());
+  if (!problem) return false;
+  show_channel_problem(app, *problem);
+  ed.current_button() = 0;
+  ed.current_edit_field() = channel_field_number(problem->field, ed.model());
+  show_field(ed, ed.current_edit_field(), 2);
+  return true;
+}
+
+}  // namespace channel

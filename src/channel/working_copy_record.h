@@ -1,0 +1,12 @@
+// The channel record that a working copy of the channel editor stands for: the typed texts
+// read as numbers and blank-padded texts, the choice codes as they are.
+#pragma once
+
+#include "channel/channel_checks.h"
+#include "shell/programming_data.h"
+
+namespace channel {
+
+shell::ChannelRecord working_copy_record(const ChannelWorkingCopy& w);
+
+}  // namespace channel

@@ -1,0 +1,105 @@
+// The copy window and the three kinds of copy.
+#include "common/copy_data.h"
+
+#include <string>
+
+#include "channel/field_display.h"
+#include "channel/working_copy_record.h"
+#include "common/number_entry.h"
+#include "common/record_copy.h"
+#include "shell/number_text.h"
+#include "ui/toolkit.h"
+
+namespace common {
+
+namespace {
+
+void open_copy_window(shell::App& app, int mode) {
+  ui::Toolkit& ui = app.ui;
+  ui.open_window(2, 8, 18, 15, 58, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  ui.window_line(7);
+  const int length = mode == copy_groups ? 1 : 3;
+  if (mode == copy_groups) {
+    ui.window_locate(2, 4);
+    ui.window_print(1, "Copy from GROUP  [1..9]");
+    ui.window_locate(5, 4);
+    ui.window_print(1, "     to   GROUP  [1..9]");
+  } else {
+    std::string limit = shell::number_text(
+        app.data.channels_per_group.at(static_cast<std::size_t>(app.state.current_group)));
+    limit.erase(0, 1);
+    ui.window_locate(2, 4);
+    ui.window_print(1, "Copy from CHANNEL  [1..");
+    ui.window_locate(2, 27);
+    ui.window_print(1, limit + "]");
+    ui.window_locate(5, 4);
+    ui.window_print(1, "     to   CHANNEL  [1..");
+    ui.window_locate(5, 27);
+    ui.window_print(1, limit + "]");
+  }
+  ui.window_box(1, 34, 3, 34 + length + 1);
+  ui.window_box(4, 34, 6, 34 + length + 1);
+  ui.open_edit_field(1, " ", 2, 35, 0, 0, length, length);
+  ui.open_edit_field(2, " ", 5, 35, 0, 0, length, length);
+  ui.open_button(1, 2, "OK", 8, 10, 0, 0, ui::button_push);
+  ui.open_button(2, 1, "Cancel", 8, 21, 0, 0, ui::button_push);
+}
+
+// The channel on screen onto channel `to`: its values are checked first, as the editor
+// would before a write-back.
+int copy_screen_channel(shell::App& app, const channel::ChannelWorkingCopy& screen, int to) {
+  const auto problem = channel::check_copied_channel(screen, app.data.common, app.data.band);
+  if (problem) {
+    channel::show_channel_problem(app, *problem);
+    app.focus_main.current_button = 0;
+    app.focus_main.current_edit_field =
+        channel::channel_field_number(problem->field, app.data.radio_model);
+    return copy_refocus;
+  }
+  store_screen_channel(app.data, app.state.current_group, to,
+                       channel::working_copy_record(screen));
+  return copy_nothing;
+}
+
+}  // namespace
+
+int copy_data(shell::App& app, int mode, const channel::ChannelWorkingCopy* screen) {
+  const int group = app.state.current_group;
+  NumberEntry entry;
+  entry.field_count = 2;
+  entry.arrows_switch_fields = true;
+  if (mode == copy_groups) {
+    entry.limit = app.data.group_count;
+    entry.out_of_range_message = "Invalid Group|";
+  } else {
+    entry.limit = app.data.channels_per_group.at(static_cast<std::size_t>(group));
+    entry.out_of_range_message = "Invalid Channel|";
+  }
+
+  open_copy_window(app, mode);
+  const auto numbers = run_number_entry(app, entry);
+  int result = copy_nothing;
+  if (numbers) {
+    const int from = (*numbers)[0];
+    const int to = (*numbers)[1];
+    if (mode == copy_groups) {
+      copy_group(app.data, from, to);
+    } else {
+      const int channel = app.state.current_channel;
+      const int to_record = app.state.current_record + to - channel;
+      if (from != channel) {
+        copy_record(app.data.record(app.state.current_record + from - channel),
+                    app.data.record(to_record));
+        if (to == channel) result = copy_reload;
+      } else if (screen != nullptr) {
+        result = copy_screen_channel(app, *screen, to_record);
+      }
+    }
+  }
+  app.ui.close_window(2);
+  return result;
+}
+
+void copy_command(shell::App& app) { copy_data(app, copy_groups); }
+
+}  // namespace common

@@ -1,0 +1,178 @@
+// The checks before a write-back as the user meets them: the message, then the focus on the
+// field to correct, and nothing written.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "channel/channel_editor.h"
+#include "support/test_app.h"
+
+namespace {
+
+using platform::KeyName;
+using testing_support::ScriptExhausted;
+using testing_support::TestApp;
+
+struct Case {
+  const char* name;
+  std::function<void(shell::ProgrammingData&)> setup;
+  const char* typed_rx;     // typed into RX Frequency before OK, or nullptr
+  const char* first_line;   // the message's first line as shown
+  int focus_row;            // window row of the label that gets the focus
+};
+
+void channel_on_air(shell::ProgrammingData& d) {
+  d.record(1).rx_frequency = 450.0;
+  d.record(1).tx_frequency = 450.0;
+  d.common.time_out_timer = 2;
+}
+
+const Case cases[] = {
+    {"RxOutOfUhf", channel_on_air, "401.9999", "RX frequency is out of range [402-512] MHz", 3},
+    {"TxOutOfVhf",
+     [](shell::ProgrammingData& d) {
+       d.band = 2;
+       d.record(1).rx_frequency = 150.0;
+       d.record(1).tx_frequency = 176.0;
+     },
+     nullptr, "TX frequency is out of range [138-175] MHz", 5},
+    {"TxToneWithoutTx",
+     [](shell::ProgrammingData& d) {
+       channel_on_air(d);
+       d.record(1).tx_frequency = 0.0;
+       d.record(1).tx_tone_type = 2;
+       d.record(1).tx_timer = 2;  // a later field's problem is not reported first
+     },
+     nullptr, "You cannot select TX tone type", 6},
+    {"TxTimerWithoutTimeOutTimer",
+     [](shell::ProgrammingData& d) {
+       channel_on_air(d);
+       d.common.time_out_timer = 1;
+       d.record(1).tx_timer = 2;
+     },
+     nullptr, "You cannot select TX timer for this channel", 7},
+    {"TxTimerWithoutTx",
+     [](shell::ProgrammingData& d) {
+       channel_on_air(d);
+       d.record(1).tx_frequency = 0.0;
+       d.record(1).tx_timer = 2;
+     },
+     nullptr, "You cannot select TX timer", 7},
+    {"TxInhibitWithoutTimeOutTimer",
+     [](shell::ProgrammingData& d) {
+       channel_on_air(d);
+       d.common.time_out_timer = 1;
+       d.record(1).tx_inhibit_timer = 2;
+     },
+     nullptr, "You cannot select TX INH timer for this channel", 8},
+    {"TxInhibitWithoutTx",
+     [](shell::ProgrammingData& d) {
+       channel_on_air(d);
+       d.record(1).tx_frequency = 0.0;
+       d.record(1).tx_inhibit_timer = 2;
+     },
+     nullptr, "while TX frequency equals zero", 8},
+    {"TxInhibitWithoutTxTimer",
+     [](shell::ProgrammingData& d) {
+       channel_on_air(d);
+       d.record(1).tx_inhibit_timer = 2;
+     },
+     nullptr, "while TX Timer is OFF", 8},
+    {"ToneBusyLockOutWithoutRxTone",
+     [](shell::ProgrammingData& d) {
+       channel_on_air(d);
+       d.record(1).lockout = 3;
+     },
+     nullptr, "You cannot select TONE BUSY LOCK OUT", 9},
+    {"AlphabetWithPoint",
+     [](shell::ProgrammingData& d) {
+       channel_on_air(d);
+       d.record(1).alphabet = "A.B";
+     },
+     nullptr, "Invalid Alphabet", 11},
+    {"AniWithAniOff",
+     [](shell::ProgrammingData& d) {
+       channel_on_air(d);
+       d.record(1).ani_emergency = 2;
+     },
+     nullptr, "You cannot select ANI while ANI", 13},
+    {"EmergencyCodeWithE",
+     [](shell::ProgrammingData& d) {
+       channel_on_air(d);
+       d.record(1).ani_emergency = 3;
+       d.record(1).emergency_code = "12E4";
+     },
+     nullptr, "Invalid Emergency Code", 14},
+    {"BlankEmergencyCode",
+     [](shell::ProgrammingData& d) {
+       channel_on_air(d);
+       d.record(1).ani_emergency = 3;
+     },
+     nullptr, "Please enter the EMERGENCY code", 13},
+    {"AniWithDefaultBlankCode",
+     [](shell::ProgrammingData& d) {
+       channel_on_air(d);
+       d.common.ani_transmit_timing = 2;
+       d.record(1).ani_emergency = 2;
+     },
+     nullptr, "Please enter the ANI code in the", 13},
+};
+
+class ValidateChannel : public ::testing::TestWithParam<Case> {};
+
+bool shows(const TestApp& t, std::string_view text) {
+  for (const std::string& row : t.term.rows())
+    if (row.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST_P(ValidateChannel, ShowsTheMessageAndFocusesTheField) {
+  const Case& c = GetParam();
+  TestApp t;
+  c.setup(t.app.data);
+  const shell::ProgrammingData before = t.app.data;
+  if (c.typed_rx != nullptr) t.term.type(c.typed_rx);
+  t.term.key(KeyName::enter);  // OK
+  EXPECT_THROW(channel::edit_channel_data(t.app), ScriptExhausted);
+  EXPECT_TRUE(shows(t, c.first_line)) << c.first_line;
+
+  TestApp again;
+  c.setup(again.app.data);
+  if (c.typed_rx != nullptr) again.term.type(c.typed_rx);
+  again.term.key(KeyName::enter).key(KeyName::enter);  // OK, then acknowledge the message
+  EXPECT_THROW(channel::edit_channel_data(again.app), ScriptExhausted);
+  EXPECT_FALSE(shows(again, c.first_line));
+  EXPECT_EQ(again.term.cell(c.focus_row + 3, 4).attr, ui::attribute(7, 0))
+      << again.term.row(c.focus_row + 3);
+  EXPECT_EQ(again.app.data, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ValidateChannel, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ValidateChannelPasses, BoundsOfTheBandAndAGoodTagAreAccepted) {
+  for (const char* rx : {"402.0000", "512.0000"}) {
+    TestApp t;
+    t.term.type(rx).key(KeyName::enter);
+    channel::edit_channel_data(t.app);
+    EXPECT_EQ(t.app.data.record(1).rx_frequency, rx[0] == '4' ? 402.0 : 512.0);
+  }
+}
+
+TEST(ValidateChannelPasses, EmptiedRxClearsTheChannelAndItsEmergencyDesignation) {
+  TestApp t;
+  t.app.data.record(1).rx_frequency = 450.0;
+  t.app.data.record(1).tx_frequency = 450.0;
+  t.app.data.record(1).ani_emergency = 3;
+  t.app.data.record(1).emergency_code = "12";
+  t.app.data.record(1).priority = 2;
+  t.app.data.emergency_group = 1;
+  t.app.data.emergency_record = 1;
+  t.term.type("0000000").key(KeyName::enter);
+  channel::edit_channel_data(t.app);
+  EXPECT_EQ(t.app.data.record(1), shell::ChannelRecord{});
+  EXPECT_EQ(t.app.data.emergency_group, 0);
+  EXPECT_EQ(t.app.data.emergency_record, 0);
+}
+
+}  // namespace
