@@ -1,0 +1,11 @@
+// BATTERY SAVE: the ON, OFF and RESUME times of the receiver's battery saver, written
+// straight into the common data on OK.
+#pragma once
+
+#include "shell/app.h"
+
+namespace common {
+
+void edit_battery_save(shell::App& app);
+
+}  // namespace common

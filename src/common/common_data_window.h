@@ -1,0 +1,11 @@
+// COMMON DATA (Data > Common Data, F9): the radio-wide switches and times, edited on a
+// working copy that OK stores; BATTERY SAVE, TIME OUT TIMER and DTMF open from its EDIT marks.
+#pragma once
+
+#include "shell/app.h"
+
+namespace common {
+
+void edit_common_data(shell::App& app);
+
+}  // namespace common

@@ -1,0 +1,261 @@
+// The DTMF window. Five stepped rows and, while ANI is sent at all, the typed ANI code.
+// The code is checked when the user moves up or down from a row or chooses OK; Tab, clicks,
+// Cancel and Esc never hold the user in the window.
+#include "common/dtmf_window.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "channel/field_display.h"
+#include "channel/field_labels.h"
+#include "channel/frequency_text.h"
+#include "channel/value_lists.h"
+#include "common/stepped_dialog.h"
+#include "common/value_steps.h"
+
+namespace common {
+
+namespace {
+
+constexpr int window_handle = 2;
+constexpr int value_col = 34;
+constexpr int ani_code_stop = 6;
+constexpr int ani_code_row = 8;
+constexpr int ani_code_col = 16;
+constexpr int ani_code_length = 32;
+
+enum Stop : int {
+  stop_auto_ptt = 1,
+  stop_first_delay = 2,
+  stop_tone_on = 3,
+  stop_tone_off = 4,
+  stop_ani_transmit_timing = 5,
+};
+
+struct StopLayout {
+  int row;
+  int length;  // of the focus stop, and the value width
+  int kind;
+};
+
+constexpr std::array<StopLayout, 5> stop_layouts{{
+    {2, 8, channel::kind_disable_enable},
+    {3, 4, channel::kind_whole_number},
+    {5, 4, channel::kind_whole_number},
+    {6, 4, channel::kind_whole_number},
+    {7, 10, channel::kind_ani_transmit_timing},
+}};
+
+constexpr std::array<std::string_view, 6> labels{
+    "Auto PTT           [space]   :",
+    "First Delay          [+/-]   :        msec.",
+    "Dialing DTMF Timing",
+    "     Tone On         [+/-]   :        msec.",
+    "     Tone Off        [+/-]   :        msec.",
+    "ANI Transmit Timing  [+/-]   :",
+};
+constexpr std::string_view ani_code_label = "ANI code  : ";
+
+class DtmfWindow {
+ public:
+  explicit DtmfWindow(shell::App& app) : app_(app), ui_(app.ui) {
+    const shell::CommonData& c = app.data.common;
+    auto_ptt_ = c.auto_ptt;
+    first_delay_ = c.first_delay;
+    tone_on_ = c.dtmf_tone_on;
+    tone_off_ = c.dtmf_tone_off;
+    ani_transmit_timing_ = c.ani_transmit_timing;
+    ani_code_ = c.ani_code;
+  }
+
+  void run();
+
+ private:
+  bool ani_row_exists() const { return ani_code_open_; }
+  int stop_count() const { return ani_code_open_ ? 6 : 5; }
+  int code_of(int stop) const;
+  void show_value(int mode, int stop);
+  void show_stop(int mode, int stop);
+  void open_ani_code_row();
+  void close_ani_code_row();
+  bool ani_code_valid();
+  bool commit(int focused_stop);
+  void step(int stop, int event);
+
+  shell::App& app_;
+  ui::Toolkit& ui_;
+  int auto_ptt_ = 1;
+  int first_delay_ = 500;
+  int tone_on_ = 160;
+  int tone_off_ = 80;
+  int ani_transmit_timing_ = 1;
+  std::string ani_code_;  // the text of the last check (on entry: the stored code)
+  bool ani_code_open_ = false;
+};
+
+int DtmfWindow::code_of(int stop) const {
+  switch (stop) {
+    case stop_auto_ptt: return auto_ptt_;
+    case stop_first_delay: return first_delay_;
+    case stop_tone_on: return tone_on_;
+    case stop_tone_off: return tone_off_;
+    default: return ani_transmit_timing_;
+  }
+}
+
+void DtmfWindow::show_value(int mode, int stop) {
+  const StopLayout& layout = stop_layouts[static_cast<std::size_t>(stop - 1)];
+  channel::show_field_value(app_, mode, layout.kind, layout.row, value_col, layout.length,
+                            code_of(stop), 0.0);
+}
+
+// The ANI code field shows its own text; only its label words change.
+void DtmfWindow::show_stop(int mode, int stop) {
+  channel::show_field_label(app_, mode, channel::dialog_dtmf, stop);
+  if (stop < ani_code_stop) show_value(mode, stop);
+}
+
+void DtmfWindow::open_ani_code_row() {
+  ui_.window_locate(ani_code_row, 3);
+  ui_.window_print(1, ani_code_label);
+  ui_.open_edit_field(ani_code_stop, ani_code_, ani_code_row, ani_code_col, 0, 0,
+                      ani_code_length, ani_code_length);
+  ani_code_open_ = true;
+}
+
+// Text typed since the last check is dropped with the field; it reopens with the checked
+// code.
+void DtmfWindow::close_ani_code_row() {
+  ui_.close_edit_field(ani_code_stop);
+  ui_.window_locate(ani_code_row, 3);
+  ui_.window_print(1, std::string(46, ' '));
+  ani_code_open_ = false;
+}
+
+bool DtmfWindow::ani_code_valid() {
+  ani_code_ = ui_.edit_field_text(ani_code_stop);
+  if (channel::code_has_bad_char(ani_code_) == 0) return true;
+  ui_.alert_box(4, "Invalid ANI Code|ANI code should only contain 0-9, A-D, *, #|", 17, 30,
+                21, 77, "OK");
+  return false;
+}
+
+// OK: a bad ANI code keeps the window open with the focus in the code field.
+bool DtmfWindow::commit(int focused_stop) {
+  if (ani_row_exists() && !ani_code_valid()) {
+    ui_.set_button_state(1, 2);
+    if (focused_stop != 0) show_stop(1, focused_stop);
+    app_.focus_sub = {0, ani_code_stop};
+    show_stop(2, ani_code_stop);
+    return false;
+  }
+  shell::CommonData& c = app_.data.common;
+  c.auto_ptt = static_cast<std::int16_t>(auto_ptt_);
+  c.first_delay = static_cast<std::int16_t>(first_delay_);
+  c.dtmf_tone_on = static_cast<std::int16_t>(tone_on_);
+  c.dtmf_tone_off = static_cast<std::int16_t>(tone_off_);
+  c.ani_transmit_timing = static_cast<std::int16_t>(ani_transmit_timing_);
+  c.ani_code = ani_code_;
+  return true;
+}
+
+void DtmfWindow::step(int stop, int event) {
+  const auto direction = event == ui::ev_plus ? StepDirection::up : StepDirection::down;
+  switch (stop) {
+    case stop_first_delay:
+      first_delay_ = static_cast<int>(step_value(first_delay_, direction, first_delay_rule));
+      break;
+    case stop_tone_on: {
+      tone_on_ = step_tone_on(tone_on_, direction);
+      const int matching = tone_off_matching(tone_on_, tone_off_);
+      if (matching != tone_off_) {
+        tone_off_ = matching;
+        show_value(1, stop_tone_off);
+      }
+      break;
+    }
+    case stop_tone_off: {
+      tone_off_ = step_tone_off(tone_off_, direction);
+      const int matching = tone_on_matching(tone_off_, tone_on_);
+      if (matching != tone_on_) {
+        tone_on_ = matching;
+        show_value(1, stop_tone_on);
+      }
+      break;
+    }
+    case stop_ani_transmit_timing:
+      if (ani_transmit_timing_ == 1) open_ani_code_row();
+      ani_transmit_timing_ =
+          static_cast<int>(step_value(ani_transmit_timing_, direction, ani_transmit_timing_rule));
+      if (ani_transmit_timing_ == 1) close_ani_code_row();
+      break;
+    default: return;  // Auto PTT and the ANI code do not step
+  }
+  show_value(2, stop);
+}
+
+void DtmfWindow::run() {
+  const int row1 = app_.data.radio_model == shell::model_vr580 ? 14 : 13;
+  ui_.open_window(window_handle, row1, 25, row1 + 9, 78, 0, 7, 0, 7, 15, false, false, false,
+                  true, 1, "");
+  ui_.window_line(9);
+  ui_.window_locate(0, 23);
+  ui_.window_print(1, "DTMF");
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    ui_.window_locate(static_cast<int>(i) + 2, 3);
+    ui_.window_print(1, labels[i]);
+  }
+  for (int stop = 1; stop <= 5; ++stop) {
+    const StopLayout& layout = stop_layouts[static_cast<std::size_t>(stop - 1)];
+    ui_.open_edit_field(stop, " ", layout.row, value_col, 0, 0, layout.length, layout.length);
+  }
+  if (ani_transmit_timing_ != 1) open_ani_code_row();
+  ui_.open_button(1, 2, "OK", 10, 7, 0, 0, ui::button_push);
+  ui_.open_button(2, 1, "Cancel", 10, 20, 0, 0, ui::button_push);
+  ui_.open_button(3, 1, "Help", 10, 37, 0, 0, ui::button_push);
+  for (int stop = 1; stop <= 5; ++stop) show_value(1, stop);
+
+  shell::FocusPair& focus = app_.focus_sub;
+  focus = {0, 1};
+  SteppedDialog dialog{app_, focus, 6, stop_count(),
+                       [this](int mode, int stop) { show_stop(mode, stop); }};
+  dialog.may_move = [this] { return !ani_row_exists() || ani_code_valid(); };
+  show_stop(2, 1);
+
+  for (bool done = false; !done;) {
+    dialog.stop_count = stop_count();
+    const shell::FocusPair before = focus;
+    const int input_type = focus.current_button != 0            ? ui::input_none
+                           : focus.current_edit_field == ani_code_stop ? ui::input_code
+                                                                        : ui::input_stepped;
+    ui_.run_dialog(focus.current_button, focus.current_edit_field, input_type, 0);
+    const int event = ui_.dialog_query(0);
+    switch (handle_dialog_event(dialog, event, before)) {
+      case DialogOutcome::ok:
+        done = commit(before.current_button == 0 ? before.current_edit_field : 0);
+        break;
+      case DialogOutcome::cancel: done = true; break;
+      case DialogOutcome::handled: break;
+      case DialogOutcome::not_handled: {
+        const int stop = focus.current_edit_field;
+        if (focus.current_button != 0 || stop < 1 || stop >= ani_code_stop) break;
+        if (event == ui::ev_space && stop == stop_auto_ptt) {
+          auto_ptt_ = auto_ptt_ == 1 ? 2 : 1;
+          show_value(2, stop);
+        } else if (event == ui::ev_plus || event == ui::ev_minus) {
+          step(stop, event);
+        }
+        break;
+      }
+    }
+  }
+  ui_.close_window(window_handle);
+}
+
+}  // namespace
+
+void edit_dtmf(shell::App& app) { DtmfWindow(app).run(); }
+
+}  // namespace common

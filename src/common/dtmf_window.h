@@ -1,0 +1,11 @@
+// DTMF: how the radio dials (Auto PTT, first delay, tone on/off times), when it sends its
+// ANI, and the ANI code itself; written straight into the common data on OK.
+#pragma once
+
+#include "shell/app.h"
+
+namespace common {
+
+void edit_dtmf(shell::App& app);
+
+}  // namespace common

@@ -1,0 +1,100 @@
+// Shared event handling of the stepped windows (COMMON DATA, BATTERY SAVE, TIME OUT TIMER,
+// DTMF): buttons, Enter, Tab, Shift+Tab, Esc, clicks on stops, Up and Down.
+#include "common/stepped_dialog.h"
+
+#include "common/show_help.h"
+#include "ui/dialog_helpers.h"
+
+namespace common {
+
+namespace {
+
+constexpr int button_count = 3;
+constexpr int ok_button = 1;
+constexpr int cancel_button = 2;
+constexpr int help_button = 3;
+
+void show_help_page(SteppedDialog& dialog) {
+  dialog.app.ui.set_button_state(help_button, 2);
+  dialog.app.state.help_context = dialog.help_context;
+  show_help(dialog.app);
+}
+
+DialogOutcome button_outcome(SteppedDialog& dialog, int button, int focused_stop) {
+  switch (button) {
+    case ok_button: return DialogOutcome::ok;
+    case cancel_button: return DialogOutcome::cancel;
+    case help_button:
+      if (focused_stop != 0) dialog.show_stop(1, focused_stop);
+      dialog.focus.current_edit_field = 0;
+      show_help_page(dialog);
+      return DialogOutcome::handled;
+    default: return DialogOutcome::handled;
+  }
+}
+
+void move_in_ring(SteppedDialog& dialog, int delta) {
+  int& stop = dialog.focus.current_edit_field;
+  dialog.show_stop(1, stop);
+  stop += delta;
+  if (stop < 1) stop = dialog.stop_count;
+  if (stop > dialog.stop_count) stop = 1;
+  dialog.show_stop(2, stop);
+}
+
+}  // namespace
+
+int stepped_input_type(const shell::FocusPair& focus) {
+  return focus.current_button != 0 ? ui::input_none : ui::input_stepped;
+}
+
+DialogOutcome handle_dialog_event(SteppedDialog& dialog, int event,
+                                  const shell::FocusPair& before) {
+  ui::Toolkit& ui = dialog.app.ui;
+  shell::FocusPair& focus = dialog.focus;
+  const int focused_stop = before.current_button == 0 ? before.current_edit_field : 0;
+  switch (event) {
+    case ui::ev_button_click: {
+      ui::take_default_button(ui, button_count);
+      focus.current_button = ui.dialog_query(1);
+      return button_outcome(dialog, focus.current_button, focused_stop);
+    }
+    case ui::ev_enter: {
+      const int button = ui::take_default_button(ui, button_count);
+      if (button == help_button) {
+        if (dialog.enter_unfocuses_row && focused_stop != 0) dialog.show_stop(1, focused_stop);
+        show_help_page(dialog);
+        return DialogOutcome::handled;
+      }
+      return button_outcome(dialog, button, focused_stop);
+    }
+    case ui::ev_field_click: {
+      if (focused_stop != 0) dialog.show_stop(1, focused_stop);
+      focus.current_button = 0;
+      focus.current_edit_field = ui.dialog_query(2);
+      dialog.show_stop(2, focus.current_edit_field);
+      return DialogOutcome::handled;
+    }
+    case ui::ev_tab:
+      if (focused_stop != 0) dialog.show_stop(1, focused_stop);
+      ui::focus_next_button(ui, focus.current_edit_field, focus.current_button, button_count);
+      if (focus.current_button == 0) dialog.show_stop(2, focus.current_edit_field);
+      return DialogOutcome::handled;
+    case ui::ev_shift_tab:
+      if (focused_stop != 0) return DialogOutcome::handled;
+      ui::focus_previous_button(ui, focus.current_edit_field, focus.current_button,
+                                button_count);
+      if (focus.current_button == 0) dialog.show_stop(2, focus.current_edit_field);
+      return DialogOutcome::handled;
+    case ui::ev_escape: return DialogOutcome::cancel;
+    case ui::ev_up:
+    case ui::ev_down:
+      if (focused_stop == 0) return DialogOutcome::handled;
+      if (dialog.may_move && !dialog.may_move()) return DialogOutcome::handled;
+      move_in_ring(dialog, event == ui::ev_up ? -1 : 1);
+      return DialogOutcome::handled;
+    default: return DialogOutcome::not_handled;
+  }
+}
+
+}  // namespace common

@@ -1,0 +1,84 @@
+// The window behind BATTERY SAVE and TIME OUT TIMER: every value moves only with "+" and
+// "-" inside its range, so nothing the user does can be invalid.
+#include "common/stepped_values_window.h"
+
+#include <cmath>
+
+#include "channel/field_display.h"
+#include "common/stepped_dialog.h"
+
+namespace common {
+
+namespace {
+
+constexpr int window_handle = 2;
+constexpr int first_value_row = 2;
+
+void show_value(shell::App& app, const SteppedValuesLayout& layout,
+                std::span<const double> values, int mode, int stop) {
+  const SteppedValueRow& row = layout.rows[static_cast<std::size_t>(stop - 1)];
+  const double value = values[static_cast<std::size_t>(stop - 1)];
+  channel::show_field_value(app, mode, row.kind, first_value_row + stop - 1, row.stop_col,
+                            row.width, static_cast<int>(std::lround(value)), value);
+}
+
+}  // namespace
+
+bool run_stepped_values_window(shell::App& app, const SteppedValuesLayout& layout,
+                               std::span<double> values) {
+  ui::Toolkit& ui = app.ui;
+  ui.open_window(window_handle, layout.row1, layout.col1, layout.row2, layout.col2, 0, 7, 0, 7,
+                 15, false, false, false, true, 1, "");
+  ui.window_line(layout.separator_row);
+  ui.window_locate(0, layout.caption_col);
+  ui.window_print(1, layout.caption);
+  const int stop_count = static_cast<int>(layout.rows.size());
+  for (int stop = 1; stop <= stop_count; ++stop) {
+    ui.window_locate(first_value_row + stop - 1, 3);
+    ui.window_print(1, layout.rows[static_cast<std::size_t>(stop - 1)].label);
+  }
+  for (int stop = 1; stop <= stop_count; ++stop) {
+    const SteppedValueRow& row = layout.rows[static_cast<std::size_t>(stop - 1)];
+    ui.open_edit_field(stop, " ", first_value_row + stop - 1, row.stop_col, 0, 0,
+                       row.stop_length, row.stop_length);
+  }
+  ui.open_button(1, 2, "OK", layout.button_row, layout.ok_col, 0, 0, ui::button_push);
+  ui.open_button(2, 1, "Cancel", layout.button_row, layout.cancel_col, 0, 0, ui::button_push);
+  ui.open_button(3, 1, "Help", layout.button_row, layout.help_col, 0, 0, ui::button_push);
+  for (int stop = 1; stop <= stop_count; ++stop) show_value(app, layout, values, 1, stop);
+
+  shell::FocusPair& focus = app.focus_sub;
+  focus = {0, 1};
+  SteppedDialog dialog{app, focus, layout.help_context, stop_count,
+                       [&](int mode, int stop) {
+                         channel::show_field_label(app, mode, layout.label_dialog, stop);
+                         show_value(app, layout, values, mode, stop);
+                       }};
+  dialog.enter_unfocuses_row = layout.enter_unfocuses_row;
+  dialog.show_stop(2, 1);
+
+  bool committed = false;
+  for (bool done = false; !done;) {
+    const shell::FocusPair before = focus;
+    ui.run_dialog(focus.current_button, focus.current_edit_field, stepped_input_type(focus), 0);
+    const int event = ui.dialog_query(0);
+    switch (handle_dialog_event(dialog, event, before)) {
+      case DialogOutcome::ok: committed = done = true; break;
+      case DialogOutcome::cancel: done = true; break;
+      case DialogOutcome::handled: break;
+      case DialogOutcome::not_handled:
+        if ((event == ui::ev_plus || event == ui::ev_minus) && focus.current_button == 0) {
+          const int stop = focus.current_edit_field;
+          double& value = values[static_cast<std::size_t>(stop - 1)];
+          value = step_value(value, event == ui::ev_plus ? StepDirection::up : StepDirection::down,
+                             layout.rows[static_cast<std::size_t>(stop - 1)].rule);
+          dialog.show_stop(2, stop);
+        }
+        break;
+    }
+  }
+  ui.close_window(window_handle);
+  return committed;
+}
+
+}  // namespace common

@@ -1,0 +1,11 @@
+// TIME OUT TIMER: the transmit time-out time and the inhibit time that follows it, written
+// straight into the common data on OK.
+#pragma once
+
+#include "shell/app.h"
+
+namespace common {
+
+void edit_time_out_timer(shell::App& app);
+
+}  // namespace common

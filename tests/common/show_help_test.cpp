@@ -1,0 +1,50 @@
+// Help pages on the screen: page 1 without a title, the others with it, Esc closing a page.
+#include "common/show_help.h"
+
+#include "common/screen_fixture.h"
+
+namespace common_test {
+namespace {
+
+using platform::KeyName;
+using testing_support::ScriptExhausted;
+
+struct ShowHelp : ::testing::Test, CommonScreen {};
+
+TEST_F(ShowHelp, MainMenuPageHasNoTitleLine) {
+  app.state.help_context = 1;
+  EXPECT_THROW(common::show_help(app), ScriptExhausted);
+  EXPECT_TRUE(screen_has(" File       : Load    - Loads a programing data file from disk."));
+  EXPECT_TRUE(screen_has(" MOUSE      : Only use the left mouse button"));
+  EXPECT_FALSE(screen_has("HELP FILE"));
+}
+
+TEST_F(ShowHelp, EscClosesThePageLikeOk) {
+  term.key(KeyName::escape);
+  app.state.help_context = 6;
+  common::show_help(app);
+  EXPECT_FALSE(screen_has("HELP FILE"));
+
+  CommonScreen ok;
+  ok.app.state.help_context = 6;
+  ok.term.key(KeyName::enter);
+  common::show_help(ok.app);
+  EXPECT_EQ(ok.term.rows(), term.rows());
+}
+
+TEST_F(ShowHelp, DtmfPageStartsWithItsTitle) {
+  app.state.help_context = 6;
+  EXPECT_THROW(common::show_help(app), ScriptExhausted);
+  EXPECT_TRUE(screen_has("                HELP FILE"));
+  EXPECT_TRUE(screen_has(" space  : Toggle."));
+}
+
+TEST_F(ShowHelp, OtherContextsShowNothing) {
+  app.state.help_context = 100;
+  common::show_help(app);  // no key is read
+  EXPECT_EQ(term.pending(), 0u);
+  EXPECT_FALSE(screen_has("HELP FILE"));
+}
+
+}  // namespace
+}  // namespace common_test

@@ -1,0 +1,118 @@
+// BATTERY SAVE and TIME OUT TIMER: their number forms, steps and wraps, and that only OK
+// writes into the common data.
+#include "common/battery_save_window.h"
+#include "common/time_out_timer_window.h"
+#include "common/screen_fixture.h"
+
+namespace common_test {
+namespace {
+
+using platform::KeyName;
+using testing_support::ScriptExhausted;
+
+// BATTERY SAVE: inner area from row 9, column 34; values at window column 26.
+constexpr int battery_row(int window_row) { return 8 + window_row; }
+constexpr int battery_value_col = 33 + 26;
+// TIME OUT TIMER on a KV7700: inner area from row 9, column 32; values at window column 29.
+constexpr int timer_row(int window_row) { return 8 + window_row; }
+constexpr int timer_value_col = 31 + 29;
+
+struct TimerWindows : ::testing::Test, CommonScreen {};
+
+TEST_F(TimerWindows, BatterySaveShowsTheDefaults) {
+  EXPECT_THROW(common::edit_battery_save(app), ScriptExhausted);
+  EXPECT_EQ(text(8, 34 + 15, 12), "BATTERY SAVE");
+  EXPECT_EQ(text(battery_row(2), 34 + 2, 36), "ON Time        [+/-] :         msec.");
+  EXPECT_EQ(text(battery_row(2), battery_value_col, 7), " 800   ");
+  EXPECT_EQ(text(battery_row(3), battery_value_col, 7), " 200   ");
+  EXPECT_EQ(text(battery_row(4), battery_value_col, 6), " 6    ");
+  EXPECT_TRUE(inverse(battery_row(2), battery_value_col + 4));  // 800 fills five columns
+  EXPECT_TRUE(inverse(battery_row(2), 36));
+  EXPECT_TRUE(normal(battery_row(3), 36));
+}
+
+TEST_F(TimerWindows, BatterySaveStepsWrapAndOkWrites) {
+  app.data.common.battery_save_on_time = 50;
+  app.data.common.battery_save_resume_time = 500;
+  term.ch('-');                          // ON time 50 -> 2000
+  term.key(KeyName::down).ch('-');       // OFF time 200 -> 2000
+  term.key(KeyName::down).ch('+');       // RESUME 500 -> 2
+  term.key(KeyName::down).ch('-');       // back on ON time: 2000 -> 1950
+  term.key(KeyName::enter);
+  common::edit_battery_save(app);
+  EXPECT_EQ(app.data.common.battery_save_on_time, 1950);
+  EXPECT_EQ(app.data.common.battery_save_off_time, 2000);
+  EXPECT_EQ(app.data.common.battery_save_resume_time, 2);
+  EXPECT_EQ(app.data.common.battery_save, 1);  // the switch is the COMMON DATA window's
+}
+
+TEST_F(TimerWindows, UpFromOnTimeReachesResumeTime) {
+  term.key(KeyName::up).ch('-');
+  EXPECT_THROW(common::edit_battery_save(app), ScriptExhausted);
+  EXPECT_EQ(text(battery_row(4), battery_value_col, 4), " 4  ");
+  EXPECT_TRUE(inverse(battery_row(4), 36));
+}
+
+TEST_F(TimerWindows, EscAndCancelWriteNothing) {
+  term.ch('+').ch('+').key(KeyName::down).ch('+').key(KeyName::escape);
+  const shell::CommonData before = app.data.common;
+  common::edit_battery_save(app);
+  EXPECT_EQ(app.data.common, before);
+
+  CommonScreen cancel;
+  cancel.term.ch('+').key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
+  common::edit_time_out_timer(cancel.app);
+  EXPECT_EQ(cancel.app.data.common, before);
+}
+
+TEST_F(TimerWindows, TimeOutTimerShowsHalfMinutesWithoutLeadingZero) {
+  EXPECT_THROW(common::edit_time_out_timer(app), ScriptExhausted);
+  EXPECT_EQ(text(8, 32 + 15, 14), "TIME OUT TIMER");
+  EXPECT_EQ(text(timer_row(2), timer_value_col, 7), " .5    ");
+  EXPECT_EQ(text(timer_row(3), timer_value_col, 6), " 6    ");
+
+  CommonScreen stepped;
+  stepped.term.ch('+');
+  EXPECT_THROW(common::edit_time_out_timer(stepped.app), ScriptExhausted);
+  EXPECT_EQ(stepped.text(timer_row(2), timer_value_col, 4), " 1  ");
+}
+
+TEST_F(TimerWindows, TimeOutTimeWrapsBetweenHalfAndEightAndAHalf) {
+  term.ch('-');
+  EXPECT_THROW(common::edit_time_out_timer(app), ScriptExhausted);
+  EXPECT_EQ(text(timer_row(2), timer_value_col, 5), " 8.5 ");
+
+  CommonScreen up;
+  up.app.data.common.tx_time_out_time = 8.5;
+  up.app.data.common.tx_inhibit_time = 500;
+  up.term.ch('+').key(KeyName::down).ch('+').key(KeyName::enter);
+  common::edit_time_out_timer(up.app);
+  EXPECT_EQ(up.app.data.common.tx_time_out_time, 0.5);
+  EXPECT_EQ(up.app.data.common.tx_inhibit_time, 2);
+  EXPECT_EQ(up.app.data.common.time_out_timer, 1);
+}
+
+TEST_F(TimerWindows, TimeOutTimerSitsOneRowLowerOnAVr580) {
+  app.data.radio_model = shell::model_vr580;
+  EXPECT_THROW(common::edit_time_out_timer(app), ScriptExhausted);
+  EXPECT_EQ(text(9, 32 + 15, 14), "TIME OUT TIMER");
+  EXPECT_EQ(text(timer_row(2) + 1, timer_value_col, 4), " .5 ");
+}
+
+TEST_F(TimerWindows, HelpButtonShowsTheWindowsOwnPage) {
+  term.click(battery_row(7), 33 + 32);  // "Help" on the button row
+  EXPECT_THROW(common::edit_battery_save(app), ScriptExhausted);
+  EXPECT_TRUE(screen_has(" OK     : Save current values of battery save"));
+  EXPECT_EQ(app.state.help_context, 4);
+
+  CommonScreen timer;
+  timer.term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
+  timer.term.key(KeyName::escape);  // closes the page; the window waits again
+  EXPECT_THROW(common::edit_time_out_timer(timer.app), ScriptExhausted);
+  EXPECT_FALSE(timer.screen_has("HELP FILE"));
+  EXPECT_EQ(timer.app.state.help_context, 5);
+  EXPECT_EQ(timer.app.focus_sub.current_button, 3);
+}
+
+}  // namespace
+}  // namespace common_test
