@@ -141,7 +141,7 @@ void CommonDataWindow::show_value(int mode, int stop) {
     case row_dual_watch_pause: code = work_.dual_watch_pause; break;
     default: real = work_.pri_ch_delay_time; break;
   }
-  channel::show_field_value(app_, mode, layout.kind, window_row(stop), value_col, layout.width,
+  channel::show_field_value(ui_, mode, layout.kind, window_row(stop), value_col, layout.width,
                             code, real);
 }
 

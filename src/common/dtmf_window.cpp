@@ -107,7 +107,7 @@ int DtmfWindow::code_of(int stop) const {
 
 void DtmfWindow::show_value(int mode, int stop) {
   const StopLayout& layout = stop_layouts[static_cast<std::size_t>(stop - 1)];
-  channel::show_field_value(app_, mode, layout.kind, layout.row, value_col, layout.length,
+  channel::show_field_value(ui_, mode, layout.kind, layout.row, value_col, layout.length,
                             code_of(stop), 0.0);
 }
 

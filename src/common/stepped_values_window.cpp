@@ -18,7 +18,7 @@ void show_value(shell::App& app, const SteppedValuesLayout& layout,
                 std::span<const double> values, int mode, int stop) {
   const SteppedValueRow& row = layout.rows[static_cast<std::size_t>(stop - 1)];
   const double value = values[static_cast<std::size_t>(stop - 1)];
-  channel::show_field_value(app, mode, row.kind, first_value_row + stop - 1, row.stop_col,
+  channel::show_field_value(app.ui, mode, row.kind, first_value_row + stop - 1, row.stop_col,
                             row.width, static_cast<int>(std::lround(value)), value);
 }
 
