@@ -27,7 +27,8 @@ TEST_F(CommonDataWindow, Kv7700DefaultsShowSixStops) {
   EXPECT_EQ(text(5, 20, 11), "COMMON DATA");
   EXPECT_EQ(text(screen_row(2), label_col, 29), "Time Out Timer      [space] :");
   EXPECT_EQ(text(screen_row(2), value_col, 6), " OFF  ");
-  EXPECT_EQ(text(screen_row(3), label_col, 42), "Scan Resume Time      [+/-] :         sec.");
+  EXPECT_EQ(text(screen_row(3), label_col, 29), "Scan Resume Time      [+/-] :");
+  EXPECT_EQ(text(screen_row(3), label_col + 38, 4), "sec.");
   EXPECT_EQ(text(screen_row(3), value_col, 5), " 2.4 ");
   EXPECT_EQ(text(screen_row(4), value_col, 5), " OFF ");
   EXPECT_EQ(text(screen_row(5), label_col, 19), "CTCSS Reverse Burst");
@@ -188,7 +189,8 @@ TEST_F(CommonDataWindow, DualWatchPauseAddsAndRemovesThePriChRow) {
   term.ch(' ').key(KeyName::down);
   run();
   EXPECT_EQ(text(screen_row(7), value_col, 10), " Busy CH. ");
-  EXPECT_EQ(text(screen_row(8), label_col, 42), "PRI CH Delay Time     [+/-] :         sec.");
+  EXPECT_EQ(text(screen_row(8), label_col, 29), "PRI CH Delay Time     [+/-] :");
+  EXPECT_EQ(text(screen_row(8), label_col + 38, 4), "sec.");
   EXPECT_EQ(text(screen_row(8), value_col, 4), " 10 ");
   EXPECT_TRUE(inverse(screen_row(8), label_col));  // Down reached the new row
 

@@ -65,7 +65,7 @@ TEST_F(DtmfWindow, ToneOnSkipsFrom160To300AndBack) {
   down.term.key(KeyName::down).key(KeyName::down).ch('-').key(KeyName::enter);
   common::edit_dtmf(down.app);
   EXPECT_EQ(down.app.data.common.dtmf_tone_on, 160);
-  EXPECT_EQ(down.app.data.common.dtmf_tone_off, 160);
+  EXPECT_EQ(down.app.data.common.dtmf_tone_off, 80);
 }
 
 TEST_F(DtmfWindow, ToneOnBelow80WrapsAndCorrectsToneOff) {

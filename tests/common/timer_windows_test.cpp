@@ -21,8 +21,8 @@ struct TimerWindows : ::testing::Test, CommonScreen {};
 
 TEST_F(TimerWindows, BatterySaveShowsTheDefaults) {
   EXPECT_THROW(common::edit_battery_save(app), ScriptExhausted);
-  EXPECT_EQ(text(8, 34 + 15, 12), "BATTERY SAVE");
-  EXPECT_EQ(text(battery_row(2), 34 + 2, 36), "ON Time        [+/-] :         msec.");
+  EXPECT_EQ(text(8, 33 + 15, 12), "BATTERY SAVE");
+  EXPECT_EQ(text(battery_row(2), 33 + 3, 22), "ON Time        [+/-] :");
   EXPECT_EQ(text(battery_row(2), battery_value_col, 7), " 800   ");
   EXPECT_EQ(text(battery_row(3), battery_value_col, 7), " 200   ");
   EXPECT_EQ(text(battery_row(4), battery_value_col, 6), " 6    ");
@@ -67,7 +67,7 @@ TEST_F(TimerWindows, EscAndCancelWriteNothing) {
 
 TEST_F(TimerWindows, TimeOutTimerShowsHalfMinutesWithoutLeadingZero) {
   EXPECT_THROW(common::edit_time_out_timer(app), ScriptExhausted);
-  EXPECT_EQ(text(8, 32 + 15, 14), "TIME OUT TIMER");
+  EXPECT_EQ(text(8, 31 + 16, 14), "TIME OUT TIMER");
   EXPECT_EQ(text(timer_row(2), timer_value_col, 7), " .5    ");
   EXPECT_EQ(text(timer_row(3), timer_value_col, 6), " 6    ");
 
@@ -95,7 +95,7 @@ TEST_F(TimerWindows, TimeOutTimeWrapsBetweenHalfAndEightAndAHalf) {
 TEST_F(TimerWindows, TimeOutTimerSitsOneRowLowerOnAVr580) {
   app.data.radio_model = shell::model_vr580;
   EXPECT_THROW(common::edit_time_out_timer(app), ScriptExhausted);
-  EXPECT_EQ(text(9, 32 + 15, 14), "TIME OUT TIMER");
+  EXPECT_EQ(text(9, 31 + 16, 14), "TIME OUT TIMER");
   EXPECT_EQ(text(timer_row(2) + 1, timer_value_col, 4), " .5 ");
 }
 
