@@ -264,6 +264,23 @@ TEST_F(CommonDataWindow, EnterOnHelpShowsTheCommonDataPage) {
   EXPECT_TRUE(screen_has(" EDIT         : Change values of Battery Save or"));
 }
 
+TEST_F(CommonDataWindow, TabAndShiftTabWalkTheButtonsAndComeBackToStopOne) {
+  term.key(KeyName::down).key(KeyName::tab).key(KeyName::back_tab);
+  run();
+  EXPECT_EQ(app.focus_main.current_button, 0);
+  EXPECT_EQ(app.focus_main.current_edit_field, 1);
+  EXPECT_TRUE(inverse(screen_row(2), label_col));
+  EXPECT_TRUE(normal(screen_row(3), label_col));
+}
+
+TEST_F(CommonDataWindow, AClickOnARowGivesItTheFocus) {
+  term.click(screen_row(3), value_col + 2).ch('+');
+  run();
+  EXPECT_TRUE(normal(screen_row(2), label_col));
+  EXPECT_TRUE(inverse(screen_row(3), label_col));
+  EXPECT_EQ(text(screen_row(3), value_col, 5), " 2.6 ");
+}
+
 TEST_F(CommonDataWindow, OutOfRangeValuesComeBackWithTheFirstStep) {
   app.data.common.scan_resume_time = 12.0;
   term.key(KeyName::down).ch('-').key(KeyName::enter);
