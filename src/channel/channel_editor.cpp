@@ -26,7 +26,8 @@ void handle_event(ChannelEditor& ed, int event) {
   const bool field_focus = ed.current_button() == 0 && ed.current_edit_field() != 0;
   switch (event) {
     case ui::ev_field_click:
-      if (ed.current_button() == 0) show_field(ed, ed.current_edit_field(), 1);
+      // The last field keeps its highlight while a button is focused: it goes now.
+      show_field(ed, ed.current_edit_field(), 1);
       ed.current_edit_field() = app.ui.dialog_query(2);
       ed.current_button() = 0;
       show_field(ed, ed.current_edit_field(), 2);
