@@ -24,7 +24,9 @@ std::vector<std::string_view> split_lines(std::string_view bytes) {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::size_t skip_blanks(std::string_view line) {
   std::size_t i = 0;

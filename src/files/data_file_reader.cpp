@@ -119,7 +119,7 @@ DataFileRead read_data_file(std::string_view bytes, const shell::ProgrammingData
   for (int r = 1; r <= total; ++r) read_channel(in, d.record(r));
   result.lines_expected = common_lines + block_lines * total;
   result.outcome = result.lines_present < result.lines_expected ? ReadOutcome::incomplete
-                                                                 : ReadOutcome::complete;
+                                                                : ReadOutcome::complete;
   return result;
 }
 

@@ -5,9 +5,13 @@
 
 namespace files {
 
-std::string integer_line(int value) { return shell::number_text(value) + " "; }
+std::string integer_line(int value) {
+  return shell::number_text(value) + " ";
+}
 
-std::string real_line(double value) { return shell::number_text(value) + " "; }
+std::string real_line(double value) {
+  return shell::number_text(value) + " ";
+}
 
 std::vector<std::string> data_file_lines(const shell::ProgrammingData& data) {
   const shell::CommonData& c = data.common;
@@ -63,18 +67,20 @@ std::vector<std::string> data_file_lines(const shell::ProgrammingData& data) {
 }
 
 std::string data_file_bytes(const shell::ProgrammingData& data) {
-  const std::vector<std::string> lines = data_file_lines(data);
   std::string bytes;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) bytes += "\r\n";
-    bytes += lines[i];
-  }
+  for (const std::string& line : data_file_lines(data)) bytes += line + "\r\n";
   return bytes;
 }
 
 bool save_check_point(int line_number) {
   switch (line_number) {
-    case 1: case 6: case 15: case 19: case 22: case 26: case 32:
+    case 1:
+    case 6:
+    case 15:
+    case 19:
+    case 22:
+    case 26:
+    case 32:
       return true;
     default:
       return line_number > common_lines && (line_number - common_lines - 1) % block_lines == 0;

@@ -1,5 +1,5 @@
 // The bytes of a data file: the header word, the common data and 14 lines per channel, one
-// value per line, CR LF between lines and nothing after the last one.
+// value per line, each line ending in CR LF and nothing after the last one.
 #pragma once
 
 #include <string>
@@ -22,7 +22,7 @@ std::string real_line(double value);
 // Every line of the file, without line ends: 33 + 14 * total_channels lines. An empty
 // ani_code is written as two blanks (the save command also stores that in memory).
 std::vector<std::string> data_file_lines(const shell::ProgrammingData& data);
-// The lines joined with CR LF; no line end after the last line.
+// Every line followed by CR LF, the last one too; nothing after it.
 std::string data_file_bytes(const shell::ProgrammingData& data);
 
 // True before the lines where saving looks for Esc: lines 1, 6, 15, 19, 22, 26 and 32 and

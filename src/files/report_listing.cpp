@@ -10,21 +10,29 @@ namespace files {
 
 namespace {
 
-constexpr int page_lines = 61;       // counted lines of the first page
+constexpr int page_lines = 61;        // counted lines of the first page
 constexpr int block_page_lines = 50;  // channel block lines between two page gaps
 constexpr int page_gap_lines = 14;
 
-std::string integer_text(int value) { return shell::number_text(value); }
-std::string real_text(double value) { return shell::number_text(value); }
-std::string on_off(int value) { return value == 1 ? " OFF" : " ON "; }
+std::string integer_text(int value) {
+  return shell::number_text(value);
+}
+std::string real_text(double value) {
+  return shell::number_text(value);
+}
+std::string on_off(int value) {
+  return value == 1 ? " OFF" : " ON ";
+}
 
 // The tone type and its tone or code; a type below 1 or a number outside its list prints
 // nothing, and the line ends after what was printed.
 std::string tone_part(int type, int code, std::string_view tone_label) {
   if (type < 1) return "";
   if (type == 1) return " NO TONE";
-  if (type == 2) return std::string(" CTCSS            ").append(tone_label).append(
-                     channel::ctcss_tone_text(code));
+  if (type == 2)
+    return std::string(" CTCSS            ")
+        .append(tone_label)
+        .append(channel::ctcss_tone_text(code));
   return std::string(type == 3 ? " DCS INVERT       " : " DCS NONINVERT    ")
       .append("DCS Code      :")
       .append(channel::dcs_code_text(code));
@@ -87,11 +95,10 @@ void first_page(Listing& out, const shell::ProgrammingData& data) {
     out.line("                 Tone On         :" + integer_text(c.dtmf_tone_on) + " msec.");
     out.line("                 Tone Off        :" + integer_text(c.dtmf_tone_off) + " msec.");
     const int timing = c.ani_transmit_timing;
-    out.line(std::string("             ANI Transmit Timing : ") +
-             (timing == 1   ? "ANI OFF"
-              : timing == 2 ? "PTT ON"
-              : timing == 3 ? "PTT OFF"
-                            : "PTT ON/OFF"));
+    out.line(std::string("             ANI Transmit Timing : ") + (timing == 1   ? "ANI OFF"
+                                                                   : timing == 2 ? "PTT ON"
+                                                                   : timing == 3 ? "PTT OFF"
+                                                                                 : "PTT ON/OFF"));
     if (timing > 1) out.line("             ANI code            : " + c.ani_code);
     out.line("");
   }
@@ -121,25 +128,25 @@ void channel_block(Listing& out, const shell::ProgrammingData& data, int g, int 
   out.block_line("         TX Timer           :" + on_off(ch.tx_timer) +
                      "              TX INH Timer  :" + on_off(ch.tx_inhibit_timer) + " ",
                  true);
-  out.block_line(std::string("         Lock Out           :") +
-                 (ch.lockout == 1   ? " OFF"
-                  : ch.lockout == 2 ? " BUSY LOCK OUT"
-                                    : " TONE BUSY LOCK OUT"));
+  out.block_line(std::string("         Lock Out           :") + (ch.lockout == 1 ? " OFF"
+                                                                 : ch.lockout == 2
+                                                                     ? " BUSY LOCK OUT"
+                                                                     : " TONE BUSY LOCK OUT"));
   out.block_line(std::string("         Priority           :") +
                  (ch.priority == 1   ? " OFF        "
                   : ch.priority == 2 ? " Priority 1 "
                                      : " Priority 2 ") +
                  "      Alphabet      : " + ch.alphabet.str());
-  std::string emergency = std::string("         Emergency Channel  :") +
-                          (r == data.emergency_record ? " YES" : " NO ");
+  std::string emergency =
+      std::string("         Emergency Channel  :") + (r == data.emergency_record ? " YES" : " NO ");
   if (data.radio_model == shell::model_vr580)
     emergency += "              TX Low Power  :" + on_off(ch.tx_low_power);
   out.block_line(emergency + " ");
-  out.block_line(std::string("         ANI/Emergency      :") +
-                     (ch.ani_emergency == 1   ? " OFF"
-                      : ch.ani_emergency == 2 ? " ANI"
-                                              : " EMERGENCY "),
-                 true);
+  out.block_line(
+      std::string("         ANI/Emergency      :") + (ch.ani_emergency == 1   ? " OFF"
+                                                      : ch.ani_emergency == 2 ? " ANI"
+                                                                              : " EMERGENCY "),
+      true);
   if (ch.ani_emergency != 1 && ch.ani_emergency != 2)
     out.block_line("         Emergency Code     :" + ch.emergency_code.str());
   out.block_line("", true);

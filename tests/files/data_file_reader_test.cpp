@@ -93,9 +93,9 @@ TEST(DataFileReader, ImpossibleGroupLayoutsAreRefused) {
     const char* text;
   };
   const Case cases[] = {
-      {5, " 0 "},    {5, " 10 "},  {5, "-1 "},  {6, "-12 "},    {14, "-1 "},
-      {6, " 189 "},  // 189 + 12 = 201 channels with two groups in use
-      {4, " 201 "},  {3, " 10 "},  {4, "-1 "},
+      {5, " 0 "},   {5, " 10 "}, {5, "-1 "},
+      {6, "-12 "},  {14, "-1 "}, {6, " 189 "},  // 189 + 12 = 201 channels with two groups in use
+      {4, " 201 "}, {3, " 10 "}, {4, "-1 "},
   };
   shell::ProgrammingData d;
   d.group_count = 2;
@@ -150,6 +150,11 @@ TEST(DataFileReader, LineEndsOfAnyKind) {
   for (const auto& l : files::data_file_lines(saved)) lf += l + "\n", cr += l + "\r";
   EXPECT_EQ(files::read_data_file(lf, shell::ProgrammingData{}).data, saved);
   EXPECT_EQ(files::read_data_file(cr, shell::ProgrammingData{}).data, saved);
+  const std::string crlf = files::data_file_bytes(saved);
+  const auto unended =
+      files::read_data_file(crlf.substr(0, crlf.size() - 2), shell::ProgrammingData{});
+  EXPECT_EQ(unended.outcome, ReadOutcome::complete) << "the last line needs no line end";
+  EXPECT_EQ(unended.data, saved);
 }
 
 TEST(DataFileReader, ValuesThatAreNotNumbersOfTheirKind) {
@@ -178,10 +183,22 @@ TEST(DataFileLine, Numbers) {
     double value;
   };
   const Case cases[] = {
-      {" 450.0125 ", 450.0125}, {" .5 ", 0.5},   {"-1 ", -1.0},     {"+3", 3.0},
-      {"   12abc", 12.0},       {"7.", 7.0},     {"1.2.3", 1.2},    {"", 0.0},
-      {"   ", 0.0},             {"-", 0.0},      {".", 0.0},        {"x12", 0.0},
-      {"1e5", 1.0},             {" 1 2", 1.0},   {"0012.50", 12.5}, {"-.25,", -0.25},
+      {" 450.0125 ", 450.0125},
+      {" .5 ", 0.5},
+      {"-1 ", -1.0},
+      {"+3", 3.0},
+      {"   12abc", 12.0},
+      {"7.", 7.0},
+      {"1.2.3", 1.2},
+      {"", 0.0},
+      {"   ", 0.0},
+      {"-", 0.0},
+      {".", 0.0},
+      {"x12", 0.0},
+      {"1e5", 1.0},
+      {" 1 2", 1.0},
+      {"0012.50", 12.5},
+      {"-.25,", -0.25},
   };
   for (const Case& c : cases) {
     const auto v = files::real_from_line(c.line);
@@ -201,9 +218,14 @@ TEST(DataFileLine, Texts) {
     const char* text;
   };
   const Case cases[] = {
-      {"  12AB  ", "12AB"},        {"A,B", "A"},     {"  \"A, B \" tail", "A, B "},
-      {"\"open quote", "open quote"}, {"    ", ""},  {"", ""},
-      {"AB  ,CD", "AB"},           {"\"\"", ""},
+      {"  12AB  ", "12AB"},
+      {"A,B", "A"},
+      {"  \"A, B \" tail", "A, B "},
+      {"\"open quote", "open quote"},
+      {"    ", ""},
+      {"", ""},
+      {"AB  ,CD", "AB"},
+      {"\"\"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(files::text_from_line(c.line), c.text) << c.line;
 }

@@ -23,8 +23,8 @@ TEST(DataFileWriter, DefaultDataIs201LinesWithTheKv7700Header) {
       " 1 \r\n 800 \r\n 200 \r\n 6 \r\n 1 \r\n .5 \r\n 6 \r\n 2.4 \r\n 1 \r\n 1 \r\n 2 \r\n"
       " 1 \r\n 500 \r\n 160 \r\n 80 \r\n 1 \r\n   \r\n 1 \r\n 10 \r\n";
   EXPECT_EQ(bytes.substr(start.size() + twelves.size(), common.size()), common);
-  // The last channel block ends with the alphabet and nothing after it.
-  EXPECT_EQ(bytes.substr(bytes.size() - 11), "\r\n 1 \r\n    ");
+  // The last channel block ends with the alphabet's line; nothing follows its line end.
+  EXPECT_EQ(bytes.substr(bytes.size() - 13), "\r\n 1 \r\n    \r\n");
 }
 
 TEST(DataFileWriter, NineGroupsOf200ChannelsGive2833Lines) {

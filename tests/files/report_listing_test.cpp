@@ -158,7 +158,8 @@ TEST(ReportListing, ValuesOutsideTheListsEndTheLine) {
   const auto lines = texts(files::report_listing(d));
   ASSERT_EQ(lines.size(), short_first_page + 12);  // no emergency code line
   EXPECT_EQ(lines[short_first_page + 3], "         RX Tone Type       :");
-  EXPECT_EQ(lines[short_first_page + 5], "         TX Tone Type       : CTCSS            TX Tone       :");
+  EXPECT_EQ(lines[short_first_page + 5],
+            "         TX Tone Type       : CTCSS            TX Tone       :");
   EXPECT_EQ(lines[short_first_page + 7], "         Lock Out           : TONE BUSY LOCK OUT");
   EXPECT_EQ(lines[short_first_page + 8],
             "         Priority           : Priority 2       Alphabet      :     ");
@@ -190,8 +191,8 @@ TEST(ReportListing, ChannelsAreNumberedWithinTheirGroups) {
   std::vector<std::string> heads;
   for (const auto& l : files::report_listing(d))
     if (l.text.rfind("     Group", 0) == 0) heads.push_back(l.text);
-  EXPECT_EQ(heads, (std::vector<std::string>{"     Group 3, Channel 1 :",
-                                             "     Group 3, Channel 99 :"}));
+  EXPECT_EQ(heads,
+            (std::vector<std::string>{"     Group 3, Channel 1 :", "     Group 3, Channel 99 :"}));
 }
 
 }  // namespace

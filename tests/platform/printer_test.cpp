@@ -56,8 +56,8 @@ TEST(Printer, WriteErrorsAndUnopenableFilesAreFaults) {
 
 TEST(Printer, LpGetsFixedArgumentsAndTheListingOnItsInput) {
   ScratchDirectory dir;
-  write_script("lp", "printf '%s|' \"$@\" > \"" + here("args") + "\"\ncat > \"" + here("job") +
-                        "\"\n");
+  write_script("lp",
+               "printf '%s|' \"$@\" > \"" + here("args") + "\"\ncat > \"" + here("job") + "\"\n");
   PathOverride path(here("") + ":/bin:/usr/bin");
   auto printer = platform::open_printer("");
   ASSERT_TRUE(printer);

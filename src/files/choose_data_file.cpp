@@ -1,0 +1,35 @@
+// Choosing a data file from the list box.
+#include "files/choose_data_file.h"
+
+#include "files/file_messages.h"
+#include "platform/files.h"
+
+namespace files {
+
+namespace {
+constexpr std::size_t max_listed_files = 120;
+}
+
+void choose_data_file(shell::App& app) {
+  const platform::FileList list = platform::list_files_with_extension(".dat", max_listed_files);
+  if (list.error) {
+    app.state.file_name = "";
+    show_fitted_message(app, file_error_text(list.error, "list the data files in", "this folder"),
+                        "Cancel");
+    return;
+  }
+  if (list.names.empty()) {
+    app.state.file_name = no_file;
+    return;
+  }
+  const int count = static_cast<int>(list.names.size());
+  const int chosen = app.ui.list_box(list.names, count, 14);
+  app.state.file_name =
+      chosen >= 1 && chosen <= count ? list.names[static_cast<std::size_t>(chosen - 1)] : "";
+}
+
+void show_no_data_file(shell::App& app) {
+  app.ui.alert_box(4, "No data file exist", 6, 18, 9, 62, "Cancel");
+}
+
+}  // namespace files

@@ -1,0 +1,25 @@
+// The messages of the file commands: the fixed disk messages, and for any other failure the
+// file's name with the system's reason, so that no failure passes in silence.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "shell/app.h"
+
+namespace files {
+
+// `action` completes "Cannot ... NAME": "save", "load", "delete".
+void show_file_error(shell::App& app, const platform::FileError& error, std::string_view action,
+                     std::string_view file_name);
+
+// A message box of style 4 with one button, its width fitted to the longest line and centred.
+// `text` holds lines ending in "|".
+void show_fitted_message(shell::App& app, std::string_view text, std::string_view button);
+
+// The message text of a failure that is none of the fixed disk messages (for tests too).
+std::string file_error_text(const platform::FileError& error, std::string_view action,
+                            std::string_view file_name);
+
+}  // namespace files

@@ -1,0 +1,79 @@
+// The load and delete commands.
+#include "files/load_command.h"
+
+#include <string>
+
+#include "files/choose_data_file.h"
+#include "files/data_file_reader.h"
+#include "files/file_messages.h"
+#include "platform/files.h"
+
+namespace files {
+
+namespace {
+
+// Runs the file list under a wait window; false when there is nothing to work on.
+bool pick_file(shell::App& app, std::string_view wait_text) {
+  shell::show_wait_window(app, wait_text, "Please Wait");
+  choose_data_file(app);
+  app.ui.close_window(app.state.wait_window);
+  if (app.state.file_name == no_file) {
+    show_no_data_file(app);
+    return false;
+  }
+  return !app.state.file_name.empty();
+}
+
+}  // namespace
+
+void load_command(shell::App& app) {
+  if (!pick_file(app, "....Loading....")) return;
+  const std::string& name = app.state.file_name;
+  app.state.io_error = 0;
+  shell::show_wait_window(app, "....Loading....", "Please Wait");
+  const platform::FileContents file = platform::read_file_contents(name);
+  if (file.error) {
+    app.state.io_error = 1;
+    app.ui.close_window(app.state.wait_window);
+    show_file_error(app, file.error, "load", name);
+    return;
+  }
+  const DataFileRead read = read_data_file(file.bytes, app.data);
+  switch (read.outcome) {
+    case ReadOutcome::not_data_file:
+      app.ui.close_window(app.state.wait_window);
+      app.ui.alert_box(4, "This is not data file of MDX4710 radio", 6, 15, 9, 65, "Cancel");
+      return;
+    case ReadOutcome::impossible_layout:
+      app.ui.close_window(app.state.wait_window);
+      show_fitted_message(app,
+                          name + " holds an impossible group layout|" +
+                              "(1 to 9 groups, 200 channels at most).|" + "Nothing was loaded.|",
+                          "Cancel");
+      return;
+    case ReadOutcome::complete:
+    case ReadOutcome::incomplete:
+      shell::clear_all_channels(app);
+      app.data = read.data;
+      app.ui.close_window(app.state.wait_window);
+      if (read.outcome == ReadOutcome::incomplete)
+        show_fitted_message(app,
+                            name + " ends early: " + std::to_string(read.lines_present) + " of " +
+                                std::to_string(read.lines_expected) + " lines.|" +
+                                "The values it holds were loaded;|" +
+                                "channels beyond them are empty.|",
+                            "OK");
+      return;
+  }
+}
+
+void delete_command(shell::App& app) {
+  if (!pick_file(app, "....Loading file names....")) return;
+  const std::string& name = app.state.file_name;
+  if (app.ui.alert_box(4, "Do you really want to delete " + name + " ?|", 6, 15, 9, 65, "OK",
+                       "Cancel") != 1)
+    return;
+  show_file_error(app, platform::remove_file(name), "delete", name);
+}
+
+}  // namespace files

@@ -1,0 +1,11 @@
+// File > Print (F5): the report on the default print queue or the --printer file, with Esc to
+// stop and "Printer fault|" when the printer cannot take it.
+#pragma once
+
+#include "shell/app.h"
+
+namespace files {
+
+void print_command(shell::App& app);
+
+}  // namespace files

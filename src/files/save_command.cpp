@@ -1,0 +1,202 @@
+// The save command.
+#include "files/save_command.h"
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "common/show_help.h"
+#include "files/data_file_writer.h"
+#include "files/file_messages.h"
+#include "platform/files.h"
+#include "ui/dialog_helpers.h"
+#include "ui/key_code.h"
+
+namespace files {
+
+namespace {
+
+constexpr int save_window = 2;
+constexpr int name_field = 1;
+constexpr int ok_button = 1;
+constexpr int cancel_button = 2;
+constexpr int help_button = 3;
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Ends a failed or aborted write: the wait window goes, the temporary file is removed and
+// the older file stays as it was.
+void end_writing(shell::App& app, platform::AtomicFile& file) {
+  file.discard();
+  app.ui.close_window(app.state.wait_window);
+}
+
+bool write_failed(shell::App& app, platform::AtomicFile& file, const platform::FileError& error) {
+  if (!error) return false;
+  app.state.io_error = 1;
+  end_writing(app, file);
+  show_file_error(app, error, "save", app.state.file_name);
+  return true;
+}
+
+// Writes the data file under app.state.file_name, or under the name of an existing file that
+// differs from it only in letter case.
+void write_data_file(shell::App& app) {
+  platform::AtomicFile file(app.state.file_name);
+  if (const platform::FileError error = file.open()) {
+    app.state.io_error = 1;
+    show_file_error(app, error, "save", app.state.file_name);
+    return;
+  }
+  shell::show_wait_window(app, "....Saving....", "Please Wait", "< ESC : Abort >");
+  if (app.data.common.ani_code.empty()) app.data.common.ani_code = "  ";
+  const std::vector<std::string> lines = data_file_lines(app.data);
+  std::string pending;  // lines since the last look at the keyboard
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (save_check_point(static_cast<int>(i) + 1)) {
+      if (write_failed(app, file, file.write(pending))) return;
+      pending.clear();
+      if (app.ui.key_pressed() == ui::keys::escape) {
+        end_writing(app, file);
+        return;
+      }
+    }
+    pending += lines[i];
+    pending += "\r\n";
+  }
+  if (write_failed(app, file, file.write(pending))) return;
+  if (write_failed(app, file, file.commit())) return;
+  app.ui.close_window(app.state.wait_window);
+}
+
+void open_name_field(shell::App& app, int length) {
+  app.ui.open_edit_field(name_field, " ", 2, 27, 0, 0, length, length);
+  app.focus_sub.current_button = 0;
+  app.focus_sub.current_edit_field = name_field;
+}
+
+// "DISPLAY.CFG": the display mode as one integer line, found whatever its letter case.
+void save_display_setting(shell::App& app) {
+  app.state.file_name = "display.cfg";
+  const platform::FileError error = platform::write_file_atomically(
+      "DISPLAY.CFG", integer_line(app.state.colour_display) + "\r\n");
+  if (!error) return;
+  app.state.io_error = 1;
+  show_file_error(app, error, "save", "DISPLAY.CFG");
+}
+
+}  // namespace
+
+int check_file_name(shell::App& app) {
+  std::string& name = app.state.file_name;
+  const std::size_t dot = name.find('.');
+  // A name that is only an extension would make a hidden file that the file list never
+  // shows, so it counts as no name.
+  if (name.empty() || dot == 0) {
+    app.ui.alert_box(4, "Invalid file name|", 9, 35, 12, 57, "OK");
+    return 1;
+  }
+  if (dot == std::string::npos) {
+    if (name.size() > 8) {
+      app.ui.alert_box(4, "File name cannot contain more than 8 characters|", 9, 28, 12, 78, "OK");
+      return 1;
+    }
+    name += ".DAT";
+  } else {
+    const std::string extension = name.substr(dot + 1);
+    if (extension != "DAT") {
+      app.ui.alert_box(4, "." + extension + " extension is invalid.|" + "Use  .DAT  extension.|", 9,
+                       35, 13, 65, "OK");
+      return 1;
+    }
+  }
+  const platform::FileError error = platform::probe_file(platform::find_file(name).value_or(name));
+  if (error.error_number == ENOENT) return 2;
+  switch (error.kind) {
+    case platform::FileError::Kind::write_protected:
+    case platform::FileError::Kind::not_ready:
+      show_file_error(app, error, "save", name);
+      return 1;
+    default:
+      return app.ui.alert_box(4, "File " + name + " already exists.|" + "Overwrite or Abandon ?|",
+                              9, 35, 13, 73, "Abandon", "Overwrite") == 2
+                 ? 2
+                 : 1;
+  }
+}
+
+void save_command(shell::App& app) {
+  app.state.io_error = 0;
+  if (app.state.help_context == 100) {
+    save_display_setting(app);
+    return;
+  }
+  ui::Toolkit& ui = app.ui;
+  ui.open_window(save_window, 8, 10, 12, 50, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  ui.window_line(4);
+  ui.window_locate(0, 7);
+  ui.window_print(1, "SAVE DATA UNDER FILE NAME");
+  ui.window_locate(2, 3);
+  ui.window_print(1, "Enter the file name  :");
+  app.state.file_name = " ";
+  open_name_field(app, 8);
+  ui.open_button(ok_button, 2, "OK", 5, 5, 0, 0, ui::button_push);
+  ui.open_button(cancel_button, 1, "Cancel", 5, 15, 0, 0, ui::button_push);
+  ui.open_button(help_button, 1, "Help", 5, 29, 0, 0, ui::button_push);
+
+  int& button = app.focus_sub.current_button;
+  int& field = app.focus_sub.current_edit_field;
+  bool done = false;
+  while (!done) {
+    ui.run_dialog(button, field, button == 0 ? ui::input_code : ui::input_none, 0);
+    int chosen = 0;
+    switch (ui.dialog_query(0)) {
+      case ui::ev_field_click:
+        button = 0;
+        field = name_field;
+        break;
+      case ui::ev_escape:
+        done = true;
+        break;
+      case ui::ev_enter:
+        chosen = ui::take_default_button(ui, 3);
+        break;
+      case ui::ev_button_click:
+        ui::take_default_button(ui, 3);
+        chosen = ui.dialog_query(1);
+        break;
+      case ui::ev_tab:
+        ui::focus_next_button(ui, field, button, 3);
+        break;
+      case ui::ev_shift_tab:
+        ui::focus_previous_button(ui, field, button, 3);
+        break;
+      default:
+        break;
+    }
+    if (chosen == cancel_button) {
+      done = true;
+    } else if (chosen == help_button) {
+      ui.set_button_state(help_button, 2);
+      app.state.help_context = 7;
+      common::show_help(app);
+    } else if (chosen == ok_button) {
+      app.state.file_name = trimmed(ui.edit_field_text(name_field));
+      if (check_file_name(app) == 1) {
+        ui.close_edit_field(name_field);
+        open_name_field(app, 12);
+        ui.set_button_state(ok_button, 2);
+      } else {
+        write_data_file(app);
+        done = true;
+      }
+    }
+  }
+  ui.close_window(save_window);
+}
+
+}  // namespace files

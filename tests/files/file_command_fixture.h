@@ -1,0 +1,31 @@
+// A screen test of the file commands: an App on a scripted terminal whose current directory
+// is a fresh temporary folder for the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/directory_files.h"
+#include "support/scratch_directory.h"
+#include "support/test_app.h"
+
+namespace files_test {
+
+class FileCommandTest : public ::testing::Test {
+ protected:
+  testing_support::ScratchDirectory dir;
+  testing_support::TestApp t;
+  shell::App& app = t.app;
+  testing_support::ScriptedTerminal& term = t.term;
+
+  // Every row of the last screen shown, frames as ASCII, one string.
+  std::string screen() const {
+    std::string all;
+    for (int r = 1; r <= 25; ++r) all += term.plain_row(r) + "\n";
+    return all;
+  }
+  bool shows(const std::string& text) const { return screen().find(text) != std::string::npos; }
+};
+
+}  // namespace files_test

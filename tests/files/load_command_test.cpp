@@ -1,0 +1,146 @@
+#include "files/load_command.h"
+
+#include <gtest/gtest.h>
+
+#include "file_command_fixture.h"
+#include "files/data_file_writer.h"
+
+namespace {
+
+using platform::KeyName;
+using testing_support::ScriptExhausted;
+
+class LoadCommand : public files_test::FileCommandTest {
+ protected:
+  // A data set unlike the defaults in every part.
+  static shell::ProgrammingData stored() {
+    shell::ProgrammingData d;
+    d.band = shell::band_vhf;
+    d.group_count = 2;
+    d.channels_per_group = {0, 20, 14, 12, 12, 12, 12, 12, 12, 12};
+    d.emergency_group = 2;
+    d.emergency_record = 25;
+    d.common.dtmf = 1;
+    d.common.ani_code = "123";
+    d.common.tx_time_out_time = 2.5;
+    d.record(1).rx_frequency = 150.0125;
+    d.record(1).rx_tone_type = 2;
+    d.record(1).rx_tone_code = 7;
+    d.record(25).rx_frequency = 174.0;
+    d.record(25).ani_emergency = 3;
+    d.record(25).emergency_code = "911";
+    d.record(34).alphabet = "XY";
+    return d;
+  }
+};
+
+TEST_F(LoadCommand, NoDataFileExist) {
+  testing_support::put_file("notes.txt", "x");
+  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("No data file exist"));
+  testing_support::TestApp again;
+  EXPECT_THROW(files::delete_command(again.app), ScriptExhausted);
+  bool shown = false;
+  for (int r = 1; r <= 25; ++r)
+    shown = shown || again.term.plain_row(r).find("No data file exist") != std::string::npos;
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(LoadCommand, TheListShowsTheDataFilesSortedByName) {
+  testing_support::put_file("b.dat", "x");
+  testing_support::put_file("A.DAT", "x");
+  testing_support::put_file("c.txt", "x");
+  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  const std::string all = screen();
+  const auto a = all.find("A.DAT");
+  const auto b = all.find("b.dat");
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_LT(a, b);
+  EXPECT_EQ(all.find("c.txt"), std::string::npos);
+}
+
+TEST_F(LoadCommand, LoadsTheChosenFile) {
+  const shell::ProgrammingData saved = stored();
+  testing_support::put_file("A.DAT", files::data_file_bytes(shell::ProgrammingData{}));
+  testing_support::put_file("b.dat", files::data_file_bytes(saved));
+  app.data.radio_model = shell::model_vr580;
+  app.data.record(100).rx_frequency = 450.0;
+  app.state.current_group = 2;
+  term.key(KeyName::down).key(KeyName::enter);
+  files::load_command(app);
+  EXPECT_EQ(app.data, saved);
+  EXPECT_EQ(app.state.file_name, "b.dat");
+  EXPECT_EQ(app.state.current_group, 1);
+  app.ui.refresh();
+  EXPECT_FALSE(shows("Loading"));
+}
+
+TEST_F(LoadCommand, AnotherRadiosFileChangesNothing) {
+  shell::ProgrammingData vr = stored();
+  vr.radio_model = shell::model_vr580;
+  testing_support::put_file("VR.DAT", files::data_file_bytes(vr));
+  app.data.record(3).rx_frequency = 440.0;
+  const shell::ProgrammingData before = app.data;
+  term.key(KeyName::enter);
+  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("This is not data file of MDX4710 radio"));
+  EXPECT_EQ(app.data, before);
+}
+
+TEST_F(LoadCommand, AnImpossibleLayoutChangesNothing) {
+  auto lines = files::data_file_lines(stored());
+  lines[4] = " 12 ";  // twelve groups
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\r\n";
+  testing_support::put_file("BAD.DAT", bytes);
+  const shell::ProgrammingData before = app.data;
+  term.key(KeyName::enter);
+  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("BAD.DAT holds an impossible group layout"));
+  EXPECT_TRUE(shows("Nothing was loaded."));
+  EXPECT_EQ(app.data, before);
+}
+
+TEST_F(LoadCommand, AShortFileLoadsAndTheUserIsTold) {
+  const shell::ProgrammingData saved = stored();
+  const std::string bytes = files::data_file_bytes(saved);
+  testing_support::put_file("SHORT.DAT", bytes.substr(0, bytes.size() / 2));
+  term.key(KeyName::enter);
+  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("SHORT.DAT ends early"));
+  EXPECT_EQ(app.data.common, saved.common);
+  EXPECT_EQ(app.data.record(1), saved.record(1));
+  EXPECT_TRUE(app.data.record(34).empty());
+}
+
+TEST_F(LoadCommand, CancelledListChangesNothing) {
+  testing_support::put_file("A.DAT", files::data_file_bytes(stored()));
+  const shell::ProgrammingData before = app.data;
+  term.key(KeyName::escape);
+  files::load_command(app);
+  EXPECT_EQ(app.data, before);
+  EXPECT_EQ(app.state.file_name, "");
+}
+
+TEST_F(LoadCommand, DeleteAsksFirst) {
+  testing_support::put_file("A.DAT", "x");
+  testing_support::put_file("B.DAT", "y");
+  term.key(KeyName::down).key(KeyName::enter);
+  EXPECT_THROW(files::delete_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("Do you really want to delete B.DAT ?"));
+
+  testing_support::TestApp cancel;
+  cancel.term.key(KeyName::down).key(KeyName::enter).key(KeyName::escape);
+  files::delete_command(cancel.app);
+  EXPECT_EQ(testing_support::directory_names(), (std::vector<std::string>{"A.DAT", "B.DAT"}));
+
+  testing_support::TestApp ok;
+  ok.term.key(KeyName::down).key(KeyName::enter).key(KeyName::enter);
+  const shell::ProgrammingData before = ok.app.data;
+  files::delete_command(ok.app);
+  EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"A.DAT"});
+  EXPECT_EQ(ok.app.data, before);
+}
+
+}  // namespace

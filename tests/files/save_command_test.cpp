@@ -1,0 +1,210 @@
+#include "files/save_command.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "file_command_fixture.h"
+#include "files/data_file_writer.h"
+
+namespace {
+
+using platform::KeyName;
+using testing_support::ScriptExhausted;
+
+class SaveCommand : public files_test::FileCommandTest {};
+
+// Lines of a data file: every one ends in CR LF.
+std::size_t count_lines(const std::string& bytes) {
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i + 1 < bytes.size(); ++i)
+    if (bytes[i] == '\r' && bytes[i + 1] == '\n') ++lines;
+  return lines;
+}
+
+TEST_F(SaveCommand, DefaultDataSavesAsTestDat) {
+  term.type("test").key(KeyName::enter);
+  files::save_command(app);
+  EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"});
+  const std::string bytes = testing_support::file_bytes("TEST.DAT");
+  EXPECT_EQ(count_lines(bytes), 201u);
+  EXPECT_EQ(bytes.substr(0, 20), "MDX4710\r\n 1 \r\n 0 \r\n ");
+  EXPECT_EQ(bytes, files::data_file_bytes(shell::ProgrammingData{}));
+  EXPECT_EQ(app.state.file_name, "TEST.DAT");
+  app.ui.refresh();
+  EXPECT_FALSE(shows("SAVE DATA UNDER FILE NAME")) << "the window is closed";
+}
+
+TEST_F(SaveCommand, NineGroupsOf200ChannelsAndAnEmptyAniCode) {
+  app.data.group_count = 9;
+  app.data.channels_per_group = {0, 40, 20, 20, 20, 20, 20, 20, 20, 20};
+  app.data.common.ani_code = "";
+  term.type("FULL.DAT").key(KeyName::enter);
+  files::save_command(app);
+  EXPECT_EQ(count_lines(testing_support::file_bytes("FULL.DAT")), 2833u);
+  EXPECT_EQ(app.data.common.ani_code, "  ") << "the blank code is kept in memory too";
+}
+
+TEST_F(SaveCommand, TheSaveWindow) {
+  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("SAVE DATA UNDER FILE NAME"));
+  EXPECT_TRUE(shows("Enter the file name  :"));
+  EXPECT_TRUE(shows("<OK>") || shows("< OK >"));
+  EXPECT_TRUE(shows("Cancel"));
+  EXPECT_TRUE(shows("Help"));
+}
+
+TEST_F(SaveCommand, WrongExtensionAsksAgainInATwelveCharacterField) {
+  term.type("TEST.TXT").key(KeyName::enter);
+  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows(".TXT extension is invalid."));
+  EXPECT_TRUE(shows("Use  .DAT  extension."));
+
+  // After the message: a 12-character field, where nine characters without a dot give the
+  // 8-character message.
+  testing_support::TestApp again;
+  again.term.type("TEST.TXT").key(KeyName::enter).key(KeyName::enter).type("ABCDEFGHIJKL");
+  EXPECT_THROW(files::save_command(again.app), ScriptExhausted);
+  bool twelve = false;
+  for (int r = 1; r <= 25; ++r)
+    twelve = twelve || again.term.plain_row(r).find("ABCDEFGHIJKL") != std::string::npos;
+  EXPECT_TRUE(twelve);
+}
+
+TEST_F(SaveCommand, NineCharactersWithoutADot) {
+  term.type("TEST.TXT").key(KeyName::enter).key(KeyName::enter);
+  term.type("ABCDEFGHI").key(KeyName::enter);
+  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("File name cannot contain more than 8 characters"));
+  EXPECT_TRUE(testing_support::directory_names().empty());
+}
+
+TEST_F(SaveCommand, AnEmptyNameOrOnlyAnExtensionIsInvalid) {
+  for (const char* typed : {"", ".DAT"}) {
+    testing_support::TestApp one;
+    one.term.type(typed).key(KeyName::enter);
+    EXPECT_THROW(files::save_command(one.app), ScriptExhausted);
+    std::string all;
+    for (int r = 1; r <= 25; ++r) all += one.term.plain_row(r);
+    EXPECT_NE(all.find("Invalid file name"), std::string::npos) << typed;
+  }
+  EXPECT_TRUE(testing_support::directory_names().empty());
+}
+
+TEST_F(SaveCommand, OverwriteOrAbandon) {
+  testing_support::put_file("test.dat", "old");
+  term.type("TEST").key(KeyName::enter);
+  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("File TEST.DAT already exists."));
+  EXPECT_TRUE(shows("Overwrite or Abandon ?"));
+
+  // Abandon returns to the empty field; Overwrite replaces the file found without regard to
+  // letter case, under its own name.
+  testing_support::TestApp again;
+  again.term.type("TEST").key(KeyName::enter).key(KeyName::enter);  // Abandon
+  again.term.type("TEST").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);
+  files::save_command(again.app);
+  EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"test.dat"});
+  EXPECT_EQ(testing_support::file_bytes("test.dat"), files::data_file_bytes(again.app.data));
+}
+
+TEST_F(SaveCommand, EscDuringTheWritingKeepsTheOlderFile) {
+  const std::string old = "MDX4710\r\nolder file";
+  testing_support::put_file("TEST.DAT", old);
+  app.data.group_count = 9;
+  app.data.channels_per_group = {0, 40, 20, 20, 20, 20, 20, 20, 20, 20};
+  term.type("TEST").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);  // Overwrite
+  term.key(KeyName::escape);  // waiting when the writing starts
+  files::save_command(app);
+  EXPECT_EQ(testing_support::file_bytes("TEST.DAT"), old);
+  EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"})
+      << "no temporary file is left";
+  app.ui.refresh();
+  EXPECT_FALSE(shows("Saving"));
+}
+
+TEST_F(SaveCommand, OtherKeysDuringTheWritingAreIgnored) {
+  term.type("TEST").key(KeyName::enter).type("xyz");
+  files::save_command(app);
+  EXPECT_EQ(testing_support::file_bytes("TEST.DAT"), files::data_file_bytes(app.data));
+}
+
+TEST_F(SaveCommand, AFailedSaveIsShownAndLeavesNothingBehind) {
+  // A folder of that name: the new file cannot take its place.
+  std::filesystem::create_directory("TEST.DAT");
+  term.type("TEST").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);  // Overwrite
+  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("Cannot save TEST.DAT:"));
+  EXPECT_TRUE(shows("Is a directory"));
+  EXPECT_EQ(app.state.io_error, 1);
+  EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"});
+}
+
+TEST_F(SaveCommand, AReadOnlyFolderGivesAMessage) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root writes into read-only folders; the error "
+                    "mapping is tested with a folder in the file's place";
+  ::chmod(dir.path().c_str(), 0555);
+  term.type("TEST").key(KeyName::enter);
+  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("Cannot save TEST.DAT:"));
+  EXPECT_TRUE(shows("Permission denied"));
+}
+
+TEST_F(SaveCommand, FocusCycleAndCancel) {
+  term.key(KeyName::back_tab);  // nothing from the field
+  term.key(KeyName::tab).key(KeyName::tab);
+  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  EXPECT_EQ(app.focus_sub.current_button, 2);
+  EXPECT_EQ(app.ui.button_state(1), 1);
+  EXPECT_EQ(app.ui.button_state(2), 2);
+
+  testing_support::TestApp again;
+  again.term.type("TEST").key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);  // Cancel
+  files::save_command(again.app);
+  EXPECT_TRUE(testing_support::directory_names().empty());
+
+  testing_support::TestApp back;  // Help, Shift+Tab to Cancel, Shift+Tab to OK, Enter
+  back.term.type("BACK").key(KeyName::tab).key(KeyName::tab).key(KeyName::tab);
+  back.term.key(KeyName::back_tab).key(KeyName::back_tab).key(KeyName::enter);
+  files::save_command(back.app);
+  EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"BACK.DAT"});
+
+  testing_support::TestApp around;  // four Tabs bring the focus back to the field, OK default
+  around.term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::tab);
+  around.term.type("AROUND").key(KeyName::enter);
+  files::save_command(around.app);
+  EXPECT_TRUE(std::filesystem::exists("AROUND.DAT"));
+}
+
+TEST_F(SaveCommand, HelpShowsPageSevenAndStays) {
+  term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
+  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  EXPECT_EQ(app.state.help_context, 7);
+  EXPECT_TRUE(shows("under chosen file name."));
+
+  testing_support::TestApp again;  // closing the help returns to the save window
+  again.term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
+  again.term.key(KeyName::escape).key(KeyName::escape);
+  files::save_command(again.app);
+  EXPECT_TRUE(testing_support::directory_names().empty());
+}
+
+TEST_F(SaveCommand, TheDisplaySettingAlone) {
+  app.state.help_context = 100;
+  app.state.colour_display = -1;
+  files::save_command(app);
+  EXPECT_EQ(testing_support::file_bytes("DISPLAY.CFG"), "-1 \r\n");
+  EXPECT_EQ(app.state.file_name, "display.cfg");
+
+  testing_support::put_file("display.cfg", "-1 \r\n");
+  std::filesystem::remove("DISPLAY.CFG");
+  app.state.colour_display = 0;
+  files::save_command(app);
+  EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"display.cfg"});
+  EXPECT_EQ(testing_support::file_bytes("display.cfg"), " 0 \r\n");
+}
+
+}  // namespace
