@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "transfer/radio_image.h"
+#include "transfer/data_difference.h"
 
 #include <cmath>
 
@@ -26,27 +27,6 @@ void poke(std::vector<std::uint8_t>& s, int k, int byte, int value) {
 
 // A frequency as typed: the double nearest its four-decimal text.
 double mhz(double f) { return std::round(f * 10000.0) / 10000.0; }
-
-// Names the first field in which two data sets differ, for readable failures.
-std::string first_difference(const shell::ProgrammingData& a, const shell::ProgrammingData& b) {
-  if (!(a.common == b.common)) return "common";
-  if (a.group_count != b.group_count || a.channels_per_group != b.channels_per_group)
-    return "groups";
-  if (a.radio_model != b.radio_model || a.band != b.band) return "model/band";
-  for (int c = 1; c <= shell::max_records; ++c) {
-    const auto &x = a.record(c), &y = b.record(c);
-    if (x == y) continue;
-    return "record " + std::to_string(c) + ": rx " + std::to_string(x.rx_frequency) + "/" +
-           std::to_string(y.rx_frequency) + " tx " + std::to_string(x.tx_frequency) + "/" +
-           std::to_string(y.tx_frequency) + " tones " + std::to_string(x.rx_tone_type) + "," +
-           std::to_string(x.rx_tone_code) + "," + std::to_string(x.tx_tone_type) + "," +
-           std::to_string(x.tx_tone_code) + " / " + std::to_string(y.rx_tone_type) + "," +
-           std::to_string(y.rx_tone_code) + "," + std::to_string(y.tx_tone_type) + "," +
-           std::to_string(y.tx_tone_code) + " tag '" + x.alphabet.str() + "'/'" +
-           y.alphabet.str() + "'";
-  }
-  return a == b ? "" : "emergency designation";
-}
 
 struct Decode : ::testing::Test {
   shell::ProgrammingData data;

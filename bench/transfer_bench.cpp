@@ -1,0 +1,96 @@
+// Benchmarks of the radio transfer: building and decoding the image (per-channel mode runs
+// the divider search for every frequency), and a full programming run into tools/radio_sim
+// at the real pace, reporting bytes, wall time, byte gaps and the program's CPU time.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/posix_serial_port.h"
+#include "transfer/image_decoder.h"
+#include "transfer/image_transfer.h"
+#include "transfer/radio_image.h"
+
+namespace {
+
+shell::ProgrammingData full_vhf_data() {
+  shell::ProgrammingData d;
+  d.band = shell::band_vhf;
+  d.group_count = 9;
+  for (int g = 1; g <= 9; ++g) d.channels_per_group[static_cast<std::size_t>(g)] = 22;
+  for (int c = 1; c <= 198; ++c) {
+    d.record(c).rx_frequency = std::round((140.0 + 0.0025 * c * 7) * 10000.0) / 10000.0;
+    d.record(c).tx_frequency = std::round((141.0 + 0.0025 * c * 11) * 10000.0) / 10000.0;
+  }
+  return d;
+}
+
+void BuildImagePerChannel(benchmark::State& state) {
+  const shell::ProgrammingData d = full_vhf_data();
+  for (auto _ : state) benchmark::DoNotOptimize(transfer::build_radio_image(d, 2.5));
+}
+BENCHMARK(BuildImagePerChannel)->Unit(benchmark::kMillisecond);
+
+void DecodeImage(benchmark::State& state) {
+  std::vector<std::uint8_t> s = transfer::programming_stream(transfer::build_radio_image(full_vhf_data(), 2.5));
+  s.resize(static_cast<std::size_t>(transfer::image_stream_bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(transfer::decode_radio_image(s, shell::ProgrammingData{}));
+}
+BENCHMARK(DecodeImage)->Unit(benchmark::kMillisecond);
+
+struct CpuTime {
+  double user = 0, system = 0;
+};
+
+CpuTime cpu_time() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return {u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6, u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6};
+}
+
+// About four minutes: one complete programming run at 2 ms a byte.
+void PacedProgrammingRun(benchmark::State& state) {
+  for (auto _ : state) {
+    FILE* sim = popen(MDX_RADIO_SIM " record --idle-ms 3000", "r");
+    char line[256] = {};
+    if (sim == nullptr || std::fgets(line, sizeof line, sim) == nullptr) {
+      state.SkipWithError("radio_sim did not start");
+      return;
+    }
+    std::string device = line;
+    device.pop_back();
+    platform::PosixSerialPort port;
+    platform::MonotonicClock clock;
+    transfer::SerialLink link(port, clock);
+    link.calibrate_delay();
+    if (link.open_port(device)) {
+      state.SkipWithError("cannot open the simulated radio");
+      pclose(sim);
+      return;
+    }
+    const transfer::RadioImage image = transfer::build_radio_image(full_vhf_data(), 2.5);
+    const CpuTime cpu0 = cpu_time();
+    const platform::Nanos t0 = clock.now();
+    const transfer::SendOutcome out = transfer::send_image(link, image, nullptr);
+    const double wall = (clock.now() - t0) / 1e9;
+    const CpuTime cpu1 = cpu_time();
+    const double user = cpu1.user - cpu0.user, system = cpu1.system - cpu0.system;
+    const double cpu = user + system;
+    std::string report;
+    while (std::fgets(line, sizeof line, sim) != nullptr) report += line;
+    pclose(sim);
+    std::printf("program: bytes sent %ld, wall %.1f s, CPU %.2f s (user %.2f, system %.2f) = "
+                "%.2f%% of wall\n",
+                out.bytes_sent, wall, cpu, user, system, 100.0 * cpu / wall);
+    std::printf("radio_sim:\n%s", report.c_str());
+    state.counters["bytes"] = static_cast<double>(out.bytes_sent);
+    state.counters["wall_s"] = wall;
+    state.counters["cpu_pct"] = 100.0 * cpu / wall;
+  }
+}
+BENCHMARK(PacedProgrammingRun)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,38 @@
+// Moving a whole image over the link: the seven programming passes with a check for Esc
+// after every record, and the reception of the image a radio sends when it is read.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "transfer/radio_image.h"
+#include "transfer/serial_link.h"
+
+namespace transfer {
+
+enum class TransferStatus { completed, cancelled, no_header, timed_out, failed };
+
+struct SendOutcome {
+  TransferStatus status = TransferStatus::completed;
+  long bytes_sent = 0;
+  std::string error;  // with failed: the port's words, naming the device
+};
+
+// Sends the image seven times, record by record; `escape_pressed` is asked after every
+// record and stops the stream after the frame in progress.
+SendOutcome send_image(SerialLink& link, const RadioImage& image,
+                       const std::function<bool()>& escape_pressed);
+
+struct ReceiveOutcome {
+  TransferStatus status = TransferStatus::completed;
+  std::vector<std::uint8_t> stream;  // the 17,424 bytes of the image, header included
+  std::string error;
+};
+
+// Waits for the radio's header (Esc cancels), then takes the rest of the image. A byte that
+// does not come within the receive time-out ends the reading: the image would be incomplete.
+ReceiveOutcome receive_image(SerialLink& link, const std::function<bool()>& escape_pressed);
+
+}  // namespace transfer

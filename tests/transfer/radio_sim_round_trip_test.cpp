@@ -1,0 +1,142 @@
+// Round trips through the real serial code and a pseudo-terminal with tools/radio_sim as the
+// radio: what programming sends is what the radio takes, and what a radio sends is read back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/posix_serial_port.h"
+#include "transfer/image_decoder.h"
+#include "transfer/data_difference.h"
+#include "transfer/image_transfer.h"
+
+namespace transfer {
+namespace {
+
+// radio_sim running in the background: its first line is the device to open.
+struct Sim {
+  FILE* out = nullptr;
+  std::string device;
+  explicit Sim(const std::string& arguments) {
+    out = popen((std::string(MDX_RADIO_SIM) + " " + arguments).c_str(), "r");
+    char line[256] = {};
+    if (out != nullptr && std::fgets(line, sizeof line, out) != nullptr) device = line;
+    if (!device.empty() && device.back() == '\n') device.pop_back();
+  }
+  // The rest of its report, once it has finished.
+  std::string finish() {
+    std::string text;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, out) != nullptr) text += buf;
+    pclose(out);
+    out = nullptr;
+    return text;
+  }
+  ~Sim() {
+    if (out != nullptr) pclose(out);
+  }
+};
+
+std::string temp_path(const char* name) {
+  return ::testing::TempDir() + name + std::to_string(getpid());
+}
+
+shell::ProgrammingData sample(int model, int band) {
+  shell::ProgrammingData d;
+  d.radio_model = static_cast<std::int16_t>(model);
+  d.band = static_cast<std::int16_t>(band);
+  d.group_count = 2;
+  d.channels_per_group[1] = 12;
+  d.channels_per_group[2] = 14;
+  d.common.dtmf = 2;
+  d.common.ani_transmit_timing = 2;
+  d.common.ani_code = "12A#" + std::string(28, ' ');
+  const double base = band == shell::band_vhf ? 150.0 : 450.0;
+  for (int c = 1; c <= 26; c += 2) {
+    shell::ChannelRecord& ch = d.record(c);
+    ch.rx_frequency = std::round((base + 0.0125 * c) * 10000.0) / 10000.0;
+    ch.tx_frequency = c % 4 == 1 ? ch.rx_frequency : std::round((base + 1.0 + 0.025 * c) * 10000.0) / 10000.0;
+    ch.rx_tone_type = 2;
+    ch.rx_tone_code = static_cast<std::int16_t>(c);
+    ch.tx_tone_type = c % 3 == 0 ? 4 : 3;
+    ch.tx_tone_code = static_cast<std::int16_t>(c + 40);
+    ch.lockout = 2;
+    ch.alphabet = "R1 ";
+  }
+  d.record(3).rx_frequency = band == shell::band_vhf ? 150.0025 : 450.0125;  // per-channel on VHF
+  for (int g = 3; g <= 9; ++g) d.channels_per_group[static_cast<std::size_t>(g)] = 0;
+  return d;
+}
+
+TEST(RadioSimRoundTrip, ProgrammingGivesSevenIdenticalPassesOfTheImage) {
+  const std::string saved = temp_path("programmed.img");
+  Sim sim("record --idle-ms 3000 --save " + saved);
+  ASSERT_FALSE(sim.device.empty());
+  const shell::ProgrammingData data = sample(shell::model_kv7700, shell::band_uhf);
+  const RadioImage image = build_radio_image(data, 6.25);
+
+  platform::PosixSerialPort port;
+  platform::FakeClock clock;  // the pty has no baud rate: send as fast as the pty takes it
+  SerialLink link(port, clock);
+  ASSERT_FALSE(link.open_port(sim.device));
+  const SendOutcome sent = send_image(link, image, nullptr);
+  ASSERT_EQ(sent.status, TransferStatus::completed) << sent.error;
+
+  const std::string report = sim.finish();
+  EXPECT_NE(report.find("bytes: 121968"), std::string::npos) << report;
+  EXPECT_NE(report.find("frames: 3388 bad: 0"), std::string::npos) << report;
+  EXPECT_NE(report.find("passes: 7 identical: 7"), std::string::npos) << report;
+  EXPECT_NE(report.find("result: complete programming run"), std::string::npos) << report;
+  std::ifstream in(saved, std::ios::binary);
+  const std::vector<std::uint8_t> first((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> expected = programming_stream(image);
+  expected.resize(static_cast<std::size_t>(image_stream_bytes));
+  EXPECT_EQ(first, expected);
+  std::remove(saved.c_str());
+}
+
+struct Reading : ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(Reading, WhatTheRadioSendsIsReadBack) {
+  const auto [model, band] = GetParam();
+  const shell::ProgrammingData data = sample(model, band);
+  const double reference = band == shell::band_vhf ? 2.5 : 6.25;
+  std::vector<std::uint8_t> stream = programming_stream(build_radio_image(data, reference));
+  stream.resize(static_cast<std::size_t>(image_stream_bytes));
+  const std::string file = temp_path("radio.img");
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(stream.data()), static_cast<std::streamsize>(stream.size()));
+
+  Sim sim("send " + file + " --start config --delay-ms 300 --fast --prefix 55,AA --linger-ms 200");
+  ASSERT_FALSE(sim.device.empty());
+  platform::PosixSerialPort port;
+  platform::MonotonicClock clock;
+  SerialLink link(port, clock);
+  ASSERT_FALSE(link.open_port(sim.device));
+  const ReceiveOutcome got = receive_image(link, nullptr);
+  ASSERT_EQ(got.status, TransferStatus::completed) << got.error;
+  EXPECT_EQ(got.stream, stream);
+  const DecodedImage decoded = decode_radio_image(got.stream, shell::ProgrammingData{});
+  ASSERT_TRUE(decoded.ok) << decoded.failure;
+  EXPECT_EQ(decoded.reference_frequency, reference);
+  shell::ProgrammingData expected = data;
+  expected.common.pri_ch_delay_time = 0.0;  // the radio keeps it only with Busy Channel
+  EXPECT_EQ(first_difference(decoded.data, expected), "");
+  EXPECT_NE(sim.finish().find("sent: 17426"), std::string::npos);
+  std::remove(file.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(ModelsAndBands, Reading,
+                         ::testing::Values(std::tuple{shell::model_kv7700, shell::band_uhf},
+                                           std::tuple{shell::model_vr580, shell::band_uhf},
+                                           std::tuple{shell::model_kv7700, shell::band_vhf},
+                                           std::tuple{shell::model_vr580, shell::band_vhf}));
+
+}  // namespace
+}  // namespace transfer
