@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/clock.h"
+#include "platform/serial_port.h"
 #include "shell/programming_data.h"
 #include "ui/toolkit.h"
 
@@ -18,6 +20,7 @@ struct WorkingState {
   std::string com1_base;   // device found for COM1 ("" when none)
   std::string com2_base;   // device found for COM2
   int selected_port = 0;   // 1 COM1, 2 COM2, 0 none
+  double reference_frequency = 0.0;  // kHz: the channel step of the last data check or reading
   int colour_display = 0;  // -1 colour, 0 monochrome
   std::string file_name;
   int io_error = 0;
@@ -50,6 +53,10 @@ struct App {
   FocusPair focus_main;  // full-size windows opened from the main loop
   FocusPair focus_sub;   // windows opened on top of them and the small command windows
   Options options;
+  // The radio's serial port and the clock that paces it; none in screen tests that do not
+  // transfer (a transfer then finds no port).
+  platform::SerialPort* serial_port = nullptr;
+  platform::Clock* clock = nullptr;
 };
 
 // Defaults of all data: one group of 12 empty channels, UHF, KV7700, monochrome.

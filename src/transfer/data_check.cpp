@@ -74,6 +74,8 @@ CheckOutcome check_programming_data(const shell::ProgrammingData& data) {
   out.message = no_reference_message;
   out.record = r;
   if (data.group_count <= 1) {
+    // The editor can only show a channel of the group.
+    out.position_known = r <= data.channels_per_group[1];
     out.group = 1;
     out.channel = r;
     return out;

@@ -24,7 +24,7 @@ struct CheckOutcome {
   double reference_frequency = 0.0;  // the step found, 0 when none
   std::string message;               // the alert text of a failure
   int record = 1;                    // where the editor opens on a failure
-  bool position_known = true;        // false: the record lies beyond the last group
+  bool position_known = true;        // false: the record lies outside every group
   int group = 1;
   int channel = 1;
 };

@@ -59,11 +59,19 @@ TEST_F(DataCheck, AFailingTransmitFrequencyNamesItsRecord) {
 }
 
 TEST_F(DataCheck, OneGroupNamesTheRecordAsTheChannel) {
-  set(20, 450.0025, 0.0);  // beyond the 12 channels of group 1, still checked
+  set(1, 450.0, 450.0);
+  set(10, 450.0025, 0.0);
   const CheckOutcome out = check_programming_data(data);
   EXPECT_EQ(out.result, 2);
+  EXPECT_TRUE(out.position_known);
   EXPECT_EQ(out.group, 1);
-  EXPECT_EQ(out.channel, 20);
+  EXPECT_EQ(out.channel, 10);
+  set(10, 0.0, 0.0);
+  set(20, 450.0025, 0.0);  // beyond the 12 channels of the group, still checked
+  const CheckOutcome beyond = check_programming_data(data);
+  EXPECT_EQ(beyond.result, 2);
+  EXPECT_EQ(beyond.record, 20);
+  EXPECT_FALSE(beyond.position_known);
 }
 
 TEST_F(DataCheck, ARecordBeyondTheLastGroupLeavesThePositionAlone) {

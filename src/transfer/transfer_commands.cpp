@@ -1,0 +1,208 @@
+// The Port and Transfer menus. Every failure of the port or the radio is told to the user;
+// the data set changes only when a complete and possible image has been read.
+#include "transfer/transfer_commands.h"
+
+#include "channel/channel_editor.h"
+#include "transfer/data_check.h"
+#include "transfer/image_decoder.h"
+#include "transfer/image_transfer.h"
+#include "transfer/radio_image.h"
+#include "ui/key_code.h"
+
+namespace transfer {
+
+namespace {
+
+constexpr int freq_band_menu = 3;
+
+std::string selected_device(const shell::App& app) {
+  return app.state.selected_port == 1 ? app.state.com1_base : app.state.com2_base;
+}
+
+const char* model_name(const shell::App& app) {
+  return app.data.radio_model == shell::model_vr580 ? "VR580" : "KV7700";
+}
+
+void choose_port(shell::App& app, int port) {
+  const int found = app.state.ports_found;
+  if (!(found == 3 || found == port)) {
+    app.ui.beep();
+    return;
+  }
+  app.state.selected_port = port;
+  app.ui.set_menu_item_state(port_menu, port, 2);
+  app.ui.set_menu_item_state(port_menu, 3 - port, found == 3 ? 1 : 0);
+}
+
+bool port_unavailable(shell::App& app) {
+  if (app.state.selected_port != 0 && app.serial_port != nullptr && app.clock != nullptr &&
+      !selected_device(app).empty())
+    return false;
+  app.ui.alert_box(4, "COM port is unavailable", 6, 22, 9, 58, "Cancel");
+  return true;
+}
+
+void tell_open_failed(shell::App& app, const platform::OpenError& e) {
+  std::string text = "Cannot open the COM port:|" + e.reason + "|";
+  if (!e.advice.empty()) text += e.advice + "|";
+  app.ui.alert_box(4, text, 6, 8, e.advice.empty() ? 10 : 11, 72, "OK");
+}
+
+bool escape_pressed(shell::App& app) { return app.ui.key_pressed() == ui::keys::escape; }
+
+void mark_band(shell::App& app) {
+  const bool uhf = app.data.band == shell::band_uhf;
+  app.ui.set_menu_item_state(freq_band_menu, 1, uhf ? 2 : 1);
+  app.ui.set_menu_item_state(freq_band_menu, 2, uhf ? 1 : 2);
+}
+
+void program_command(shell::App& app) {
+  if (port_unavailable(app)) return;
+  if (check_programming_data(app) != 0) {
+    channel::edit_channel_data(app);
+    return;
+  }
+  const std::string device = selected_device(app);
+  SerialLink link(*app.serial_port, *app.clock);
+  if (const platform::OpenError e = link.open_port(device)) {
+    tell_open_failed(app, e);
+    return;
+  }
+  const std::string prompt = std::string("|   1. Turn On the ") + model_name(app) +
+                             " radio.|   2. Press Enter to continue.|";
+  if (app.ui.alert_box(1, prompt, 8, 18, 14, 63, "OK", "Cancel") != 1) return;
+  program_radio(app, link, device);
+}
+
+void read_command(shell::App& app) {
+  if (port_unavailable(app)) return;
+  const std::string device = selected_device(app);
+  SerialLink link(*app.serial_port, *app.clock);
+  if (const platform::OpenError e = link.open_port(device)) {
+    tell_open_failed(app, e);
+    return;
+  }
+  const std::string prompt = std::string("|   1. Press the Monitor button while|      turning on the ") +
+                             model_name(app) + " radio.|   2. Press Enter to continue.|";
+  if (app.ui.alert_box(1, prompt, 8, 20, 14, 61, "OK", "Cancel") != 1) return;
+  read_radio(app, link, device);
+}
+
+// "Communication failed" with Retry and Cancel; true for Retry. `why` adds a line.
+bool retry_after_failure(shell::App& app, const std::string& why) {
+  if (why.empty())
+    return app.ui.alert_box(4, "Communication failed", 6, 28, 9, 62, "Retry", "Cancel") == 1;
+  return app.ui.alert_box(4, "Communication failed|" + why + "|", 6, 8, 10, 72, "Retry",
+                          "Cancel") == 1;
+}
+
+}  // namespace
+
+void detect_serial_ports(shell::App& app) {
+  if (app.serial_port == nullptr) return;
+  const DetectedPorts d =
+      detect_ports(*app.serial_port, app.options.com1_device, app.options.com2_device);
+  app.state.ports_found = d.ports_found;
+  if (!d.com1.empty()) app.state.com1_base = d.com1;
+  if (!d.com2.empty()) app.state.com2_base = d.com2;
+  app.state.selected_port = d.ports_found == 1 || d.ports_found == 3 ? 1
+                            : d.ports_found == 2                     ? 2
+                                                                     : 0;
+}
+
+void transfer_command(shell::App& app, int menu, int item) {
+  if (menu == port_menu && (item == 1 || item == 2)) choose_port(app, item);
+  if (menu == transfer_menu && item == 1) program_command(app);
+  if (menu == transfer_menu && item == 2) read_command(app);
+}
+
+int check_programming_data(shell::App& app) {
+  shell::show_wait_window(app, "....Checking Programming Data....", "Please Wait", "");
+  const CheckOutcome out = transfer::check_programming_data(app.data);
+  app.ui.close_window(app.state.wait_window);
+  app.state.reference_frequency = out.reference_frequency;
+  if (out.result == 0) return 0;
+  if (out.result == 1)
+    app.ui.alert_box(4, out.message, 10, 17, 13, 62, "OK");
+  else
+    app.ui.alert_box(4, out.message, 10, 15, 14, 64, "OK");
+  if (out.position_known) {
+    app.state.current_group = out.group;
+    app.state.current_channel = out.channel;
+  }
+  // The editor opens on the current group and channel; the record follows them.
+  app.state.current_record =
+      shell::record_index(app.data, app.state.current_group, app.state.current_channel);
+  return out.result;
+}
+
+void program_radio(shell::App& app, SerialLink& link, const std::string& device) {
+  link.calibrate_delay();
+  const RadioImage image = build_radio_image(app.data, app.state.reference_frequency);
+  shell::show_wait_window(app, "....Programming....", "Please Wait Approximately 4 Minutes",
+                          "< ESC: Abort >");
+  const SendOutcome out = send_image(link, image, [&] { return escape_pressed(app); });
+  app.ui.close_window(app.state.wait_window);
+  app.ui.beep();
+  if (out.status == TransferStatus::failed) {
+    // The radio cannot have taken a complete image: do not let the LED message stand.
+    app.ui.alert_box(4, "Programming failed: the COM port stopped working.|" + out.error +
+                            "|Check the cable and " + device + ", then program again.|",
+                     6, 6, 11, 74, "OK");
+    return;
+  }
+  app.ui.alert_box(4,
+                   "If the LED is blinking, programming was successful.|"
+                   "If the LED is not blinking, programming has failed.|",
+                   6, 12, 10, 67, "OK");
+}
+
+void read_radio(shell::App& app, SerialLink& link, const std::string& device) {
+  for (;;) {
+    shell::show_wait_window(app, "....Reading....", "Please Wait Approximately 1 Minute", "");
+    const ReceiveOutcome got = receive_image(link, [&] { return escape_pressed(app); });
+    std::string why;
+    switch (got.status) {
+      case TransferStatus::completed: {
+        const DecodedImage decoded = decode_radio_image(got.stream, app.data);
+        app.ui.close_window(app.state.wait_window);
+        if (decoded.ok) {
+          app.data = decoded.data;
+          app.state.reference_frequency = decoded.reference_frequency;
+          app.state.current_group = 1;
+          app.state.current_channel = 1;
+          app.state.current_record = 1;
+          mark_band(app);
+          app.ui.beep();
+          return;
+        }
+        why = decoded.failure;
+        break;
+      }
+      case TransferStatus::cancelled:
+        app.ui.close_window(app.state.wait_window);
+        return;
+      case TransferStatus::no_header:
+        app.ui.close_window(app.state.wait_window);
+        break;
+      case TransferStatus::timed_out:
+        app.ui.close_window(app.state.wait_window);
+        why = "The radio stopped sending; nothing was changed.";
+        break;
+      case TransferStatus::failed:
+        app.ui.close_window(app.state.wait_window);
+        why = got.error;
+        break;
+    }
+    if (!retry_after_failure(app, why)) return;
+    if (got.status == TransferStatus::failed) {
+      // The port itself failed: open it again before listening once more.
+      if (const platform::OpenError e = link.open_port(device)) {
+        tell_open_failed(app, e);
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace transfer
