@@ -56,6 +56,28 @@ void mark_band(shell::App& app) {
   app.ui.set_menu_item_state(freq_band_menu, 2, uhf ? 1 : 2);
 }
 
+// "Communication failed" with Retry and Cancel; true for Retry. `why` adds a line.
+bool retry_after_failure(shell::App& app, const std::string& why) {
+  if (why.empty())
+    return app.ui.alert_box(4, "Communication failed", 6, 28, 9, 62, "Retry", "Cancel") == 1;
+  return app.ui.alert_box(4, "Communication failed|" + why + "|", 6, 8, 10, 72, "Retry",
+                          "Cancel") == 1;
+}
+
+}  // namespace
+
+void detect_serial_ports(shell::App& app) {
+  if (app.serial_port == nullptr) return;
+  const DetectedPorts d =
+      detect_ports(*app.serial_port, app.options.com1_device, app.options.com2_device);
+  app.state.ports_found = d.ports_found;
+  if (!d.com1.empty()) app.state.com1_base = d.com1;
+  if (!d.com2.empty()) app.state.com2_base = d.com2;
+  app.state.selected_port = d.ports_found == 1 || d.ports_found == 3 ? 1
+                            : d.ports_found == 2                     ? 2
+                                                                     : 0;
+}
+
 void program_command(shell::App& app) {
   if (port_unavailable(app)) return;
   if (check_programming_data(app) != 0) {
@@ -88,27 +110,8 @@ void read_command(shell::App& app) {
   read_radio(app, link, device);
 }
 
-// "Communication failed" with Retry and Cancel; true for Retry. `why` adds a line.
-bool retry_after_failure(shell::App& app, const std::string& why) {
-  if (why.empty())
-    return app.ui.alert_box(4, "Communication failed", 6, 28, 9, 62, "Retry", "Cancel") == 1;
-  return app.ui.alert_box(4, "Communication failed|" + why + "|", 6, 8, 10, 72, "Retry",
-                          "Cancel") == 1;
-}
-
-}  // namespace
-
-void detect_serial_ports(shell::App& app) {
-  if (app.serial_port == nullptr) return;
-  const DetectedPorts d =
-      detect_ports(*app.serial_port, app.options.com1_device, app.options.com2_device);
-  app.state.ports_found = d.ports_found;
-  if (!d.com1.empty()) app.state.com1_base = d.com1;
-  if (!d.com2.empty()) app.state.com2_base = d.com2;
-  app.state.selected_port = d.ports_found == 1 || d.ports_found == 3 ? 1
-                            : d.ports_found == 2                     ? 2
-                                                                     : 0;
-}
+void choose_com1(shell::App& app) { choose_port(app, 1); }
+void choose_com2(shell::App& app) { choose_port(app, 2); }
 
 void transfer_command(shell::App& app, int menu, int item) {
   if (menu == port_menu && (item == 1 || item == 2)) choose_port(app, item);

@@ -17,6 +17,11 @@ void detect_serial_ports(shell::App& app);
 // A menu choice: Transfer items 1 (Program) and 2 (Read), Port items 1 (COM1) and 2 (COM2).
 // Every other menu and item is left alone.
 void transfer_command(shell::App& app, int menu, int item);
+// The same four commands one by one, for the shell's dispatch table.
+void program_command(shell::App& app);  // Transfer > Program, F6
+void read_command(shell::App& app);     // Transfer > Read, F7
+void choose_com1(shell::App& app);
+void choose_com2(shell::App& app);
 
 // The check before programming, with its wait window and messages. 0 when the data can be
 // sent; 1 or 2 on failure, with the current group and channel on the channel at fault.
