@@ -1,0 +1,57 @@
+// The check subcommand.
+#include "cli/check_command.h"
+
+#include <ostream>
+
+#include "channel/frequency_text.h"
+#include "cli/data_file_io.h"
+#include "shell/number_text.h"
+
+namespace cli {
+
+namespace {
+
+std::string step_text(double reference_frequency) {
+  std::string text = shell::number_text(reference_frequency).substr(1) + " kHz";
+  if (text.front() == '.') text.insert(0, "0");
+  return text;
+}
+
+std::string frequencies_of(const shell::ChannelRecord& channel) {
+  std::string text = "RX " + channel::format_frequency(channel.rx_frequency);
+  if (channel.tx_frequency > 0.0) text += ", TX " + channel::format_frequency(channel.tx_frequency);
+  return text;
+}
+
+}  // namespace
+
+std::string check_report(const shell::ProgrammingData& data,
+                         const transfer::CheckOutcome& outcome) {
+  if (outcome.result == 0) {
+    std::string text = "reference frequency " + step_text(outcome.reference_frequency);
+    if (outcome.reference_frequency == transfer::candidate_steps[1])
+      text += " (a reference divider for every frequency)";
+    return text;
+  }
+  const std::string message = one_line(outcome.message);
+  if (outcome.result == 1) return message;
+  std::string where = outcome.position_known
+                          ? "group " + std::to_string(outcome.group) + ", channel " +
+                                std::to_string(outcome.channel)
+                          : "record " + std::to_string(outcome.record) + " (beyond the last group)";
+  return where + " (" + frequencies_of(data.record(outcome.record)) + "): " + message;
+}
+
+int check_command(Console& console, const std::string& path) {
+  const LoadedFile loaded = load_data_file(path);
+  if (!loaded.data) {
+    report_failure(console, path, loaded.problem);
+    return loaded.unreadable ? exit_usage_or_io : exit_check_failed;
+  }
+  const transfer::CheckOutcome outcome = transfer::check_programming_data(*loaded.data);
+  console.out << path << ": " << check_report(*loaded.data, outcome) << '\n';
+  console.out.flush();
+  return outcome.result == 0 ? exit_success : exit_check_failed;
+}
+
+}  // namespace cli

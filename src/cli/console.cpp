@@ -1,0 +1,29 @@
+// Messages of the command-line mode on standard error.
+#include "cli/console.h"
+
+#include <ostream>
+
+namespace cli {
+
+std::string one_line(std::string_view box_text) {
+  std::string result;
+  while (!box_text.empty()) {
+    const std::size_t bar = box_text.find('|');
+    std::string_view part = box_text.substr(0, bar);
+    box_text = bar == std::string_view::npos ? std::string_view{} : box_text.substr(bar + 1);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    if (part.empty()) continue;
+    if (!result.empty()) result += ": ";
+    result += part;
+  }
+  return result;
+}
+
+int report_failure(Console& console, std::string_view subject, std::string_view reason) {
+  console.err << "mdx4710: " << subject << ": " << reason << '\n';
+  console.err.flush();
+  return exit_usage_or_io;
+}
+
+}  // namespace cli

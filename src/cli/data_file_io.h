@@ -1,0 +1,36 @@
+// Data files for the subcommands: loaded with the same reader and refusals as File > Load,
+// and written only as a complete new copy.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/console.h"
+#include "shell/programming_data.h"
+
+namespace cli {
+
+struct LoadedFile {
+  std::optional<shell::ProgrammingData> data;  // empty when the file cannot be used
+  std::string problem;                         // why, naming nothing but the fault
+  bool unreadable = false;  // the file could not be read at all (rather than a bad content)
+};
+
+// Reads `path` over the default data set. A file the loader refuses (not a data file, an
+// impossible group layout) and a file that ends early are both problems: sending a radio
+// half a data set would lose the rest of it.
+LoadedFile load_data_file(const std::string& path);
+
+// Writes `bytes` to `path` through a temporary file renamed over it when complete; an error
+// is reported on the console and leaves any older file as it was. True when written.
+bool write_file(Console& console, const std::string& path, std::string_view bytes);
+
+// To `path` with write_file, or to standard output when `path` is empty.
+bool write_output(Console& console, const std::string& path, std::string_view bytes);
+
+// Refuses (on the console) to replace an existing file unless `force`; true when the
+// caller may write `path`.
+bool may_replace(Console& console, const std::string& path, bool force);
+
+}  // namespace cli

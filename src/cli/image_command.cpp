@@ -1,0 +1,51 @@
+// The image subcommand.
+#include "cli/image_command.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "cli/check_command.h"
+#include "cli/data_file_io.h"
+#include "transfer/data_check.h"
+
+namespace cli {
+
+std::string record_lines(const transfer::RadioImage& image) {
+  std::string text;
+  char piece[8];
+  for (int k = 1; k <= transfer::image_records; ++k) {
+    std::snprintf(piece, sizeof piece, "%04X:", 16 * (k - 1));
+    text += piece;
+    for (const std::uint8_t byte : image.record(k)) {
+      std::snprintf(piece, sizeof piece, " %02X", byte);
+      text += piece;
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+int image_command(Console& console, const ImageArguments& arguments) {
+  if (!arguments.records && arguments.output.empty() && console.out_is_terminal)
+    return report_failure(console, "image",
+                          "the stream is binary: name a file with --output, redirect standard "
+                          "output, or add --records for hex lines");
+  const LoadedFile loaded = load_data_file(arguments.path);
+  if (!loaded.data) return report_failure(console, arguments.path, loaded.problem);
+  const transfer::CheckOutcome check = transfer::check_programming_data(*loaded.data);
+  if (check.result != 0) {
+    console.err << "mdx4710: " << arguments.path << ": " << check_report(*loaded.data, check)
+                << '\n';
+    return exit_check_failed;
+  }
+  const transfer::RadioImage image =
+      transfer::build_radio_image(*loaded.data, check.reference_frequency);
+  if (arguments.records)
+    return write_output(console, arguments.output, record_lines(image)) ? exit_success
+                                                                        : exit_usage_or_io;
+  const std::vector<std::uint8_t> stream = transfer::programming_stream(image);
+  const std::string_view bytes(reinterpret_cast<const char*>(stream.data()), stream.size());
+  return write_output(console, arguments.output, bytes) ? exit_success : exit_usage_or_io;
+}
+
+}  // namespace cli

@@ -1,0 +1,72 @@
+// The check subcommand: the step found, the channel at fault, files it cannot use.
+#include "cli/check_command.h"
+
+#include <gtest/gtest.h>
+
+#include "cli_fixture.h"
+
+namespace cli {
+namespace {
+
+struct CheckCommand : ::testing::Test, cli_testing::CliFixture {};
+
+TEST_F(CheckCommand, AFileOnTheRasterPrintsItsReferenceFrequency) {
+  const std::string path = save("GOOD.DAT", uhf_data());
+  EXPECT_EQ(check_command(console, path), exit_success);
+  EXPECT_EQ(out.str(), path + ": reference frequency 6.25 kHz\n");
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(CheckCommand, AnOffRasterUhfChannelIsNamedByGroupAndChannel) {
+  shell::ProgrammingData data = uhf_data();
+  data.record(7).rx_frequency = 450.0025;  // group 2, channel 3
+  const std::string path = save("BAD.DAT", data);
+  EXPECT_EQ(check_command(console, path), exit_check_failed);
+  EXPECT_EQ(out.str(), path +
+                           ": group 2, channel 3 (RX 450.0025, TX 455.1750): INVALID frequency: "
+                           "Common Reference Frequency cannot be found\n");
+}
+
+TEST_F(CheckCommand, VhfOffRasterFallsBackToAReferencePerChannel) {
+  shell::ProgrammingData data;
+  data.band = shell::band_vhf;
+  data.record(1).rx_frequency = 150.0025;
+  data.record(2).rx_frequency = 150.005;
+  EXPECT_EQ(check_command(console, save("VHF.DAT", data)), exit_success);
+  EXPECT_NE(out.str().find("reference frequency 2.5 kHz (a reference divider for every"),
+            std::string::npos);
+}
+
+TEST_F(CheckCommand, NothingProgrammedFails) {
+  EXPECT_EQ(check_command(console, save("EMPTY.DAT", shell::ProgrammingData{})),
+            exit_check_failed);
+  EXPECT_NE(out.str().find("At least one channel must be programmed"), std::string::npos);
+}
+
+TEST_F(CheckCommand, FilesTheLoaderRefusesOrThatEndEarlyFailTheCheck) {
+  struct Case {
+    std::string bytes;
+    std::string reason;
+  };
+  const std::string good = files::data_file_bytes(uhf_data());
+  const Case cases[] = {
+      {"VR580\r\n 1 \r\n", "This is not data file of MDX4710 radio"},
+      {"MDX4710\r\n 1 \r\n 0 \r\n 0 \r\n 12 \r\n", "impossible group layout"},
+      {good.substr(0, good.size() / 2), "the file ends after"},
+  };
+  for (const Case& c : cases) {
+    err.str("");
+    dir.write("X.DAT", c.bytes);
+    EXPECT_EQ(check_command(console, dir.file("X.DAT")), exit_check_failed) << c.reason;
+    EXPECT_NE(err.str().find(dir.file("X.DAT") + ": " + c.reason), std::string::npos)
+        << err.str();
+  }
+}
+
+TEST_F(CheckCommand, AMissingFileIsAnIoError) {
+  EXPECT_EQ(check_command(console, dir.file("NONE.DAT")), exit_usage_or_io);
+  EXPECT_EQ(err.str(), "mdx4710: " + dir.file("NONE.DAT") + ": no such file\n");
+}
+
+}  // namespace
+}  // namespace cli

@@ -1,0 +1,43 @@
+// A small fixture for the subcommand tests: a temporary directory, data files written into
+// it, and a console of string streams whose output the tests read back.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "cli/console.h"
+#include "files/data_file_writer.h"
+#include "shell/programming_data.h"
+#include "support/temp_dir.h"
+
+namespace cli_testing {
+
+struct CliFixture {
+  testing_support::TempDir dir;
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  cli::Console console{in, out, err};
+
+  // Two groups of UHF channels on a 12.5 kHz raster.
+  static shell::ProgrammingData uhf_data() {
+    shell::ProgrammingData data;
+    data.group_count = 2;
+    data.channels_per_group[1] = 4;
+    data.channels_per_group[2] = 5;
+    for (int r = 1; r <= 9; ++r) {
+      data.record(r).rx_frequency = 450.0 + 0.0125 * r;
+      data.record(r).tx_frequency = 455.0 + 0.025 * r;
+    }
+    data.record(3).rx_tone_type = 2;
+    data.record(3).rx_tone_code = 12;
+    return data;
+  }
+
+  std::string save(const std::string& name, const shell::ProgrammingData& data) {
+    dir.write(name, files::data_file_bytes(data));
+    return dir.file(name);
+  }
+};
+
+}  // namespace cli_testing
