@@ -1,0 +1,13 @@
+// Ctrl-C in the command-line mode: the signal handler only raises a flag, and the transfers
+// look at it between frames so that they stop cleanly and say how far they got.
+#pragma once
+
+namespace platform {
+
+// Installs the SIGINT handler. The first Ctrl-C raises the flag; a second one ends the
+// program at once (the handler resets itself), for a transfer that no longer answers.
+// Blocking calls are not restarted: a prompt waiting for Enter returns at once.
+void catch_interrupts();
+bool interrupt_requested();
+
+}  // namespace platform

@@ -1,0 +1,151 @@
+// The trace of a serial transfer: one line per run of bytes in one direction (at most 16,
+// a new line after a pause), stretches of silence and every open, flush and fault.
+#include "platform/trace_serial_port.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+namespace platform {
+
+namespace {
+
+// Bytes written 2 ms apart or received back to back stay on one line; a longer pause starts
+// a new one, so that a stall shows in the times.
+constexpr Nanos line_pause_ns = 5 * ms_ns;
+constexpr int bytes_per_line = 16;
+
+std::string seconds_text(Nanos ns) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%11.6f", static_cast<double>(ns) / 1e9);
+  return text;
+}
+
+std::string wall_clock_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[40];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return text;
+}
+
+}  // namespace
+
+std::unique_ptr<TracingSerialPort> TracingSerialPort::create(SerialPort& inner, Clock& clock,
+                                                             const std::string& path,
+                                                             std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "we");
+  if (file == nullptr) {
+    error = path + ": cannot be written: " + std::strerror(errno);
+    return nullptr;
+  }
+  return std::unique_ptr<TracingSerialPort>(new TracingSerialPort(inner, clock, file, path));
+}
+
+TracingSerialPort::TracingSerialPort(SerialPort& inner, Clock& clock, std::FILE* file,
+                                     std::string path)
+    : inner_(inner), clock_(clock), file_(file), path_(std::move(path)), start_(clock.now()) {
+  put("# mdx4710 serial trace, started " + wall_clock_now() +
+      "\n# seconds since the start; > sent to the radio, < received from it\n");
+}
+
+TracingSerialPort::~TracingSerialPort() {
+  end_silence();
+  end_line();
+  if (std::fclose(file_) != 0 && write_error_.empty()) write_error_ = std::strerror(errno);
+}
+
+void TracingSerialPort::put(const std::string& text) {
+  if (std::fputs(text.c_str(), file_) < 0 || std::fflush(file_) != 0) {
+    if (write_error_.empty()) write_error_ = std::strerror(errno);
+  }
+}
+
+void TracingSerialPort::end_line() {
+  if (direction_ == Direction::none) return;
+  put(line_ + "\n");
+  direction_ = Direction::none;
+  line_.clear();
+  line_bytes_ = 0;
+}
+
+void TracingSerialPort::end_silence() {
+  if (silent_since_ < 0) return;
+  const Nanos since = silent_since_;
+  silent_since_ = -1;
+  char text[64];
+  std::snprintf(text, sizeof text, " nothing received for %.1f ms",
+                static_cast<double>(silent_until_ - since) / 1e6);
+  end_line();
+  put(seconds_text(since - start_) + text + "\n");
+}
+
+void TracingSerialPort::note(Nanos at, const std::string& text) {
+  end_silence();
+  end_line();
+  put(seconds_text(at - start_) + " " + text + "\n");
+}
+
+void TracingSerialPort::add_byte(Direction direction, std::uint8_t byte, Nanos at) {
+  if (direction_ != direction || line_bytes_ == bytes_per_line ||
+      at - last_byte_at_ > line_pause_ns) {
+    end_line();
+    direction_ = direction;
+    line_ = seconds_text(at - start_) + (direction == Direction::sent ? " >" : " <");
+  }
+  char hex[4];
+  std::snprintf(hex, sizeof hex, " %02X", byte);
+  line_ += hex;
+  ++line_bytes_;
+  last_byte_at_ = at;
+}
+
+OpenError TracingSerialPort::open(const std::string& device) {
+  const OpenError error = inner_.open(device);
+  note(clock_.now(), error ? "open " + device + " failed: " + error.reason : "open " + device);
+  return error;
+}
+
+IoResult TracingSerialPort::write_byte(std::uint8_t byte) {
+  end_silence();
+  const Nanos at = clock_.now();
+  const IoResult result = inner_.write_byte(byte);
+  if (result.status == IoStatus::ok)
+    add_byte(Direction::sent, byte, at);
+  else
+    note(at, "write failed: " + result.error);
+  return result;
+}
+
+IoResult TracingSerialPort::read_byte(Nanos timeout) {
+  const Nanos asked = clock_.now();
+  const IoResult result = inner_.read_byte(timeout);
+  switch (result.status) {
+    case IoStatus::ok:
+      end_silence();
+      add_byte(Direction::received, result.byte, clock_.now());
+      break;
+    case IoStatus::timed_out:
+      if (silent_since_ < 0) silent_since_ = asked;
+      silent_until_ = clock_.now();
+      break;
+    case IoStatus::failed:
+      note(clock_.now(), "read failed: " + result.error);
+      break;
+  }
+  return result;
+}
+
+void TracingSerialPort::discard_input() {
+  inner_.discard_input();
+  note(clock_.now(), "input discarded");
+}
+
+IoResult TracingSerialPort::drain() {
+  const IoResult result = inner_.drain();
+  note(clock_.now(), result.status == IoStatus::ok ? "all sent" : "drain failed: " + result.error);
+  return result;
+}
+
+}  // namespace platform

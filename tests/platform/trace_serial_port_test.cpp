@@ -1,0 +1,89 @@
+// The serial trace: bytes in both directions with their times, pauses, silence and faults.
+#include "platform/trace_serial_port.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/memory_serial_port.h"
+#include "support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+struct TraceSerialPort : ::testing::Test {
+  testing_support::TempDir dir;
+  FakeClock clock;
+  MemorySerialPort port{clock};
+
+  // The trace without its two comment lines.
+  std::string body() {
+    const std::string text = dir.read("trace.txt");
+    std::size_t at = 0;
+    for (int i = 0; i < 2; ++i) at = text.find('\n', at) + 1;
+    return text.substr(at);
+  }
+};
+
+TEST_F(TraceSerialPort, BytesAreLoggedWithTimesSixteenToALineAndPassedOn) {
+  port.devices = {"/dev/pts/7"};
+  std::string error;
+  {
+    auto trace = TracingSerialPort::create(port, clock, dir.file("trace.txt"), error);
+    ASSERT_TRUE(trace) << error;
+    EXPECT_FALSE(trace->open("/dev/pts/7"));
+    for (int i = 0; i < 18; ++i) {
+      EXPECT_EQ(trace->write_byte(static_cast<std::uint8_t>(0x40 + i)).status, IoStatus::ok);
+      clock.advance(2 * ms_ns);
+    }
+    clock.advance(10 * ms_ns);  // a stall starts a new line
+    trace->write_byte(0xAA);
+    port.arrive({0x60, 0x70, 0x80}, ms_ns);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(trace->read_byte(100 * ms_ns).status, IoStatus::ok);
+    EXPECT_EQ(trace->read_byte(100 * ms_ns).status, IoStatus::timed_out);
+    EXPECT_EQ(trace->read_byte(100 * ms_ns).status, IoStatus::timed_out);
+    EXPECT_TRUE(trace->drain().status == IoStatus::ok);
+  }
+  ASSERT_EQ(port.written().size(), 19u);
+  EXPECT_EQ(port.written()[18].byte, 0xAA);
+  EXPECT_EQ(body(),
+            "   0.000000 open /dev/pts/7\n"
+            "   0.000000 > 40 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F\n"
+            "   0.032000 > 50 51\n"
+            "   0.046000 > AA\n"
+            "   0.047000 < 60 70 80\n"
+            "   0.049000 nothing received for 200.0 ms\n"
+            "   0.249000 all sent\n");
+  EXPECT_EQ(dir.read("trace.txt").rfind("# mdx4710 serial trace, started ", 0), 0u);
+}
+
+TEST_F(TraceSerialPort, FaultsAreLoggedAndAnUnwritableTraceIsRefused) {
+  std::string error;
+  EXPECT_FALSE(TracingSerialPort::create(port, clock, dir.file("no/trace.txt"), error));
+  EXPECT_NE(error.find(dir.file("no/trace.txt") + ": cannot be written: "), std::string::npos);
+  port.devices = {"/dev/pts/7"};
+  {
+    auto trace = TracingSerialPort::create(port, clock, dir.file("trace.txt"), error);
+    ASSERT_TRUE(trace);
+    EXPECT_TRUE(trace->open("/dev/ttyS9"));
+    trace->open("/dev/pts/7");
+    port.fail_writes_after(1);
+    trace->write_byte(0x60);
+    EXPECT_EQ(trace->write_byte(0x70).status, IoStatus::failed);
+  }
+  EXPECT_EQ(body(),
+            "   0.000000 open /dev/ttyS9 failed: /dev/ttyS9 is not there\n"
+            "   0.000000 open /dev/pts/7\n"
+            "   0.000000 > 60\n"
+            "   0.000000 write failed: /dev/pts/7: write failed (Input/output error)\n");
+}
+
+TEST_F(TraceSerialPort, AFullDiskIsReported) {
+  std::string error;
+  port.devices = {"/dev/pts/7"};
+  auto trace = TracingSerialPort::create(port, clock, "/dev/full", error);
+  ASSERT_TRUE(trace);
+  trace->open("/dev/pts/7");
+  EXPECT_FALSE(trace->write_error().empty());
+}
+
+}  // namespace
+}  // namespace platform
