@@ -1,21 +1,21 @@
 // Loading and writing data files and outputs for the subcommands.
 #include "cli/data_file_io.h"
 
+#include <cerrno>
 #include <ostream>
 
 #include "files/data_file_reader.h"
-#include "platform/data_files.h"
+#include "platform/files.h"
 
 namespace cli {
 
 LoadedFile load_data_file(const std::string& path) {
   LoadedFile loaded;
-  const platform::FileContents contents = platform::read_whole_file(path);
+  const platform::FileContents contents = platform::read_file_contents(path);
   if (contents.error) {
     loaded.unreadable = true;
-    loaded.problem = contents.error.fault == platform::DiskFault::not_found
-                         ? std::string("no such file")
-                         : "cannot be read: " + contents.error.reason();
+    loaded.problem = contents.error.error_number == ENOENT ? std::string("no such file")
+                                                           : "cannot be read: " + reason(contents.error);
     return loaded;
   }
   const files::DataFileRead read = files::read_data_file(contents.bytes, shell::ProgrammingData{});
@@ -39,13 +39,17 @@ LoadedFile load_data_file(const std::string& path) {
 }
 
 bool write_file(Console& console, const std::string& path, std::string_view bytes) {
-  platform::ReplacementFile file;
-  platform::FileError error = file.create(path);
+  // A bare name is a file of the current directory, found whatever its letter case, as the
+  // full-screen program finds it.
+  platform::AtomicFile file = path.find('/') == std::string::npos
+                                  ? platform::AtomicFile(path)
+                                  : platform::AtomicFile::for_path(path);
+  platform::FileError error = file.open();
   if (!error) error = file.write(bytes);
   if (!error) error = file.commit();
   if (!error) return true;
   file.discard();
-  report_failure(console, path, "cannot be written: " + error.reason());
+  report_failure(console, path, "cannot be written: " + reason(error));
   return false;
 }
 
@@ -59,9 +63,23 @@ bool write_output(Console& console, const std::string& path, std::string_view by
 }
 
 bool may_replace(Console& console, const std::string& path, bool force) {
-  if (force || platform::probe_file(path).fault == platform::DiskFault::not_found) return true;
+  if (force) return true;
+  if (path.find('/') == std::string::npos) {
+    // A bare name is a file of the current directory, found whatever its letter case.
+    const std::optional<std::string> existing = platform::find_file(path);
+    if (!existing) return true;
+    report_failure(console, path,
+                   (*existing == path ? std::string("already exists") : "already exists as " + *existing) +
+                       "; add --force to replace it");
+    return false;
+  }
+  if (platform::probe_file(path).error_number == ENOENT) return true;
   report_failure(console, path, "already exists; add --force to replace it");
   return false;
+}
+
+std::string reason(const platform::FileError& error) {
+  return one_line(platform::file_error_message(error));
 }
 
 }  // namespace cli

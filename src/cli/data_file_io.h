@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/console.h"
+#include "platform/files.h"
 #include "shell/programming_data.h"
 
 namespace cli {
@@ -32,5 +33,8 @@ bool write_output(Console& console, const std::string& path, std::string_view by
 // Refuses (on the console) to replace an existing file unless `force`; true when the
 // caller may write `path`.
 bool may_replace(Console& console, const std::string& path, bool force);
+
+// A file error in words: "Disk is full", "Permission denied".
+std::string reason(const platform::FileError& error);
 
 }  // namespace cli

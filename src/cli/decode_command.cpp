@@ -7,16 +7,15 @@
 
 #include "cli/data_file_io.h"
 #include "files/data_file_writer.h"
-#include "platform/data_files.h"
+#include "platform/files.h"
 #include "transfer/image_decoder.h"
 
 namespace cli {
 
 int decode_command(Console& console, const DecodeArguments& arguments) {
-  const platform::FileContents contents = platform::read_whole_file(arguments.stream);
+  const platform::FileContents contents = platform::read_file_contents(arguments.stream);
   if (contents.error)
-    return report_failure(console, arguments.stream,
-                          "cannot be read: " + contents.error.reason());
+    return report_failure(console, arguments.stream, "cannot be read: " + reason(contents.error));
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents.bytes.data());
   const std::size_t size = contents.bytes.size();
   if (size < 3 || bytes[0] != 0x60 || bytes[1] != 0x70 || bytes[2] != 0x80)

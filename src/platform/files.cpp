@@ -144,20 +144,36 @@ FileList list_files_with_extension(std::string_view extension, std::size_t limit
   return list;
 }
 
+namespace {
+
+// "dir/" of "dir/NAME.DAT", "" for a bare name.
+std::string directory_part(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
 AtomicFile::AtomicFile(std::string_view name)
     : target_(find_file(name).value_or(std::string(name))) {}
+
+AtomicFile::AtomicFile(std::string_view path, bool path_given)
+    : target_(path), path_given_(path_given) {}
+
+AtomicFile AtomicFile::for_path(std::string_view path) { return AtomicFile(path, true); }
 
 AtomicFile::~AtomicFile() { discard(); }
 
 FileError AtomicFile::open() {
   discard();
-  if (target_.empty() || target_.find('/') != std::string::npos)
-    return file_error_from_errno(EINVAL);
+  const std::string directory = directory_part(target_);
+  const std::string base = target_.substr(directory.size());
+  if (base.empty() || (!directory.empty() && !path_given_)) return file_error_from_errno(EINVAL);
   // A new file gets the usual permissions (0666 less the umask), a replaced one its own.
   struct stat old {};
   const bool replacing = ::stat(target_.c_str(), &old) == 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary_ = "." + target_ + "." + std::to_string(::getpid()) + "-" +
+    temporary_ = directory + "." + base + "." + std::to_string(::getpid()) + "-" +
                  std::to_string(attempt) + ".tmp";
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) break;
@@ -197,7 +213,9 @@ FileError AtomicFile::commit() {
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) return error_now();
   temporary_.clear();
   // The rename itself reaches the disk with the directory.
-  const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::string directory = directory_part(target_);
+  const int dir =
+      ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);

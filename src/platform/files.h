@@ -57,6 +57,9 @@ FileList list_files_with_extension(std::string_view extension, std::size_t limit
 class AtomicFile {
  public:
   explicit AtomicFile(std::string_view name);
+  // A path the user gave on the command line ("../radios/VAN1.DAT"), used as it is, with the
+  // temporary file beside it. Names typed in the dialogs never leave the current directory.
+  static AtomicFile for_path(std::string_view path);
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
@@ -71,9 +74,12 @@ class AtomicFile {
   const std::string& target() const { return target_; }
 
  private:
+  AtomicFile(std::string_view path, bool path_given);
+
   std::string target_;
   std::string temporary_;
   int fd_ = -1;
+  bool path_given_ = false;
 };
 
 // Open, write and commit in one go.

@@ -8,12 +8,12 @@
 #include "cli/console.h"
 #include "files/data_file_writer.h"
 #include "shell/programming_data.h"
-#include "support/temp_dir.h"
+#include "support/scratch_files.h"
 
 namespace cli_testing {
 
 struct CliFixture {
-  testing_support::TempDir dir;
+  testing_support::ScratchFiles dir;
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/memory_serial_port.h"
-#include "support/temp_dir.h"
+#include "support/scratch_files.h"
 
 namespace platform {
 namespace {
 
 struct TraceSerialPort : ::testing::Test {
-  testing_support::TempDir dir;
+  testing_support::ScratchFiles dir;
   FakeClock clock;
   MemorySerialPort port{clock};
 
