@@ -103,7 +103,6 @@ void edit_channel_data(shell::App& app) {
     tell_group_has_no_channels(app, group);
     return;
   }
-  ed.first_record = shell::record_index(app.data, group, 1);
 
   open_editor_window(ed);
   ed.current_button() = 0;

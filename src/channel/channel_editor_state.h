@@ -13,8 +13,7 @@ struct ChannelEditor {
   explicit ChannelEditor(shell::App& a) : app(a) {}
 
   shell::App& app;
-  int first_record = 1;   // the group's records: first_record .. first_record + count - 1
-  int channel_count = 1;
+  int channel_count = 1;  // of the current group; Previous and Next wrap within it
   ScreenChannel w;        // the channel on screen
   int last_field = 11;    // the last field of the main column
   int pending_shortcut = 0;  // button 5..8 of the last Home/End/PgUp/PgDn until the next Tab
