@@ -8,8 +8,21 @@
 #include "cli/console.h"
 #include "cli/decode_command.h"
 #include "cli/image_command.h"
+#include "cli/ports_command.h"
+#include "cli/program_command.h"
+#include "cli/read_command.h"
+#include "cli/transfer_services.h"
+#include "cli/verify_command.h"
+#include "shell/app.h"
 
 namespace cli {
+
+// Everything a subcommand may use; main builds it from the machine, tests from fakes.
+struct Environment {
+  Console& console;
+  TransferServices& services;
+  PortSources ports;
+};
 
 class Subcommands {
  public:
@@ -19,21 +32,32 @@ class Subcommands {
   // After parsing: true when the command line named a subcommand.
   bool chosen() const;
   // Runs the chosen subcommand; its exit status.
-  int run(Console& console);
+  int run(Environment& environment, const shell::Options& options);
 
  private:
   CLI::App* check_ = nullptr;
   CLI::App* print_ = nullptr;
   CLI::App* image_ = nullptr;
   CLI::App* decode_ = nullptr;
+  CLI::App* ports_ = nullptr;
+  CLI::App* program_ = nullptr;
+  CLI::App* read_ = nullptr;
+  CLI::App* verify_ = nullptr;
 
   std::string data_file_;
   std::string output_;
   ImageArguments image_arguments_;
   DecodeArguments decode_arguments_;
+  ProgramArguments program_arguments_;
+  ReadArguments read_arguments_;
+  VerifyArguments verify_arguments_;
 };
 
-// The exit statuses, for --help and the manual.
+// The subcommand chosen on a parsed command line, run on this machine: the serial ports,
+// the system clock, Ctrl-C, the standard streams.
+int run_on_this_machine(Subcommands& subcommands, const shell::Options& options);
+
+// The exit statuses, for --help.
 extern const char* const exit_status_help;
 
 }  // namespace cli

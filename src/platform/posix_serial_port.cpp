@@ -38,7 +38,9 @@ std::string device_group(const std::string& device) {
   return g != nullptr ? g->gr_name : "dialout";
 }
 
-OpenError open_error(const std::string& device, int e) {
+}  // namespace
+
+OpenError serial_open_error(const std::string& device, int e) {
   switch (e) {
     case EACCES:
     case EPERM:
@@ -57,8 +59,6 @@ OpenError open_error(const std::string& device, int e) {
       return {device + ": " + std::strerror(e), ""};
   }
 }
-
-}  // namespace
 
 PosixSerialPort::~PosixSerialPort() { close_device(); }
 
@@ -85,10 +85,10 @@ OpenError PosixSerialPort::open(const std::string& device) {
   close_device();
   device_ = device;
   const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return open_error(device, errno);
+  if (fd < 0) return serial_open_error(device, errno);
   auto fail = [&](int e) {
     ::close(fd);
-    return open_error(device, e);
+    return serial_open_error(device, e);
   };
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(errno == EWOULDBLOCK ? EBUSY : errno);
   if (!isatty(fd)) {

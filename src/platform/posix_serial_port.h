@@ -8,6 +8,10 @@
 
 namespace platform {
 
+// What to tell the user when `device` cannot be opened with this errno: the fault and what
+// to do about it.
+OpenError serial_open_error(const std::string& device, int error_number);
+
 class PosixSerialPort : public SerialPort {
  public:
   PosixSerialPort() = default;

@@ -145,6 +145,16 @@ DecodedImage refuse(std::string why) {
 
 }  // namespace
 
+RadioImage unpack_radio_image(std::span<const std::uint8_t> stream) {
+  RadioImage image;
+  if (stream.size() < static_cast<std::size_t>(image_stream_bytes)) return image;
+  for (int k = 1; k <= image_records; ++k) {
+    const Unpacked u = unpack(stream, k);
+    for (std::size_t i = 1; i <= 16; ++i) image.record(k)[i - 1] = static_cast<std::uint8_t>(u.b[i]);
+  }
+  return image;
+}
+
 int battery_time(int u) {
   const int m = trunc32(u * single(8.192f) + 0.5);
   int q = (m / 50) * 50;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/programming_data.h"
+#include "transfer/radio_image.h"
 
 namespace transfer {
 
@@ -23,6 +24,11 @@ struct DecodedImage {
 // `current` supplies nothing that survives: every field is either decoded or cleared.
 DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
                                 const shell::ProgrammingData& current);
+
+// The 484 records of a received stream (17,424 bytes), unpacked as the decoder reads them:
+// the low nibbles of each pair, address bytes and role nibbles not looked at. A shorter
+// stream gives an all-zero image.
+RadioImage unpack_radio_image(std::span<const std::uint8_t> stream);
 
 // A decoded frequency cut to 100 Hz, its last digit pulled to 0 or 5 when off by one.
 double normalise_frequency(double f);

@@ -1,0 +1,42 @@
+// The ports subcommand.
+#include "cli/ports_command.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "transfer/serial_link.h"
+
+namespace cli {
+
+int ports_command(Console& console, platform::SerialPort& port, const shell::Options& options,
+                  const PortSources& sources) {
+  std::vector<platform::SerialDeviceInfo> devices = sources.list();
+  const transfer::DetectedPorts found =
+      transfer::detect_ports(port, options.com1_device, options.com2_device);
+  // Devices named with --com1/--com2 (a pseudo-terminal, a link) are shown too.
+  for (const std::string& extra : {options.com1_device, options.com2_device, found.com1, found.com2}) {
+    if (extra.empty()) continue;
+    const bool listed = std::any_of(devices.begin(), devices.end(),
+                                    [&](const auto& d) { return d.device == extra; });
+    if (!listed) devices.push_back({extra, sources.describe(extra)});
+  }
+  if (devices.empty()) console.out << "No serial device found.\n";
+  for (const platform::SerialDeviceInfo& d : devices) {
+    std::string role;
+    if (d.device == found.com1) role += "  = COM1";
+    if (d.device == found.com2) role += "  = COM2";
+    const platform::OpenError problem = sources.probe(d.device);
+    console.out << d.device << role << "\n  " << (d.description.empty() ? "(no driver named)" : d.description)
+                << "\n  " << (problem ? "cannot be opened: " + problem.reason +
+                                            (problem.advice.empty() ? "" : ". " + problem.advice)
+                                      : std::string("can be opened"))
+                << '\n';
+  }
+  console.out << "COM1: " << (found.com1.empty() ? "none" : found.com1)
+              << (options.com1_device.empty() ? "" : " (--com1)") << '\n'
+              << "COM2: " << (found.com2.empty() ? "none" : found.com2)
+              << (options.com2_device.empty() ? "" : " (--com2)") << '\n';
+  return exit_success;
+}
+
+}  // namespace cli

@@ -1,0 +1,120 @@
+// The program subcommand.
+#include "cli/program_command.h"
+
+#include <ostream>
+
+#include "cli/check_command.h"
+#include "cli/data_file_io.h"
+#include "cli/progress_display.h"
+#include "transfer/data_check.h"
+#include "transfer/image_transfer.h"
+
+namespace cli {
+
+namespace {
+
+constexpr long records_per_run = static_cast<long>(transfer::programming_passes) *
+                                 transfer::image_records;
+constexpr long bytes_per_run = records_per_run * transfer::frame_bytes;
+
+const char* model_name(const shell::ProgrammingData& data) {
+  return data.radio_model == shell::model_vr580 ? "VR580" : "KV7700";
+}
+
+// "pass 3, record 120": where a stopped run ended.
+std::string position_of(long bytes_sent) {
+  const long records = bytes_sent / transfer::frame_bytes;
+  if (records == 0) return "before the first record";
+  const long last = records - 1;
+  return "after pass " + std::to_string(last / transfer::image_records + 1) + ", record " +
+         std::to_string(last % transfer::image_records + 1);
+}
+
+struct RunResult {
+  int status = exit_success;
+  bool stopped = false;
+};
+
+RunResult program_one(Console& console, TransferServices& services, transfer::SerialLink& link,
+                      const transfer::RadioImage& image, const std::string& label) {
+  ProgressDisplay progress(console.err, console.err_is_terminal, services.clock);
+  progress.start(records_per_run, transfer::programming_passes);
+  long records = 0;
+  const transfer::SendOutcome sent = transfer::send_image(link, image, [&] {
+    ++records;
+    progress.update(records, static_cast<int>((records - 1) / transfer::image_records + 1));
+    return services.interrupted();
+  });
+  progress.end();
+  switch (sent.status) {
+    case transfer::TransferStatus::completed:
+      console.err << label << "all " << transfer::programming_passes << " passes sent ("
+                  << sent.bytes_sent << " bytes). If the LED is blinking, programming was "
+                  << "successful; if it is not blinking, programming has failed.\n";
+      return {};
+    case transfer::TransferStatus::cancelled:
+      console.err << label << "stopped with Ctrl-C " << position_of(sent.bytes_sent) << " ("
+                  << sent.bytes_sent << " of " << bytes_per_run
+                  << " bytes sent); the radio is not programmed.\n";
+      return {exit_interrupted, true};
+    default:
+      console.err << label << "programming failed " << position_of(sent.bytes_sent) << ": "
+                  << sent.error << '\n';
+      return {exit_usage_or_io, true};
+  }
+}
+
+}  // namespace
+
+int program_command(Console& console, TransferServices& services, const shell::Options& options,
+                    const ProgramArguments& arguments) {
+  if (arguments.radios < 1) return report_failure(console, "--radios", "must be 1 or more");
+  const LoadedFile loaded = load_data_file(arguments.path);
+  if (!loaded.data) return report_failure(console, arguments.path, loaded.problem);
+  const shell::ProgrammingData& data = *loaded.data;
+  const transfer::CheckOutcome check = transfer::check_programming_data(data);
+  if (check.result != 0) {
+    console.err << "mdx4710: " << arguments.path << ": " << check_report(data, check)
+                << "; nothing was sent\n";
+    return exit_check_failed;
+  }
+  const transfer::RadioImage image = transfer::build_radio_image(data, check.reference_frequency);
+
+  return with_trace(console, services, arguments.link.trace, [&](TransferServices& io) -> int {
+    const PortChoice choice = choose_port(io.port, options, arguments.link.port);
+    if (choice.device.empty()) return report_failure(console, "program", choice.problem);
+    transfer::SerialLink link(io.port, io.clock);
+    link.calibrate_delay();
+    if (const platform::OpenError error = link.open_port(choice.device))
+      return report_failure(console, "program",
+                            error.reason + (error.advice.empty() ? "" : ". " + error.advice));
+
+    int programmed = 0;
+    int status = exit_success;
+    for (int radio = 1; radio <= arguments.radios; ++radio) {
+      const std::string label =
+          arguments.radios > 1
+              ? "Radio " + std::to_string(radio) + " of " + std::to_string(arguments.radios) + ": "
+              : "";
+      if (!arguments.yes &&
+          !ask_for_enter(console, io,
+                         label + "Turn on the " + model_name(data) + " radio on " + choice.device +
+                             ", then press Enter (Ctrl-C stops). ")) {
+        status = io.interrupted() ? exit_interrupted : exit_usage_or_io;
+        break;
+      }
+      const RunResult run = program_one(console, io, link, image, label);
+      if (run.stopped) {
+        status = run.status;
+        break;
+      }
+      ++programmed;
+    }
+    if (arguments.radios > 1)
+      console.err << "Programmed " << programmed << " of " << arguments.radios << " radios with "
+                  << arguments.path << ".\n";
+    return status;
+  });
+}
+
+}  // namespace cli

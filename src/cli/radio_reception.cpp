@@ -1,0 +1,92 @@
+// The reception of a radio's image on the command line.
+#include "cli/radio_reception.h"
+
+#include <ostream>
+
+#include "cli/progress_display.h"
+#include "cli/reception_port.h"
+#include "transfer/image_decoder.h"
+#include "transfer/image_transfer.h"
+
+namespace cli {
+
+namespace {
+
+constexpr platform::Nanos header_wait_ns =
+    transfer::header_timeout_ticks * transfer::tick_ns;
+
+}  // namespace
+
+Reception receive_from_radio(Console& console, TransferServices& services,
+                             const std::string& device, bool ask) {
+  ProgressDisplay progress(console.err, console.err_is_terminal, services.clock);
+  bool receiving = false;
+  long received = 0;
+  unsigned last_three = 0;
+  // The bar starts with the image: after the header bytes 60 70 80 that the wait took.
+  ReceptionPort port(
+      services.port,
+      [&](std::uint8_t byte) {
+        if (receiving) {
+          progress.update(++received, 0);
+          return;
+        }
+        last_three = ((last_three << 8) | byte) & 0xFFFFFF;
+        if (last_three == 0x607080) {
+          receiving = true;
+          received = 3;
+          progress.start(transfer::image_stream_bytes, 0);
+        }
+      },
+      services.interrupted);
+  transfer::SerialLink link(port, services.clock);
+  if (const platform::OpenError error = link.open_port(device))
+    return {report_failure(console, device,
+                           error.reason + (error.advice.empty() ? "" : ". " + error.advice)),
+            {}};
+  if (ask && !ask_for_enter(console, services,
+                            "Press the Monitor button while turning on the radio on " + device +
+                                ", then press Enter (Ctrl-C stops). "))
+    return {services.interrupted() ? exit_interrupted : exit_usage_or_io, {}};
+
+  progress.note("Waiting for the radio (up to " +
+                std::to_string(header_wait_ns / 1'000'000'000 + 1) + " s; Ctrl-C cancels)...");
+  const platform::Nanos waiting_since = services.clock.now();
+  transfer::ReceiveOutcome outcome = transfer::receive_image(link, [&] {
+    const platform::Nanos left = header_wait_ns - (services.clock.now() - waiting_since);
+    progress.status("Waiting for the radio: " +
+                    std::to_string(left > 0 ? (left + 999'999'999) / 1'000'000'000 : 0) +
+                    " s left (Ctrl-C cancels)");
+    return services.interrupted();
+  });
+  progress.end();
+  if (services.interrupted()) {
+    console.err << "mdx4710: reading stopped with Ctrl-C"
+                << (receiving ? " after " + std::to_string(received) + " of " +
+                                    std::to_string(transfer::image_stream_bytes) + " bytes"
+                              : std::string(" while waiting for the radio"))
+                << '\n';
+    return {exit_interrupted, {}};
+  }
+  switch (outcome.status) {
+    case transfer::TransferStatus::completed:
+      return {exit_success, std::move(outcome.stream)};
+    case transfer::TransferStatus::no_header:
+      return {report_failure(console, device,
+                             "Communication failed: the radio did not start sending within " +
+                                 std::to_string(header_wait_ns / 1'000'000'000 + 1) +
+                                 " s"),
+              {}};
+    case transfer::TransferStatus::timed_out:
+      return {report_failure(console, device,
+                             "the radio stopped sending after " +
+                                 std::to_string(outcome.stream.size()) + " of " +
+                                 std::to_string(transfer::image_stream_bytes) +
+                                 " bytes"),
+              {}};
+    default:
+      return {report_failure(console, device, outcome.error + ""), {}};
+  }
+}
+
+}  // namespace cli

@@ -1,0 +1,22 @@
+// Reading a radio for the read and verify subcommands: the Monitor-button prompt, the wait
+// for the header with the seconds left, the reception with progress, and every failure told.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "cli/console.h"
+#include "cli/transfer_services.h"
+
+namespace cli {
+
+struct Reception {
+  int status = exit_success;         // exit status of a failure
+  std::vector<std::uint8_t> stream;  // the image's 17,424 bytes when status is exit_success
+};
+
+// The port must be chosen (choose_port) before; the device is opened here.
+Reception receive_from_radio(Console& console, TransferServices& services,
+                             const std::string& device, bool ask);
+
+}  // namespace cli

@@ -1,0 +1,45 @@
+// The read subcommand.
+#include "cli/read_command.h"
+
+#include <ostream>
+
+#include "cli/data_file_io.h"
+#include "cli/radio_reception.h"
+#include "files/data_file_writer.h"
+#include "transfer/image_decoder.h"
+
+namespace cli {
+
+int read_command(Console& console, TransferServices& services, const shell::Options& options,
+                 const ReadArguments& arguments) {
+  // Refused before the radio is asked, so that nobody reads a radio for nothing.
+  if (!may_replace(console, arguments.output, arguments.force)) return exit_usage_or_io;
+  return with_trace(console, services, arguments.link.trace, [&](TransferServices& io) -> int {
+    const PortChoice choice = choose_port(io.port, options, arguments.link.port);
+    if (choice.device.empty()) return report_failure(console, "read", choice.problem);
+    const Reception reception = receive_from_radio(console, io, choice.device, !arguments.yes);
+    if (reception.status != exit_success) {
+      console.err << "mdx4710: " << arguments.output << ": not written\n";
+      return reception.status;
+    }
+    const transfer::DecodedImage decoded =
+        transfer::decode_radio_image(reception.stream, shell::ProgrammingData{});
+    if (!decoded.ok)
+      return report_failure(console, arguments.output,
+                            "not written: the radio sent an impossible image: " + decoded.failure);
+    if (!write_file(console, arguments.output, files::data_file_bytes(decoded.data)))
+      return exit_usage_or_io;
+    const shell::ProgrammingData& d = decoded.data;
+    console.err << arguments.output << ": saved a "
+                << (d.radio_model == shell::model_vr580 ? "VR580" : "KV7700") << ' '
+                << (d.band == shell::band_vhf ? "VHF" : "UHF") << " radio, " << d.group_count
+                << (d.group_count == 1 ? " group, " : " groups, ") << shell::total_channels(d)
+                << " channels\n";
+    if (d.radio_model == shell::model_vr580)
+      console.err << "mdx4710: " << arguments.output
+                  << ": File > Load accepts only MDX4710 data files\n";
+    return exit_success;
+  });
+}
+
+}  // namespace cli

@@ -1,0 +1,22 @@
+// `mdx4710 read OUT.DAT [--port ...] [--force]`: reads a radio and saves what it holds as a
+// data file, written only when the whole image came and could be decoded.
+#pragma once
+
+#include <string>
+
+#include "cli/console.h"
+#include "cli/transfer_services.h"
+
+namespace cli {
+
+struct ReadArguments {
+  std::string output;
+  LinkArguments link;
+  bool force = false;  // replace an existing file
+  bool yes = false;    // wait for the radio at once, without asking for Enter
+};
+
+int read_command(Console& console, TransferServices& services, const shell::Options& options,
+                 const ReadArguments& arguments);
+
+}  // namespace cli

@@ -1,0 +1,80 @@
+// The device a transfer subcommand uses.
+#include "cli/transfer_services.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <istream>
+#include <ostream>
+
+#include "platform/trace_serial_port.h"
+#include "transfer/serial_link.h"
+
+namespace cli {
+
+namespace {
+
+std::string upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+std::string not_found(const std::string& name, const std::string& option_device,
+                      const char* candidates, const char* option) {
+  if (!option_device.empty())
+    return name + ": " + option_device + " (given with " + option + ") is not a serial device";
+  return name + ": no serial port found (tried " + candidates + "); name the device with " +
+         option + " DEVICE or --port DEVICE";
+}
+
+}  // namespace
+
+PortChoice choose_port(platform::SerialPort& port, const shell::Options& options,
+                       const std::string& port_option) {
+  const std::string name = upper(port_option);
+  if (!port_option.empty() && name != "COM1" && name != "COM2") return {port_option, ""};
+  const transfer::DetectedPorts found =
+      transfer::detect_ports(port, options.com1_device, options.com2_device);
+  const std::string com1_problem =
+      not_found("COM1", options.com1_device, "/dev/ttyS0, /dev/ttyUSB0", "--com1");
+  const std::string com2_problem =
+      not_found("COM2", options.com2_device, "/dev/ttyS1, /dev/ttyUSB1", "--com2");
+  if (name == "COM1") return {found.com1, found.com1.empty() ? com1_problem : ""};
+  if (name == "COM2") return {found.com2, found.com2.empty() ? com2_problem : ""};
+  if (!found.com1.empty()) return {found.com1, ""};
+  if (!found.com2.empty()) return {found.com2, ""};
+  return {"", "COM port is unavailable: " + com1_problem + "; " + com2_problem};
+}
+
+int with_trace(Console& console, TransferServices& services, const std::string& trace,
+               const std::function<int(TransferServices&)>& job) {
+  if (trace.empty()) return job(services);
+  std::string error;
+  auto traced = platform::TracingSerialPort::create(services.port, services.clock, trace, error);
+  if (!traced) return report_failure(console, "--trace", error);
+  TransferServices with{*traced, services.clock, services.interrupted};
+  const int status = job(with);
+  const std::string write_error = traced->write_error();
+  traced.reset();
+  if (!write_error.empty())
+    console.err << "mdx4710: " << trace << ": the trace is incomplete: " << write_error << '\n';
+  return status;
+}
+
+bool ask_for_enter(Console& console, TransferServices& services, const std::string& prompt) {
+  console.err << prompt << std::flush;
+  std::string line;
+  const bool answered = static_cast<bool>(std::getline(console.in, line));
+  if (services.interrupted()) {
+    console.err << "\nmdx4710: stopped with Ctrl-C\n";
+    return false;
+  }
+  if (!answered) {
+    console.err << "\nmdx4710: standard input ended; add --yes to start without asking\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace cli

@@ -1,0 +1,11 @@
+// Whether the program's standard streams are terminals: a progress bar is redrawn in place
+// only on a terminal, and binary output is never sent to one.
+#pragma once
+
+namespace platform {
+
+bool standard_input_is_terminal();
+bool standard_output_is_terminal();
+bool standard_error_is_terminal();
+
+}  // namespace platform

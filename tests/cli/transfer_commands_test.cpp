@@ -1,0 +1,255 @@
+// The transfer subcommands on an in-memory port and a fake clock: what goes out, what comes
+// back, Ctrl-C, a radio that does not answer or stops, and the files written or not.
+#include <gtest/gtest.h>
+
+#include "cli/ports_command.h"
+#include "cli/program_command.h"
+#include "cli/read_command.h"
+#include "cli/verify_command.h"
+#include "cli_fixture.h"
+#include "platform/memory_serial_port.h"
+#include "transfer/data_check.h"
+#include "transfer/image_decoder.h"
+#include "transfer/radio_image.h"
+
+namespace cli {
+namespace {
+
+using platform::ms_ns;
+
+struct TransferCommands : ::testing::Test, cli_testing::CliFixture {
+  platform::FakeClock clock;
+  platform::MemorySerialPort port{clock};
+  int interrupt_after = -1;  // Ctrl-C at the nth question, -1 never
+  int questions = 0;
+  TransferServices services{port, clock, [this] {
+                              ++questions;
+                              return interrupt_after >= 0 && questions > interrupt_after;
+                            }};
+  shell::Options options;
+
+  TransferCommands() { port.devices = {"/dev/ttyS0", "/dev/pts/4"}; }
+
+  static std::vector<std::uint8_t> stream_of(const shell::ProgrammingData& data, std::size_t n) {
+    std::vector<std::uint8_t> s = transfer::programming_stream(transfer::build_radio_image(
+        data, transfer::check_programming_data(data).reference_frequency));
+    s.resize(n);
+    return s;
+  }
+  std::vector<std::uint8_t> written() const {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& w : port.written()) bytes.push_back(w.byte);
+    return bytes;
+  }
+  // The radio sends its image at the line rate, a little after it is asked.
+  void radio_sends(const std::vector<std::uint8_t>& bytes) { port.arrive(bytes, ms_ns + ms_ns / 4); }
+};
+
+TEST_F(TransferCommands, ProgramSendsTheSevenPassesToComOneAfterEnter) {
+  in.str("\n");
+  const shell::ProgrammingData data = uhf_data();
+  EXPECT_EQ(program_command(console, services, options, {save("A.DAT", data), {}, 1, false}),
+            exit_success);
+  EXPECT_EQ(port.opened(), "/dev/ttyS0");
+  EXPECT_EQ(written(), stream_of(data, 121968));
+  EXPECT_NE(err.str().find("Turn on the KV7700 radio on /dev/ttyS0, then press Enter"),
+            std::string::npos);
+  EXPECT_NE(err.str().find("pass 7 of 7 sent"), std::string::npos);
+  EXPECT_NE(err.str().find("all 7 passes sent (121968 bytes). If the LED is blinking"),
+            std::string::npos);
+}
+
+TEST_F(TransferCommands, ProgramSeveralRadiosAsksBeforeEachAndSumsUp) {
+  in.str("\n\n\n");
+  const std::string path = save("A.DAT", uhf_data());
+  EXPECT_EQ(program_command(console, services, options, {path, {"/dev/pts/4", ""}, 3, false}),
+            exit_success);
+  EXPECT_EQ(port.written().size(), 3u * 121968u);
+  EXPECT_NE(err.str().find("Radio 3 of 3: Turn on"), std::string::npos);
+  EXPECT_NE(err.str().find("Programmed 3 of 3 radios with " + path), std::string::npos);
+}
+
+TEST_F(TransferCommands, CtrlCStopsAfterTheFrameInProgressAndSaysWhere) {
+  in.str("\n\n");
+  interrupt_after = 484 + 99;  // the prompt asks once, then once per record
+  const std::string path = save("A.DAT", uhf_data());
+  EXPECT_EQ(program_command(console, services, options, {path, {}, 2, true}), exit_interrupted);
+  EXPECT_EQ(port.written().size(), (484u + 100u) * 36u);
+  EXPECT_NE(err.str().find("Radio 1 of 2: stopped with Ctrl-C after pass 2, record 100 (21024 of "
+                           "121968 bytes sent); the radio is not programmed."),
+            std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("Programmed 0 of 2 radios"), std::string::npos);
+}
+
+TEST_F(TransferCommands, ProgramSendsNothingWhenTheCheckFailsOrNobodyAnswers) {
+  shell::ProgrammingData bad = uhf_data();
+  bad.record(7).rx_frequency = 450.0025;
+  EXPECT_EQ(program_command(console, services, options, {save("BAD.DAT", bad), {}, 1, true}),
+            exit_check_failed);
+  EXPECT_EQ(port.opens(), 0);
+  EXPECT_NE(err.str().find("group 2, channel 3"), std::string::npos);
+
+  in.str("");  // standard input ends at the prompt
+  EXPECT_EQ(program_command(console, services, options, {save("A.DAT", uhf_data()), {}, 1, false}),
+            exit_usage_or_io);
+  EXPECT_TRUE(port.written().empty());
+  EXPECT_NE(err.str().find("standard input ended; add --yes"), std::string::npos);
+}
+
+TEST_F(TransferCommands, PortsThatCannotBeUsedAreNamed) {
+  const std::string path = save("A.DAT", uhf_data());
+  EXPECT_EQ(program_command(console, services, options, {path, {"COM2", ""}, 1, true}),
+            exit_usage_or_io);
+  EXPECT_NE(err.str().find("COM2: no serial port found (tried /dev/ttyS1, /dev/ttyUSB1)"),
+            std::string::npos);
+  port.devices.clear();
+  options.com1_device = "/dev/ttyUSB7";
+  EXPECT_EQ(program_command(console, services, options, {path, {}, 1, true}), exit_usage_or_io);
+  EXPECT_NE(err.str().find("COM1: /dev/ttyUSB7 (given with --com1) is not a serial device"),
+            std::string::npos);
+  EXPECT_EQ(program_command(console, services, options, {path, {"/dev/ttyUSB9", ""}, 1, true}),
+            exit_usage_or_io);
+  EXPECT_NE(err.str().find("/dev/ttyUSB9 is not there. Is the serial adapter plugged in?"),
+            std::string::npos);
+  EXPECT_TRUE(port.written().empty());
+}
+
+TEST_F(TransferCommands, TheTraceHoldsEveryByteSent) {
+  in.str("\n");
+  EXPECT_EQ(program_command(console, services, options,
+                            {save("A.DAT", uhf_data()), {"", dir.file("trace.txt")}, 1, false}),
+            exit_success);
+  const std::string trace = dir.read("trace.txt");
+  EXPECT_NE(trace.find("open /dev/ttyS0\n"), std::string::npos);
+  EXPECT_NE(trace.find(" > 60 70 80 90 47 51 41 5F 48 50 40 50 40 50 40 50\n"), std::string::npos);
+  EXPECT_NE(trace.find("all sent\n"), std::string::npos);
+}
+
+TEST_F(TransferCommands, ReadSavesWhatTheRadioHolds) {
+  const shell::ProgrammingData data = uhf_data();
+  std::vector<std::uint8_t> stream = stream_of(data, 17424);
+  std::vector<std::uint8_t> sent = {0x55};  // a radio may start with a stray byte
+  sent.insert(sent.end(), stream.begin(), stream.end());
+  radio_sends(sent);
+  in.str("\n");
+  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, false}),
+            exit_success);
+  const transfer::DecodedImage decoded = transfer::decode_radio_image(stream, {});
+  EXPECT_EQ(dir.read("OUT.DAT"), files::data_file_bytes(decoded.data));
+  EXPECT_NE(err.str().find("Press the Monitor button while turning on the radio on /dev/ttyS0"),
+            std::string::npos);
+  EXPECT_NE(err.str().find(": saved a KV7700 UHF radio, 2 groups, 9 channels"), std::string::npos);
+}
+
+TEST_F(TransferCommands, ReadFailuresWriteNothing) {
+  struct Case {
+    std::vector<std::uint8_t> sent;
+    int interrupt_after;
+    int status;
+    std::string message;
+  };
+  std::vector<std::uint8_t> impossible = stream_of(uhf_data(), 17424);
+  // Record 11, byte 1: a group count of 12.
+  impossible[36 * 10 + 4] = 0x40;
+  impossible[36 * 10 + 5] = 0x5C;
+  const Case cases[] = {
+      {{}, -1, exit_usage_or_io,
+       "Communication failed: the radio did not start sending within 83 s"},
+      {stream_of(uhf_data(), 9000), -1, exit_usage_or_io,
+       "the radio stopped sending after 9000 of 17424 bytes"},
+      {impossible, -1, exit_usage_or_io, "the radio sent an impossible image"},
+      {stream_of(uhf_data(), 17424), 2000, exit_interrupted,
+       "reading stopped with Ctrl-C after"},
+      {{}, 30, exit_interrupted, "reading stopped with Ctrl-C while waiting for the radio"},
+  };
+  for (const Case& c : cases) {
+    err.str("");
+    questions = 0;
+    interrupt_after = c.interrupt_after;
+    radio_sends(c.sent);
+    EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, true}),
+              c.status)
+        << c.message;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    EXPECT_FALSE(dir.exists("OUT.DAT"));
+    port.discard_input();
+    clock.advance(60'000 * ms_ns);
+    port.discard_input();
+  }
+}
+
+TEST_F(TransferCommands, ReadDoesNotAskTheRadioToReplaceAFileWithoutForce) {
+  dir.write("OUT.DAT", "keep");
+  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, true}),
+            exit_usage_or_io);
+  EXPECT_EQ(port.opens(), 0);
+  EXPECT_EQ(dir.read("OUT.DAT"), "keep");
+  radio_sends(stream_of(uhf_data(), 17424));
+  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, true, true}),
+            exit_success);
+  EXPECT_NE(dir.read("OUT.DAT"), "keep");
+}
+
+TEST_F(TransferCommands, VerifyNamesTheChangedChannelAndNothingElse) {
+  const shell::ProgrammingData data = uhf_data();
+  shell::ProgrammingData changed = data;
+  changed.record(7).rx_frequency = 450.1;  // group 2, channel 3
+  radio_sends(stream_of(changed, 17424));
+  EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", data), {}, true}),
+            exit_check_failed);
+  EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
+            "The radio differs from " + dir.file("A.DAT") + " in 2 records:");
+  EXPECT_NE(out.str().find("\n0600 group 2, channel 3 RX record\n  radio: "), std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("\n0610 group 2, channel 3 TX record\n"), std::string::npos);
+
+  out.str("");
+  radio_sends(stream_of(data, 17424));
+  EXPECT_EQ(verify_command(console, services, options, {dir.file("A.DAT"), {}, true}),
+            exit_success);
+  EXPECT_EQ(out.str(), "The radio holds " + dir.file("A.DAT") + " exactly.\n");
+}
+
+TEST_F(TransferCommands, VerifyNamesCommonAndGroupRecords) {
+  const shell::ProgrammingData data = uhf_data();
+  shell::ProgrammingData changed = data;
+  changed.common.scan_resume_time = 3.0;
+  changed.common.ani_transmit_timing = 2;
+  changed.common.ani_code = "123";
+  changed.record(2).priority = 2;
+  radio_sends(stream_of(changed, 17424));
+  EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", data), {}, true}),
+            exit_check_failed);
+  for (const char* meaning :
+       {"0000 common data (radio-wide settings)", "00A0 group summary record",
+        "00B0 group 1 record", "0280 ANI code record (characters 1-16)",
+        "0320 code lengths record", "0330 common data (DTMF settings)"})
+    EXPECT_NE(out.str().find(meaning), std::string::npos) << meaning << "\n" << out.str();
+}
+
+TEST_F(TransferCommands, PortsListsDevicesTheirStateAndTheComPorts) {
+  options.com2_device = "/dev/pts/4";
+  const PortSources sources{
+      [] {
+        return std::vector<platform::SerialDeviceInfo>{{"/dev/ttyS0", "UART at I/O 0x3F8"},
+                                                       {"/dev/ttyUSB0", "ftdi_sio: FTDI FT232R"}};
+      },
+      [](const std::string&) { return std::string(); },
+      [](const std::string& device) {
+        return device == "/dev/ttyUSB0"
+                   ? platform::OpenError{"/dev/ttyUSB0: permission denied",
+                                         "Add yourself to the group dialout, then log in again."}
+                   : platform::OpenError{};
+      }};
+  EXPECT_EQ(ports_command(console, port, options, sources), exit_success);
+  EXPECT_EQ(out.str(),
+            "/dev/ttyS0  = COM1\n  UART at I/O 0x3F8\n  can be opened\n"
+            "/dev/ttyUSB0\n  ftdi_sio: FTDI FT232R\n  cannot be opened: /dev/ttyUSB0: permission "
+            "denied. Add yourself to the group dialout, then log in again.\n"
+            "/dev/pts/4  = COM2\n  (no driver named)\n  can be opened\n"
+            "COM1: /dev/ttyS0\nCOM2: /dev/pts/4 (--com2)\n");
+}
+
+}  // namespace
+}  // namespace cli
