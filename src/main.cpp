@@ -1,19 +1,47 @@
 // mdx4710: programs the KV7700 and VR580 radios. Options, wiring of the platform services
 // and the start of the shell.
+#include <CLI/CLI.hpp>
 #include <cstdio>
-#include <cstring>
+#include <exception>
+
+#include "platform/ncurses_terminal.h"
+#include "shell/app.h"
+#include "shell/main_loop.h"
+#include "ui/toolkit.h"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("mdx4710 %s\n", MDX_VERSION);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::printf("usage: mdx4710 [--com1 DEVICE] [--com2 DEVICE] [--printer FILE]\n");
-      return 0;
-    }
+  CLI::App cli{
+      "mdx4710 - programming software for KV7700 and VR580 radios (UHF and VHF).\n"
+      "Edit channels and radio-wide settings, keep them in .DAT files in the current\n"
+      "directory, print them, and program or read a radio over a serial cable.",
+      "mdx4710"};
+  shell::Options options;
+  cli.set_version_flag("--version", std::string("mdx4710 ") + MDX_VERSION);
+  cli.add_option("--com1", options.com1_device,
+                 "Serial device used as COM1 (default: /dev/ttyS0, else /dev/ttyUSB0)")
+      ->option_text("DEVICE");
+  cli.add_option("--com2", options.com2_device,
+                 "Serial device used as COM2 (default: /dev/ttyS1, else /dev/ttyUSB1)")
+      ->option_text("DEVICE");
+  cli.add_option("--printer", options.printer_file,
+                 "Send printed listings to this file or device instead of the default "
+                 "print queue")
+      ->option_text("FILE");
+  CLI11_PARSE(cli, argc, argv);
+
+  try {
+    // The terminal is given back when this block ends, before any message is printed.
+    platform::NcursesTerminal terminal;
+    ui::Toolkit toolkit(terminal);
+    shell::App app(toolkit);
+    app.options = options;
+    shell::run_program(app);
+  } catch (const ui::FatalStop& stop) {
+    std::fprintf(stderr, "mdx4710: %s\n", stop.what());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "mdx4710: %s\n", e.what());
+    return 1;
   }
-  std::fprintf(stderr, "mdx4710: the full-screen program is not built yet\n");
-  return 1;
+  return 0;
 }

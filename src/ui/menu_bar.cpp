@@ -275,11 +275,28 @@ bool MenuBar::take_event(const platform::Event& event, Screen& screen,
 }
 
 void MenuBar::run_open_menu(int menu, Screen& screen, platform::Terminal& terminal) {
+  // However the interaction ends, the screen is left as it was found.
+  struct Restore {
+    Screen& screen;
+    Screen::Saved bar;
+    Screen::Saved under;  // what the drop-down on show covers
+    ~Restore() {
+      screen.restore(under);
+      screen.restore(bar);
+    }
+  };
+  {
+    Restore saved{screen, screen.save(1, 1, 1, platform::screen_cols), {}};
+    interact(menu, screen, terminal, saved.bar, saved.under);
+  }
+  terminal.show(screen.cells());
+}
+
+void MenuBar::interact(int menu, Screen& screen, platform::Terminal& terminal,
+                       const Screen::Saved& bar, Screen::Saved& under) {
   using platform::Event;
   using platform::KeyName;
-  const Screen::Saved bar = screen.save(1, 1, 1, platform::screen_cols);
-  Screen::Saved under;  // what the drop-down on show covers
-  int shown = 0;        // the menu whose drop-down is on the screen
+  int shown = 0;  // the menu whose drop-down is on the screen
   int m = menu;
   int selected = first_item(m);
   bool open = true;
@@ -377,9 +394,6 @@ void MenuBar::run_open_menu(int menu, Screen& screen, platform::Terminal& termin
         break;
     }
   }
-  screen.restore(under);
-  screen.restore(bar);
-  terminal.show(screen.cells());
 }
 
 int MenuBar::menu_choice(int op) {

@@ -88,6 +88,9 @@ class MenuBar {
   void choose(int menu, int index);
   // The open-menu interaction, starting with `menu` open. Ends with a choice or closed.
   void run_open_menu(int menu, Screen& screen, platform::Terminal& terminal);
+  // Its keys and clicks; `under` follows the drop-down on show.
+  void interact(int menu, Screen& screen, platform::Terminal& terminal,
+                const Screen::Saved& bar, Screen::Saved& under);
 
   std::array<Menu, max_menus + 1> menus_{};  // [1..10]
   std::vector<Shortcut> shortcuts_;

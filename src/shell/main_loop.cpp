@@ -1,0 +1,39 @@
+// The main loop and the exit question.
+#include "shell/main_loop.h"
+
+#include "shell/menu_commands.h"
+#include "shell/startup.h"
+
+namespace shell {
+
+void main_loop(App& app) {
+  for (;;) {
+    app.state.quit_requested = 0;
+    while (app.state.quit_requested != -1) {
+      // The key itself is not used: the menu bar takes what it needs, and with the screen
+      // empty below it nothing else reads keys here.
+      app.ui.menu_key();
+      while (app.ui.menu_choice(2) == -1) {
+        const int menu = app.ui.menu_choice(0);
+        const int item = app.ui.menu_choice(1);
+        run_menu_command(app, menu, item);
+      }
+    }
+    if (confirm_exit(app)) break;
+  }
+  app.ui.hide_mouse();
+  app.ui.clear_screen(15, 0);
+  app.ui.refresh();
+}
+
+bool confirm_exit(App& app) {
+  return app.ui.alert_box(1, "   Do you really want to go back to DOS ?|", 8, 18, 11, 62, "OK",
+                          "Cancel") == 1;
+}
+
+void run_program(App& app) {
+  start_up(app);
+  main_loop(app);
+}
+
+}  // namespace shell

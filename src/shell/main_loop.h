@@ -1,0 +1,17 @@
+// The main command loop: waits at the menu bar, runs the command of each choice, and asks
+// before the program ends.
+#pragma once
+
+#include "shell/app.h"
+
+namespace shell {
+
+// Runs until the user confirms the exit question; the screen is then cleared to white on
+// black.
+void main_loop(App& app);
+// The exit question; true on OK.
+bool confirm_exit(App& app);
+// The whole program: start-up, then the main loop.
+void run_program(App& app);
+
+}  // namespace shell

@@ -1,0 +1,38 @@
+// The program's menu bar as data: titles, items, access letters, shortcut keys and initial
+// states; the Port items by the ports found; the band marks; the menu colours of each mode.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "shell/app.h"
+
+namespace shell {
+
+struct MenuTableEntry {
+  int menu;
+  int item;  // 0 = the title on the bar
+  int state;  // -1 absent, 0 disabled, 1 enabled, 2 marked
+  std::string_view text;
+  int access_key_position;
+  std::string_view shortcut;  // "" for none
+};
+
+// Menu and item numbers the shell refers to.
+namespace menus {
+inline constexpr int file = 1, freq_band = 3, grp_ch = 4, data = 5, transfer = 6, port = 7;
+inline constexpr int uhf = 1, vhf = 2, com1 = 1, com2 = 2;
+}  // namespace menus
+
+std::span<const MenuTableEntry> menu_table();
+
+// States of the COM1 and COM2 items for the ports found and the port selected.
+std::pair<int, int> port_item_states(int ports_found, int selected_port);
+
+// Sets up the whole menu bar for the current display mode, ports and band (not drawn).
+void build_menu_bar(App& app);
+// UHF or VHF marked after the band.
+void set_band_marks(App& app);
+
+}  // namespace shell

@@ -1,0 +1,57 @@
+// The start-up sequence.
+#include "shell/startup.h"
+
+#include "shell/display_setting.h"
+#include "shell/menu_table.h"
+
+namespace shell {
+
+namespace {
+
+// The line of the start-up box that names what the program is for.
+constexpr std::string_view notice_line = "Programming software for KV7700 / VR580 radios";
+
+}  // namespace
+
+int selected_port_for(int ports_found) {
+  if (ports_found == 1 || ports_found == 3) return 1;
+  if (ports_found == 2) return 2;
+  return 0;
+}
+
+void start_up(App& app) {
+  app.state.io_error = 0;
+  // The serial ports found so far decide the port in use.
+  app.state.selected_port = selected_port_for(app.state.ports_found);
+  reset_to_defaults(app);
+  app.ui.init_menus();
+  app.ui.init_windows();
+  app.ui.show_mouse();
+  app.state.colour_display = read_display_setting();
+  build_screen(app, app.state.colour_display != 0);
+  show_startup_box(app);
+}
+
+void build_screen(App& app, bool colour) {
+  app.state.colour_display = colour ? -1 : 0;
+  app.ui.hide_mouse();
+  build_menu_bar(app);
+  app.ui.clear_screen(15, colour ? 1 : 0);
+  app.ui.show_menu_bar();
+  app.ui.show_mouse();
+}
+
+void show_startup_box(App& app) {
+  const bool colour = app.state.colour_display != 0;
+  const std::string text = "MDX4710U/V|Version  1.7|" + std::string(notice_line) +
+                           "||Running this software on|";
+  const int choice = app.ui.alert_box(4, text, 8, 10, 15, 70, colour ? "Color" : "Monochrome",
+                                      colour ? "Monochrome" : "Color");
+  if (choice != 2) return;
+  build_screen(app, !colour);
+  app.state.help_context = 100;
+  save_display_setting(app);
+  app.state.help_context = 0;
+}
+
+}  // namespace shell

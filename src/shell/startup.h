@@ -1,0 +1,21 @@
+// Start-up of the program: data defaults, the display mode from "DISPLAY.CFG", the screen
+// with its menu bar, and the start-up box that offers the other display mode.
+#pragma once
+
+#include "shell/app.h"
+
+namespace shell {
+
+// The port used when the program starts: COM1 when it was found, else COM2 when found, else
+// none (ports_found: 0 none, 1 COM1, 2 COM2, 3 both).
+int selected_port_for(int ports_found);
+
+// Everything before the main loop.
+void start_up(App& app);
+// Sets colour_display (-1 colour, 0 monochrome), builds the menu bar and clears the screen
+// to white on blue or on black with the bar on top.
+void build_screen(App& app, bool colour);
+// The start-up box; its second button switches the display mode and stores it.
+void show_startup_box(App& app);
+
+}  // namespace shell

@@ -1,0 +1,152 @@
+// The main loop as the user drives it: every menu by Alt and by click, the shortcut keys,
+// the band marks, Esc for Alt, and the exit question.
+#include "shell/main_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/menu_table.h"
+#include "shell/startup.h"
+#include "support/scratch_directory.h"
+#include "support/test_app.h"
+#include "ui/key_code.h"
+
+namespace {
+
+using platform::KeyName;
+using testing_support::ScriptExhausted;
+
+class MainLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.term.key(KeyName::escape);  // the start-up box: keep monochrome
+    shell::start_up(t.app);
+  }
+  // The pending choice after one menu_key, {0, 0} when none.
+  std::pair<int, int> choice_after_key() {
+    if (t.app.ui.menu_key() != "menu") return {0, 0};
+    const int menu = t.app.ui.menu_choice(0);
+    return {menu, t.app.ui.menu_choice(1)};
+  }
+  int find(int r, std::string_view text) const {
+    const auto p = t.term.row(r).find(text);
+    return p == std::string::npos ? -1 : static_cast<int>(p) + 1;
+  }
+  void exit_program() { t.term.ch(24).key(KeyName::enter); }
+
+  testing_support::ScratchDirectory dir;
+  testing_support::TestApp t;
+};
+
+TEST_F(MainLoopTest, EveryMenuOpensWithAltAndItsLetter) {
+  struct Case {
+    char letter;
+    std::pair<int, int> first_choice;
+  };
+  // Enter chooses the first item that can be chosen (COM1 is disabled with no port).
+  const Case cases[] = {{'f', {1, 1}}, {'r', {3, 1}}, {'g', {4, 1}},
+                        {'d', {5, 1}}, {'t', {6, 1}}, {'p', {7, 2}}};
+  for (const Case& c : cases) {
+    t.term.alt(c.letter).key(KeyName::enter);
+    EXPECT_EQ(choice_after_key(), c.first_choice) << c.letter;
+  }
+}
+
+TEST_F(MainLoopTest, EveryMenuOpensWithAClickOnItsTitle) {
+  const struct {
+    int col;
+    std::pair<int, int> first_choice;
+  } cases[] = {{3, {1, 1}}, {15, {3, 1}}, {26, {4, 1}}, {34, {5, 1}}, {42, {6, 1}}, {52, {7, 2}}};
+  for (const auto& c : cases) {
+    t.term.click(1, c.col).key(KeyName::enter);
+    EXPECT_EQ(choice_after_key(), c.first_choice) << c.col;
+  }
+}
+
+TEST_F(MainLoopTest, ShortcutKeysReachTheirItems) {
+  for (const shell::MenuTableEntry& e : shell::menu_table()) {
+    if (e.shortcut.empty()) continue;
+    if (e.shortcut.size() == 1)
+      t.term.ch(e.shortcut[0]);
+    else
+      t.term.key(static_cast<KeyName>(static_cast<int>(KeyName::f1) + (e.shortcut[1] - 59)));
+    EXPECT_EQ(choice_after_key(), std::make_pair(e.menu, e.item)) << e.text;
+  }
+}
+
+TEST_F(MainLoopTest, MenuKeyGivesMenuForAnEnabledShortcutAndTheKeyForADisabledOne) {
+  t.term.key(KeyName::f4);
+  EXPECT_EQ(t.app.ui.menu_key(), "menu");
+  EXPECT_EQ(t.app.ui.menu_choice(0), 1);
+  t.app.ui.set_menu_item_state(1, 1, 0);
+  t.term.key(KeyName::f4);
+  EXPECT_EQ(t.app.ui.menu_key(), ui::keys::f4);
+  EXPECT_EQ(t.app.ui.menu_choice(2), 0);
+}
+
+TEST_F(MainLoopTest, ChoosingVhfMovesTheMark) {
+  t.term.alt('r').ch('v');        // Freq.Band > VHF
+  t.term.alt('r');                // open it again to look; the script ends here
+  EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);
+  EXPECT_EQ(t.app.data.band, shell::band_vhf);
+  const int uhf = find(3, "UHF"), vhf = find(4, "VHF");
+  ASSERT_GT(uhf, 0);
+  ASSERT_GT(vhf, 0);
+  EXPECT_EQ(static_cast<unsigned char>(t.term.row(4)[static_cast<std::size_t>(vhf - 3)]), 175);
+  EXPECT_EQ(t.term.row(3)[static_cast<std::size_t>(uhf - 3)], ' ');
+
+  // And back: Esc opens File (the menu left by the script is gone), Alt+R moves to
+  // Freq.Band, U chooses UHF; then look again.
+  t.term.key(KeyName::escape).alt('r').ch('u').alt('r');
+  EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);
+  EXPECT_EQ(t.app.data.band, shell::band_uhf);
+  EXPECT_EQ(static_cast<unsigned char>(t.term.row(3)[static_cast<std::size_t>(uhf - 3)]), 175);
+  EXPECT_EQ(t.term.row(4)[static_cast<std::size_t>(vhf - 3)], ' ');
+}
+
+TEST_F(MainLoopTest, CtrlXAsksTheExitQuestion) {
+  t.term.ch(24);
+  EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);  // the question waits
+  bool asked = false;
+  for (int r = 7; r <= 12; ++r)
+    asked = asked || find(r, "   Do you really want to go back to DOS ?") > 0;
+  EXPECT_TRUE(asked);
+}
+
+TEST_F(MainLoopTest, CtrlXThenCancelChangesNothing) {
+  const shell::ProgrammingData before = t.app.data;
+  t.term.ch(24).key(KeyName::escape);  // Esc chooses Cancel
+  EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);  // back at the menu bar
+  EXPECT_EQ(t.app.data, before);
+  EXPECT_EQ(t.app.state.quit_requested, 0);
+  for (int r = 7; r <= 12; ++r) EXPECT_EQ(find(r, "Do you really"), -1);
+  EXPECT_EQ(t.term.plain_row(1).substr(0, 5), " File");
+}
+
+TEST_F(MainLoopTest, CtrlXThenEnterEndsWithTheScreenWhiteOnBlack) {
+  exit_program();
+  shell::main_loop(t.app);
+  EXPECT_EQ(t.app.state.quit_requested, -1);
+  for (int r : {1, 10, 25}) {
+    EXPECT_EQ(t.term.row(r), std::string(80, ' '));
+    EXPECT_EQ(t.term.cell(r, 40).attr, ui::attribute(15, 0));
+  }
+}
+
+TEST_F(MainLoopTest, LoneEscOpensTheFileMenuAndXExits) {
+  t.term.key(KeyName::escape).ch('x').key(KeyName::tab).key(KeyName::enter);  // Cancel
+  t.term.key(KeyName::escape).ch('x').key(KeyName::enter);                    // OK
+  shell::main_loop(t.app);
+  EXPECT_EQ(t.app.state.quit_requested, -1);
+}
+
+TEST_F(MainLoopTest, ItemsWithoutACommandYetDoNothing) {
+  const shell::ProgrammingData before = t.app.data;
+  t.term.alt('g').key(KeyName::enter);  // Number Of Groups
+  t.term.click(1, 9);                   // the blank title
+  t.term.click(1, 60);                  // the Alt= Menu hint
+  exit_program();
+  shell::main_loop(t.app);
+  EXPECT_EQ(t.app.data, before);
+}
+
+}  // namespace

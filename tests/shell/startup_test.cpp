@@ -1,0 +1,153 @@
+// Start-up as the user meets it: the start-up box in the mode found in "DISPLAY.CFG",
+// switching the mode and storing it, and the Port items by the ports found.
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files.h"
+#include "support/scratch_directory.h"
+#include "support/test_app.h"
+#include "ui/key_code.h"
+
+namespace {
+
+using platform::KeyName;
+using testing_support::ScriptExhausted;
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  // Column of `text` on screen row r, or -1.
+  int find(int r, std::string_view text) const {
+    const auto p = t.term.row(r).find(text);
+    return p == std::string::npos ? -1 : static_cast<int>(p) + 1;
+  }
+  // The row (8..16) where the start-up box shows its buttons.
+  int button_row() const {
+    for (int r = 8; r <= 16; ++r)
+      if (find(r, "Color") > 0) return r;
+    return 0;
+  }
+  std::optional<std::string> display_file() const { return platform::read_file("DISPLAY.CFG"); }
+  ui::Cell cell(int r, int c) const { return t.app.ui.screen().at(r, c); }
+
+  testing_support::ScratchDirectory dir;
+  testing_support::TestApp t;
+};
+
+TEST_F(StartUpTest, WithoutDisplayCfgMonochromeComesFirst) {
+  EXPECT_THROW(shell::start_up(t.app), ScriptExhausted);  // the box waits for the user
+  const int r = button_row();
+  ASSERT_NE(r, 0);
+  EXPECT_GT(find(r, "Color"), find(r, "Monochrome"));
+  EXPECT_GT(find(r, "Monochrome"), 0);
+  // The box's lines.
+  bool title = false, version = false, notice = false, running = false;
+  for (int row = 8; row <= 15; ++row) {
+    title = title || find(row, "MDX4710U/V") > 0;
+    version = version || find(row, "Version  1.7") > 0;
+    notice = notice || find(row, "Programming software for KV7700 / VR580 radios") > 0;
+    running = running || find(row, "Running this software on") > 0;
+  }
+  EXPECT_TRUE(title && version && notice && running);
+  // Monochrome: white on black below the menu bar, the bar in its colours.
+  EXPECT_EQ(t.term.cell(20, 5).attr, ui::attribute(15, 0));
+  EXPECT_EQ(t.term.plain_row(1).substr(0, 5), " File");
+  EXPECT_EQ(t.term.cell(1, 2).attr, ui::attribute(15, 7));  // access letter in monochrome
+}
+
+TEST_F(StartUpTest, ChoosingColorRepaintsAndStoresMinusOne) {
+  t.term.key(KeyName::tab).key(KeyName::enter);
+  shell::start_up(t.app);
+  EXPECT_EQ(t.app.state.colour_display, -1);
+  EXPECT_EQ(t.app.state.help_context, 0);
+  EXPECT_EQ(t.app.state.io_error, 0);
+  EXPECT_EQ(display_file(), "\x2D\x31\x20\x0D\x0A");
+  EXPECT_EQ(cell(20, 5).attr, ui::attribute(15, 1));  // white on blue
+  EXPECT_EQ(cell(1, 2).attr, ui::attribute(4, 7));    // access letter in colour mode
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                          std::filesystem::directory_iterator()),
+            1);  // no temporary file left behind
+}
+
+TEST_F(StartUpTest, NextStartOffersColorFirstAndWritesNothing) {
+  std::ofstream("display.cfg", std::ios::binary) << "-1 \r\n";
+  const auto before = std::filesystem::last_write_time("display.cfg");
+  EXPECT_THROW(shell::start_up(t.app), ScriptExhausted);
+  const int r = button_row();
+  ASSERT_NE(r, 0);
+  EXPECT_LT(find(r, "Color"), find(r, "Monochrome"));
+  EXPECT_EQ(t.term.cell(20, 5).attr, ui::attribute(15, 1));
+
+  testing_support::TestApp again;
+  again.term.key(KeyName::enter);  // keep Color
+  shell::start_up(again.app);
+  EXPECT_EQ(again.app.state.colour_display, -1);
+  EXPECT_EQ(std::filesystem::last_write_time("display.cfg"), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(StartUpTest, ExistingZeroStartsMonochromeAndEscWritesNothing) {
+  std::ofstream("DISPLAY.CFG", std::ios::binary) << " 0 \r\n";
+  t.term.key(KeyName::escape);
+  shell::start_up(t.app);
+  EXPECT_EQ(t.app.state.colour_display, 0);
+  EXPECT_EQ(display_file(), " 0 \r\n");
+  EXPECT_EQ(cell(20, 5).attr, ui::attribute(15, 0));
+}
+
+TEST_F(StartUpTest, SwitchingBackToMonochromeStoresZero) {
+  std::ofstream("DISPLAY.CFG", std::ios::binary) << "-1 \r\n";
+  t.term.key(KeyName::tab).key(KeyName::space);
+  shell::start_up(t.app);
+  EXPECT_EQ(t.app.state.colour_display, 0);
+  EXPECT_EQ(display_file(), "\x20\x30\x20\x0D\x0A");
+}
+
+TEST_F(StartUpTest, AFailedWriteShowsWhyAndTheNewModeStays) {
+  // A directory in the file's place: it cannot be read (monochrome) nor replaced.
+  std::filesystem::create_directory("DISPLAY.CFG");
+  t.term.key(KeyName::tab).key(KeyName::enter);
+  EXPECT_THROW(shell::start_up(t.app), ScriptExhausted);  // the message waits
+  EXPECT_EQ(t.app.state.colour_display, -1);
+  EXPECT_EQ(t.app.state.io_error, 1);
+  bool shown = false;
+  for (int r = 5; r <= 11; ++r) shown = shown || find(r, "Cannot write DISPLAY.CFG") > 0;
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(std::filesystem::is_directory("DISPLAY.CFG"));
+}
+
+TEST_F(StartUpTest, WithOnlyCom2FoundCom2IsMarkedAndCom1Disabled) {
+  t.app.state.ports_found = 2;
+  t.term.key(KeyName::escape);
+  shell::start_up(t.app);
+  EXPECT_EQ(t.app.state.selected_port, 2);
+  // Open the Port menu and look at it; the script ends while it is open.
+  t.term.alt('p');
+  EXPECT_THROW(t.app.ui.menu_key(), ScriptExhausted);
+  int com1 = 0, com2 = 0;
+  for (int r = 3; r <= 5; ++r) {
+    if (find(r, "COM1") > 0) com1 = r;
+    if (find(r, "COM2") > 0) com2 = r;
+  }
+  ASSERT_TRUE(com1 && com2);
+  const int c1 = find(com1, "COM1"), c2 = find(com2, "COM2");
+  EXPECT_EQ(static_cast<unsigned char>(t.term.row(com2)[static_cast<std::size_t>(c2 - 3)]), 175);
+  EXPECT_NE(static_cast<unsigned char>(t.term.row(com1)[static_cast<std::size_t>(c1 - 3)]), 175);
+  EXPECT_EQ(t.term.cell(com1, c1).attr & 0x0F, 8);  // greyed
+}
+
+TEST_F(StartUpTest, WithNoPortFoundCom1IsDisabledAndNeverChosen) {
+  t.term.key(KeyName::escape);
+  shell::start_up(t.app);
+  EXPECT_EQ(t.app.state.selected_port, 0);
+  t.term.alt('p').ch('1').key(KeyName::escape);
+  t.app.ui.menu_key();
+  EXPECT_EQ(t.app.ui.menu_choice(2), 0);
+}
+
+}  // namespace
