@@ -31,7 +31,7 @@ class StartUpTest : public ::testing::Test {
     return 0;
   }
   std::optional<std::string> display_file() const { return platform::read_file("DISPLAY.CFG"); }
-  ui::Cell cell(int r, int c) const { return t.app.ui.screen().at(r, c); }
+  platform::Cell cell(int r, int c) const { return t.app.ui.screen().at(r, c); }
 
   testing_support::ScratchDirectory dir;
   testing_support::TestApp t;
@@ -102,7 +102,7 @@ TEST_F(StartUpTest, ExistingZeroStartsMonochromeAndEscWritesNothing) {
 
 TEST_F(StartUpTest, SwitchingBackToMonochromeStoresZero) {
   std::ofstream("DISPLAY.CFG", std::ios::binary) << "-1 \r\n";
-  t.term.key(KeyName::tab).key(KeyName::space);
+  t.term.key(KeyName::tab).ch(' ');
   shell::start_up(t.app);
   EXPECT_EQ(t.app.state.colour_display, 0);
   EXPECT_EQ(display_file(), "\x20\x30\x20\x0D\x0A");

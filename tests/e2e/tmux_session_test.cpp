@@ -1,0 +1,88 @@
+// The real program in a real terminal (tmux): it starts, shows the start-up box, takes Esc,
+// Ctrl-X and Enter, ends, and leaves the terminal as it found it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "support/scratch_directory.h"
+
+namespace {
+
+// Runs a command and gives its standard output.
+std::string output_of(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  std::array<char, 4096> buffer;
+  while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+    out.append(buffer.data(), n);
+  pclose(pipe);
+  return out;
+}
+
+class TmuxSession {
+ public:
+  explicit TmuxSession(const std::string& directory)
+      : tmux_("tmux -L mdx-e2e-" + std::to_string(::getpid()) + " ") {
+    // After the program the shell prints its exit status and whether the terminal's
+    // settings are those from before, then waits so that the pane can still be read.
+    const std::string script = std::string("cd \"") + directory +
+                               "\" && before=$(stty -g) && LANG=C.UTF-8 \"" + MDX_BINARY +
+                               "\"; echo EXIT=$?; [ \"$(stty -g)\" = \"$before\" ] && "
+                               "echo TTY=SAME || echo TTY=CHANGED; sleep 60";
+    std::system((tmux_ + "new-session -d -x 80 -y 25 -s e2e '" + script + "'").c_str());
+  }
+  ~TmuxSession() { std::system((tmux_ + "kill-server 2>/dev/null").c_str()); }
+
+  std::string pane() { return output_of(tmux_ + "capture-pane -p -t e2e"); }
+  std::string format(const std::string& f) {
+    return output_of(tmux_ + "display-message -p -t e2e '" + f + "'");
+  }
+  void keys(const std::string& k) { std::system((tmux_ + "send-keys -t e2e " + k).c_str()); }
+
+  // Waits until the pane shows `text` (or stops showing it), at most ten seconds.
+  bool wait_for(const std::string& text, bool present = true) {
+    for (int i = 0; i < 200; ++i) {
+      if ((pane().find(text) != std::string::npos) == present) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+ private:
+  std::string tmux_;
+};
+
+TEST(EndToEnd, StartEscExitAndTheTerminalIsRestored) {
+  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is missing";
+  testing_support::ScratchDirectory dir;
+  TmuxSession tmux(dir.path().string());
+
+  ASSERT_TRUE(tmux.wait_for("MDX4710U/V")) << tmux.pane();
+  EXPECT_NE(tmux.pane().find("<Monochrome>"), std::string::npos);
+  EXPECT_NE(tmux.pane().find("File"), std::string::npos);
+  EXPECT_EQ(tmux.format("#{alternate_on} #{mouse_any_flag}"), "1 1\n");
+
+  tmux.keys("Escape");
+  ASSERT_TRUE(tmux.wait_for("MDX4710U/V", false)) << tmux.pane();
+  tmux.keys("C-x");
+  ASSERT_TRUE(tmux.wait_for("Do you really want to go back to DOS ?")) << tmux.pane();
+  tmux.keys("Enter");
+  ASSERT_TRUE(tmux.wait_for("EXIT=")) << tmux.pane();
+
+  const std::string pane = tmux.pane();
+  EXPECT_NE(pane.find("EXIT=0"), std::string::npos) << pane;
+  // The terminal's settings as before (cooked, echo, signal keys); the normal screen, the
+  // cursor and no mouse reporting.
+  EXPECT_NE(pane.find("TTY=SAME"), std::string::npos) << pane;
+  EXPECT_EQ(tmux.format("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0\n");
+  // Esc kept monochrome: nothing was written.
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "DISPLAY.CFG"));
+}
+
+}  // namespace
