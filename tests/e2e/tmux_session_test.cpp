@@ -45,7 +45,8 @@ class TmuxSession {
   }
   void keys(const std::string& k) { std::system((tmux_ + "send-keys -t e2e " + k).c_str()); }
 
-  // Waits until the pane shows `text` (or stops showing it), at most thirty seconds (the machine may be busy).
+  // Waits until the pane shows `text` (or stops showing it), at most thirty seconds: the
+  // machine may be busy.
   bool wait_for(const std::string& text, bool present = true) {
     for (int i = 0; i < 600; ++i) {
       if ((pane().find(text) != std::string::npos) == present) return true;
