@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <exception>
 
+#include "cli/subcommands.h"
+#include "platform/clock.h"
 #include "platform/ncurses_terminal.h"
+#include "platform/posix_serial_port.h"
+#include "platform/trace_serial_port.h"
 #include "shell/app.h"
 #include "shell/main_loop.h"
 #include "ui/toolkit.h"
@@ -27,7 +31,29 @@ int main(int argc, char** argv) {
                  "Send printed listings to this file or device instead of the default "
                  "print queue")
       ->option_text("FILE");
-  CLI11_PARSE(cli, argc, argv);
+  cli.add_option("--trace", options.trace_file,
+                 "Write a timestamped hex log of every byte sent to and received from the "
+                 "radio to FILE")
+      ->option_text("FILE");
+  cli::Subcommands subcommands(cli);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return cli::parse_failure(cli, error);
+  }
+  if (subcommands.chosen()) return cli::run_on_this_machine(subcommands, options);
+
+  platform::PosixSerialPort serial_port;
+  platform::MonotonicClock clock;
+  std::unique_ptr<platform::TracingSerialPort> trace;
+  if (!options.trace_file.empty()) {
+    std::string error;
+    trace = platform::TracingSerialPort::create(serial_port, clock, options.trace_file, error);
+    if (!trace) {
+      std::fprintf(stderr, "mdx4710: %s\n", error.c_str());
+      return 2;
+    }
+  }
 
   try {
     // The terminal is given back when this block ends, before any message is printed.
@@ -35,6 +61,8 @@ int main(int argc, char** argv) {
     ui::Toolkit toolkit(terminal);
     shell::App app(toolkit);
     app.options = options;
+    app.serial_port = trace ? static_cast<platform::SerialPort*>(trace.get()) : &serial_port;
+    app.clock = &clock;
     shell::run_program(app);
   } catch (const ui::FatalStop& stop) {
     std::fprintf(stderr, "mdx4710: %s\n", stop.what());

@@ -111,6 +111,10 @@ int Subcommands::run(Environment& environment, const shell::Options& options) {
   return exit_usage_or_io;
 }
 
+int parse_failure(CLI::App& app, const CLI::ParseError& error) {
+  return app.exit(error) == 0 ? exit_success : exit_usage_or_io;
+}
+
 int run_on_this_machine(Subcommands& subcommands, const shell::Options& options) {
   std::ios::sync_with_stdio(true);
   Console console{std::cin,

@@ -57,6 +57,10 @@ class Subcommands {
 // the system clock, Ctrl-C, the standard streams.
 int run_on_this_machine(Subcommands& subcommands, const shell::Options& options);
 
+// After a failed parse: CLI11's message (or the help asked for) and the program's status,
+// 0 for --help and --version, 2 for a usage error.
+int parse_failure(CLI::App& app, const CLI::ParseError& error);
+
 // The exit statuses, for --help.
 extern const char* const exit_status_help;
 
