@@ -17,7 +17,7 @@ build: deps
 run: build
 	./$(BUILD)/mdx4710
 
-test: deps
+test: build
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMDX_SANITIZE=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j$(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j$(JOBS)
