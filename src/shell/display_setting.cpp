@@ -1,11 +1,9 @@
-// Reading and storing the display mode.
+// Reading the display mode.
 #include "shell/display_setting.h"
 
 #include <cctype>
 
 #include "platform/files.h"
-#include "shell/file_error_box.h"
-#include "shell/number_text.h"
 
 namespace shell {
 
@@ -22,25 +20,11 @@ int parse_display_setting(std::string_view content) {
   return digits && nonzero ? -1 : 0;
 }
 
-std::string display_setting_bytes(int colour_display) {
-  return number_text(colour_display) + " \r\n";
-}
-
 int read_display_setting() {
   const auto name = platform::find_file(display_file_name);
   if (!name) return 0;
   const auto content = platform::read_file(*name);
   return content ? parse_display_setting(*content) : 0;
-}
-
-void save_display_setting(App& app) {
-  app.state.io_error = 0;
-  const platform::FileError error = platform::write_file_atomically(
-      display_file_name, display_setting_bytes(app.state.colour_display));
-  if (error) {
-    app.state.io_error = 1;
-    show_file_error(app, error, "Cannot write " + std::string(display_file_name));
-  }
 }
 
 }  // namespace shell

@@ -1,8 +1,10 @@
 // The start-up sequence.
 #include "shell/startup.h"
 
+#include "files/save_command.h"
 #include "shell/display_setting.h"
 #include "shell/menu_table.h"
+#include "transfer/transfer_commands.h"
 
 namespace shell {
 
@@ -21,7 +23,7 @@ int selected_port_for(int ports_found) {
 
 void start_up(App& app) {
   app.state.io_error = 0;
-  // The serial ports found so far decide the port in use.
+  transfer::detect_serial_ports(app);
   app.state.selected_port = selected_port_for(app.state.ports_found);
   reset_to_defaults(app);
   app.ui.init_menus();
@@ -49,8 +51,9 @@ void show_startup_box(App& app) {
                                       colour ? "Monochrome" : "Color");
   if (choice != 2) return;
   build_screen(app, !colour);
+  // With help context 100 the save command writes "DISPLAY.CFG" only.
   app.state.help_context = 100;
-  save_display_setting(app);
+  files::save_command(app);
   app.state.help_context = 0;
 }
 

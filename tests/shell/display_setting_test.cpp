@@ -23,11 +23,6 @@ TEST(DisplaySetting, FirstValueDecides) {
     EXPECT_EQ(shell::parse_display_setting(c.content), c.colour_display) << c.content;
 }
 
-TEST(DisplaySetting, TheIntegerLine) {
-  EXPECT_EQ(shell::display_setting_bytes(-1), "\x2D\x31\x20\x0D\x0A");
-  EXPECT_EQ(shell::display_setting_bytes(0), "\x20\x30\x20\x0D\x0A");
-}
-
 TEST(DisplaySetting, ReadWhateverTheNameCase) {
   testing_support::ScratchDirectory dir;
   EXPECT_EQ(shell::read_display_setting(), 0);

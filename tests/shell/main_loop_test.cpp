@@ -83,6 +83,14 @@ TEST_F(MainLoopTest, MenuKeyGivesMenuForAnEnabledShortcutAndTheKeyForADisabledOn
   EXPECT_EQ(t.app.ui.menu_choice(2), 0);
 }
 
+TEST_F(MainLoopTest, F4OpensTheFileListForLoading) {
+  t.term.key(KeyName::f4);
+  EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);  // the message waits for OK
+  bool told = false;
+  for (int r = 2; r <= 24; ++r) told = told || find(r, "No data file exist") > 0;
+  EXPECT_TRUE(told);
+}
+
 TEST_F(MainLoopTest, ChoosingVhfMovesTheMark) {
   t.term.alt('r').ch('v');        // Freq.Band > VHF
   t.term.alt('r');                // open it again to look; the script ends here
@@ -139,9 +147,8 @@ TEST_F(MainLoopTest, LoneEscOpensTheFileMenuAndXExits) {
   EXPECT_EQ(t.app.state.quit_requested, -1);
 }
 
-TEST_F(MainLoopTest, ItemsWithoutACommandYetDoNothing) {
+TEST_F(MainLoopTest, TitlesWithoutItemsDoNothing) {
   const shell::ProgrammingData before = t.app.data;
-  t.term.alt('g').key(KeyName::enter);  // Number Of Groups
   t.term.click(1, 9);                   // the blank title
   t.term.click(1, 60);                  // the Alt= Menu hint
   exit_program();

@@ -116,7 +116,7 @@ TEST_F(StartUpTest, AFailedWriteShowsWhyAndTheNewModeStays) {
   EXPECT_EQ(t.app.state.colour_display, -1);
   EXPECT_EQ(t.app.state.io_error, 1);
   bool shown = false;
-  for (int r = 5; r <= 11; ++r) shown = shown || find(r, "Cannot write DISPLAY.CFG") > 0;
+  for (int r = 5; r <= 11; ++r) shown = shown || find(r, "Cannot save DISPLAY.CFG") > 0;
   EXPECT_TRUE(shown);
   EXPECT_TRUE(std::filesystem::is_directory("DISPLAY.CFG"));
 }
