@@ -184,8 +184,11 @@ TEST_F(CommandLine, CtrlCStopsProgrammingCleanly) {
   save("A.DAT", uhf_data());
   Sim sim("record --idle-ms 1000");
   ASSERT_FALSE(sim.device.empty());
-  Program program(dir, {"program", "A.DAT", "--port", sim.device, "--yes"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  Program program(dir, {"program", "A.DAT", "--port", sim.device, "--yes", "--trace", "t.txt"});
+  // Ctrl-C once the first frames are in the trace: the handler is in place by then.
+  for (int i = 0; i < 300 && dir.read("t.txt").find(" > 60 70 80") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   program.interrupt();
   const Finished f = program.finish();
   EXPECT_EQ(f.status, 130) << f.err;
