@@ -27,12 +27,12 @@ LoadedFile load_data_file(const std::string& path) {
       loaded.problem = "This is not data file of MDX4710 radio (the first line must be MDX4710)";
       break;
     case files::ReadOutcome::impossible_layout:
-      loaded.problem = "impossible group layout (group count, channel counts or emergency "
-                       "channel out of range)";
+      loaded.problem = "holds an impossible group layout (1 to 9 groups, 200 channels at most)";
       break;
     case files::ReadOutcome::incomplete:
-      loaded.problem = "the file ends after " + std::to_string(read.lines_present) + " of its " +
-                       std::to_string(read.lines_expected) + " lines";
+      loaded.problem = "ends early: " + std::to_string(read.lines_present) + " of " +
+                       std::to_string(read.lines_expected) +
+                       " lines (File > Load would take it with empty channels beyond them)";
       break;
   }
   return loaded;

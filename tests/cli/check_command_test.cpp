@@ -51,8 +51,8 @@ TEST_F(CheckCommand, FilesTheLoaderRefusesOrThatEndEarlyFailTheCheck) {
   const std::string good = files::data_file_bytes(uhf_data());
   const Case cases[] = {
       {"VR580\r\n 1 \r\n", "This is not data file of MDX4710 radio"},
-      {"MDX4710\r\n 1 \r\n 0 \r\n 0 \r\n 12 \r\n", "impossible group layout"},
-      {good.substr(0, good.size() / 2), "the file ends after"},
+      {"MDX4710\r\n 1 \r\n 0 \r\n 0 \r\n 12 \r\n", "holds an impossible group layout"},
+      {good.substr(0, good.size() / 2), "ends early: "},
   };
   for (const Case& c : cases) {
     err.str("");
