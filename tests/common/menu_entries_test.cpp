@@ -1,0 +1,52 @@
+// File > Help (F1) and Data > Common Data (F9) reached from the main loop.
+#include <gtest/gtest.h>
+
+#include "common/screen_fixture.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+#include "support/scratch_directory.h"
+
+namespace common_test {
+namespace {
+
+using platform::KeyName;
+using testing_support::ScriptExhausted;
+
+struct MenuEntries : ::testing::Test, CommonScreen {
+  void SetUp() override {
+    term.key(KeyName::escape);  // the start-up box: keep monochrome
+    shell::start_up(app);
+  }
+  testing_support::ScratchDirectory dir;
+};
+
+TEST_F(MenuEntries, F1ShowsTheMainMenuPageWithoutTitle) {
+  term.key(KeyName::f1);
+  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  EXPECT_EQ(app.state.help_context, 1);
+  EXPECT_TRUE(screen_has(" Port       : Select either COM1 or COM2."));
+  EXPECT_FALSE(screen_has("HELP FILE"));
+}
+
+TEST_F(MenuEntries, FileHelpByAltAndEscBackToTheMenuBar) {
+  term.alt('f').ch('h').key(KeyName::escape);
+  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  EXPECT_FALSE(screen_has(" Port       : Select either COM1 or COM2."));
+}
+
+TEST_F(MenuEntries, F9OpensCommonDataAndOkStores) {
+  term.key(KeyName::f9).ch(' ').key(KeyName::escape).key(KeyName::enter);
+  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  EXPECT_EQ(app.data.common.time_out_timer, 2);
+  EXPECT_FALSE(screen_has("COMMON DATA"));
+
+  CommonScreen shown;
+  shown.term.key(KeyName::escape);
+  shell::start_up(shown.app);
+  shown.term.key(KeyName::f9);
+  EXPECT_THROW(shell::main_loop(shown.app), ScriptExhausted);
+  EXPECT_TRUE(shown.screen_has("COMMON DATA"));
+}
+
+}  // namespace
+}  // namespace common_test
