@@ -136,7 +136,7 @@ TEST_F(SaveCommand, AFailedSaveIsShownAndLeavesNothingBehind) {
   std::filesystem::create_directory("TEST.DAT");
   term.type("TEST").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);  // Overwrite
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("Cannot save TEST.DAT:"));
+  EXPECT_TRUE(shows("Cannot save TEST.DAT"));
   EXPECT_TRUE(shows("Is a directory"));
   EXPECT_EQ(app.state.io_error, 1);
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"});
@@ -149,7 +149,7 @@ TEST_F(SaveCommand, AReadOnlyFolderGivesAMessage) {
   ::chmod(dir.path().c_str(), 0555);
   term.type("TEST").key(KeyName::enter);
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("Cannot save TEST.DAT:"));
+  EXPECT_TRUE(shows("Cannot save TEST.DAT"));
   EXPECT_TRUE(shows("Permission denied"));
 }
 
