@@ -35,9 +35,11 @@ void BuildImagePerChannel(benchmark::State& state) {
 BENCHMARK(BuildImagePerChannel)->Unit(benchmark::kMillisecond);
 
 void DecodeImage(benchmark::State& state) {
-  std::vector<std::uint8_t> s = transfer::programming_stream(transfer::build_radio_image(full_vhf_data(), 2.5));
+  std::vector<std::uint8_t> s =
+      transfer::programming_stream(transfer::build_radio_image(full_vhf_data(), 2.5));
   s.resize(static_cast<std::size_t>(transfer::image_stream_bytes));
-  for (auto _ : state) benchmark::DoNotOptimize(transfer::decode_radio_image(s, shell::ProgrammingData{}));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(transfer::decode_radio_image(s, shell::ProgrammingData{}));
 }
 BENCHMARK(DecodeImage)->Unit(benchmark::kMillisecond);
 
@@ -48,7 +50,8 @@ struct CpuTime {
 CpuTime cpu_time() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
-  return {u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6, u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6};
+  return {u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6,
+          u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6};
 }
 
 // About four minutes: one complete programming run at 2 ms a byte.
@@ -82,9 +85,10 @@ void PacedProgrammingRun(benchmark::State& state) {
     std::string report;
     while (std::fgets(line, sizeof line, sim) != nullptr) report += line;
     pclose(sim);
-    std::printf("program: bytes sent %ld, wall %.1f s, CPU %.2f s (user %.2f, system %.2f) = "
-                "%.2f%% of wall\n",
-                out.bytes_sent, wall, cpu, user, system, 100.0 * cpu / wall);
+    std::printf(
+        "program: bytes sent %ld, wall %.1f s, CPU %.2f s (user %.2f, system %.2f) = "
+        "%.2f%% of wall\n",
+        out.bytes_sent, wall, cpu, user, system, 100.0 * cpu / wall);
     std::printf("radio_sim:\n%s", report.c_str());
     state.counters["bytes"] = static_cast<double>(out.bytes_sent);
     state.counters["wall_s"] = wall;

@@ -7,7 +7,9 @@
 namespace platform {
 
 namespace {
-timespec to_timespec(Nanos t) { return {static_cast<time_t>(t / 1'000'000'000), static_cast<long>(t % 1'000'000'000)}; }
+timespec to_timespec(Nanos t) {
+  return {static_cast<time_t>(t / 1'000'000'000), static_cast<long>(t % 1'000'000'000)};
+}
 }  // namespace
 
 Nanos MonotonicClock::now() {

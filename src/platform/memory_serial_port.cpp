@@ -14,7 +14,8 @@ void MemorySerialPort::arrive(const std::vector<std::uint8_t>& bytes, Nanos gap)
 OpenError MemorySerialPort::open(const std::string& device) {
   opened_.clear();
   ++opens_;
-  if (devices.count(device) == 0) return {device + " is not there", "Is the serial adapter plugged in?"};
+  if (devices.count(device) == 0)
+    return {device + " is not there", "Is the serial adapter plugged in?"};
   if (!refuse_open.empty()) return {device + ": " + refuse_open, ""};
   opened_ = device;
   return {};
@@ -22,7 +23,8 @@ OpenError MemorySerialPort::open(const std::string& device) {
 
 IoResult MemorySerialPort::write_byte(std::uint8_t byte) {
   if (opened_.empty()) return {IoStatus::failed, 0, "no serial port is open"};
-  if (writes_left_ == 0) return {IoStatus::failed, 0, opened_ + ": write failed (Input/output error)"};
+  if (writes_left_ == 0)
+    return {IoStatus::failed, 0, opened_ + ": write failed (Input/output error)"};
   if (writes_left_ > 0) --writes_left_;
   if (static_cast<long>(written_.size()) == slow_index_) clock_.advance(slow_by_);
   written_.push_back({byte, clock_.now()});

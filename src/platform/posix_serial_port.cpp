@@ -60,7 +60,9 @@ OpenError serial_open_error(const std::string& device, int e) {
   }
 }
 
-PosixSerialPort::~PosixSerialPort() { close_device(); }
+PosixSerialPort::~PosixSerialPort() {
+  close_device();
+}
 
 void PosixSerialPort::close_device() {
   if (fd_ >= 0) ::close(fd_);
@@ -114,9 +116,8 @@ OpenError PosixSerialPort::open(const std::string& device) {
   if (tcgetattr(fd, &back) != 0) return fail(errno);
   // A pseudo-terminal has no wire and keeps no parity setting; a real port must keep all.
   const tcflag_t kept = is_pseudo_terminal(fd) ? line_flags & ~(PARENB | PARODD) : line_flags;
-  if ((back.c_cflag & kept) != (t.c_cflag & kept) ||
-      (back.c_iflag & input_flags) != 0 || cfgetospeed(&back) != B9600 ||
-      cfgetispeed(&back) != B9600) {
+  if ((back.c_cflag & kept) != (t.c_cflag & kept) || (back.c_iflag & input_flags) != 0 ||
+      cfgetospeed(&back) != B9600 || cfgetispeed(&back) != B9600) {
     ::close(fd);
     return {device + " does not take 9600 baud, 8 data bits, even parity, 2 stop bits",
             "Use another serial adapter."};
@@ -159,7 +160,8 @@ IoResult PosixSerialPort::read_byte(Nanos timeout) {
   const int ms = static_cast<int>((timeout + ms_ns - 1) / ms_ns);
   pollfd p{fd_, POLLIN, 0};
   const int r = poll(&p, 1, ms < 1 ? 1 : ms);
-  if (r < 0) return errno == EINTR ? IoResult{IoStatus::timed_out, 0, ""} : fault("read failed", errno);
+  if (r < 0)
+    return errno == EINTR ? IoResult{IoStatus::timed_out, 0, ""} : fault("read failed", errno);
   if (r == 0) return {IoStatus::timed_out, 0, ""};
   if ((p.revents & POLLIN) == 0) return fault("the line went down", EIO);
   std::uint8_t byte = 0;

@@ -29,7 +29,8 @@ struct Unpacked {
 
 Unpacked unpack(std::span<const std::uint8_t> stream, int k) {
   Unpacked u;
-  const std::size_t base = static_cast<std::size_t>(frame_bytes) * static_cast<std::size_t>(k - 1) + 4;
+  const std::size_t base =
+      static_cast<std::size_t>(frame_bytes) * static_cast<std::size_t>(k - 1) + 4;
   for (std::size_t i = 1; i <= 16; ++i) {
     const int hi = stream[base + 2 * (i - 1)] & 0x0F;
     const int lo = stream[base + 2 * (i - 1) + 1] & 0x0F;
@@ -71,9 +72,9 @@ void decode_radio_wide(const Unpacked& r, ProgrammingData& d, double& reference)
   } else {
     const int divider = v / 4;
     const double x = divider == 0 ? 0.0 : oscillator_khz / divider;
-    reference = x > 4.5 && x < 5.5    ? 5.0
-                : x > 6.0 && x < 6.5  ? 6.25
-                : x > 12.0 && x < 13  ? 12.5
+    reference = x > 4.5 && x < 5.5     ? 5.0
+                : x > 6.0 && x < 6.5   ? 6.25
+                : x > 12.0 && x < 13   ? 12.5
                 : x > 24.5 && x < 25.5 ? 25.0
                                        : x;
   }
@@ -100,10 +101,18 @@ void decode_radio_wide(const Unpacked& r, ProgrammingData& d, double& reference)
   c.scan_resume_time = r(9) / 10.0;
   c.pri_ch_delay_time = r(12) / 10.0;
   switch (r(15)) {
-    case 0x90: d.radio_model = shell::model_vr580, d.band = shell::band_vhf; break;
-    case 0x91: d.radio_model = shell::model_vr580, d.band = shell::band_uhf; break;
-    case 0x98: d.radio_model = shell::model_kv7700, d.band = shell::band_vhf; break;
-    default: d.radio_model = shell::model_kv7700, d.band = shell::band_uhf; break;
+    case 0x90:
+      d.radio_model = shell::model_vr580, d.band = shell::band_vhf;
+      break;
+    case 0x91:
+      d.radio_model = shell::model_vr580, d.band = shell::band_uhf;
+      break;
+    case 0x98:
+      d.radio_model = shell::model_kv7700, d.band = shell::band_vhf;
+      break;
+    default:
+      d.radio_model = shell::model_kv7700, d.band = shell::band_uhf;
+      break;
   }
 }
 
@@ -130,7 +139,9 @@ void decode_dtmf(const Unpacked& r, CommonData& c) {
 }
 
 // The divider a per-channel record carries; 0 when it has none.
-double record_divider(const Unpacked& r) { return static_cast<double>((r(1) * 256 + r(2)) / 4); }
+double record_divider(const Unpacked& r) {
+  return static_cast<double>((r(1) * 256 + r(2)) / 4);
+}
 
 bool usable(const Synthesizer& synth) {
   const double s = synth.step();
@@ -150,7 +161,8 @@ RadioImage unpack_radio_image(std::span<const std::uint8_t> stream) {
   if (stream.size() < static_cast<std::size_t>(image_stream_bytes)) return image;
   for (int k = 1; k <= image_records; ++k) {
     const Unpacked u = unpack(stream, k);
-    for (std::size_t i = 1; i <= 16; ++i) image.record(k)[i - 1] = static_cast<std::uint8_t>(u.b[i]);
+    for (std::size_t i = 1; i <= 16; ++i)
+      image.record(k)[i - 1] = static_cast<std::uint8_t>(u.b[i]);
   }
   return image;
 }
@@ -173,7 +185,9 @@ double normalise_frequency(double f) {
   long integer = whole.empty() ? 0 : std::strtol(whole.c_str(), nullptr, 10);
   auto digits = [](int value, int width) {
     std::string s = std::to_string(value);
-    return std::string(static_cast<std::size_t>(width) - std::min<std::size_t>(s.size(), width), '0') + s;
+    return std::string(static_cast<std::size_t>(width) - std::min<std::size_t>(s.size(), width),
+                       '0') +
+           s;
   };
   if (frac == "9999") {
     integer += 1;
@@ -219,7 +233,8 @@ DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
   for (int g = 1; g <= shell::max_groups; ++g) {
     const Unpacked r = unpack(stream, 11 + g);
     const int count = g <= d.group_count ? r(1) - r(2) + 1 : 0;
-    if (count < 0) return refuse("The radio's group " + std::to_string(g) + " ends before it starts.");
+    if (count < 0)
+      return refuse("The radio's group " + std::to_string(g) + " ends before it starts.");
     d.channels_per_group[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(count);
     if (r(3) >= 1 && r(3) <= shell::max_records) d.record(r(3)).priority = 2;
     if (r(5) >= 1 && r(5) <= shell::max_records) d.record(r(5)).priority = 3;
@@ -250,8 +265,8 @@ DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
     if (per_channel) synth.channel_reference_divider = record_divider(rx);
     if (!usable(synth))
       return refuse("The radio's channel " + std::to_string(c) + " has no reference divider.");
-    ch.rx_frequency = normalise_frequency(
-        rx_frequency_from_divider(synth, d.band, rx(2) & 1, rx(3), rx(4)));
+    ch.rx_frequency =
+        normalise_frequency(rx_frequency_from_divider(synth, d.band, rx(2) & 1, rx(3), rx(4)));
     decode_tone(rx(5), rx(15), rx(16), ch.rx_tone_type, ch.rx_tone_code);
     std::string tag(4, ' ');  // the fourth character is not kept by the radio
     for (int i = 0; i < 3; ++i)
@@ -265,8 +280,8 @@ DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
     } else {
       if (!usable(synth))
         return refuse("The radio's channel " + std::to_string(c) + " has no reference divider.");
-      ch.tx_frequency = normalise_frequency(
-          tx_frequency_from_divider(synth, d.band, tx(2) & 1, tx(3), tx(4)));
+      ch.tx_frequency =
+          normalise_frequency(tx_frequency_from_divider(synth, d.band, tx(2) & 1, tx(3), tx(4)));
     }
     decode_tone(tx(5), tx(15), tx(16), ch.tx_tone_type, ch.tx_tone_code);
     ch.tx_timer = (tx(10) & 0x02) != 0 ? on : off;

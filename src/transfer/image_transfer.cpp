@@ -38,9 +38,14 @@ ReceiveOutcome receive_image(SerialLink& link, const std::function<bool()>& esca
   ReceiveOutcome out;
   const LinkResult header = link.wait_for_header(escape_pressed);
   switch (header.status) {
-    case LinkStatus::ok: break;
-    case LinkStatus::cancelled: out.status = TransferStatus::cancelled; return out;
-    case LinkStatus::timed_out: out.status = TransferStatus::no_header; return out;
+    case LinkStatus::ok:
+      break;
+    case LinkStatus::cancelled:
+      out.status = TransferStatus::cancelled;
+      return out;
+    case LinkStatus::timed_out:
+      out.status = TransferStatus::no_header;
+      return out;
     case LinkStatus::failed:
       out.status = TransferStatus::failed;
       out.error = header.error;
@@ -54,8 +59,8 @@ ReceiveOutcome receive_image(SerialLink& link, const std::function<bool()>& esca
       out.stream.push_back(static_cast<std::uint8_t>(r.byte));
       continue;
     }
-    out.status = r.status == LinkStatus::timed_out ? TransferStatus::timed_out
-                                                   : TransferStatus::failed;
+    out.status =
+        r.status == LinkStatus::timed_out ? TransferStatus::timed_out : TransferStatus::failed;
     out.error = r.error;
     return out;
   }

@@ -39,7 +39,9 @@ const ChannelRecord* emergency_channel(const ProgrammingData& data) {
   return &data.record(data.emergency_record);
 }
 
-bool ani_sent(const CommonData& c) { return c.dtmf == on && c.ani_transmit_timing != 1; }
+bool ani_sent(const CommonData& c) {
+  return c.dtmf == on && c.ani_transmit_timing != 1;
+}
 
 ImageRecord radio_wide_record(const ProgrammingData& data, double reference_frequency) {
   const CommonData& c = data.common;
@@ -163,8 +165,8 @@ struct FrequencyBytes {
 FrequencyBytes frequency_bytes(Synthesizer& synth, double f, Direction ref_mode, bool rx_formula,
                                int band) {
   const TwoBytes ref = reference_divider_bytes(synth, f, ref_mode);
-  const DividerBytes n = rx_formula ? rx_divider_bytes(synth, f, band)
-                                    : tx_divider_bytes(synth, f, band);
+  const DividerBytes n =
+      rx_formula ? rx_divider_bytes(synth, f, band) : tx_divider_bytes(synth, f, band);
   return {ref.high, ref.low | n.bit16, n.high, n.low};
 }
 
@@ -221,9 +223,7 @@ ImageRecord transmit_record(Synthesizer& synth, const ChannelRecord& ch, int ban
                 (ch.tx_inhibit_timer == on ? 0x04 : 0) + (ch.lockout == 2 ? 0x08 : 0) +
                 (ch.lockout == 3 ? 0x10 : 0) + (ch.tx_low_power == on ? 0x40 : 0));
   const bool dcs = ch.tx_tone_type == 3 || ch.tx_tone_type == 4;
-  r.set(11, (dcs ? 0x01 : 0) + (ch.ani_emergency == 3   ? 0x04
-                                : ch.ani_emergency == 2 ? 0x08
-                                                        : 0));
+  r.set(11, (dcs ? 0x01 : 0) + (ch.ani_emergency == 3 ? 0x04 : ch.ani_emergency == 2 ? 0x08 : 0));
   put_dcs(r, ch.tx_tone_type, ch.tx_tone_code);
   return r.bytes();
 }

@@ -21,9 +21,12 @@ std::string find_port(platform::SerialPort& port, const std::string& option,
 
 LinkResult from_io(const platform::IoResult& r) {
   switch (r.status) {
-    case IoStatus::ok: return {LinkStatus::ok, r.byte, ""};
-    case IoStatus::timed_out: return {LinkStatus::timed_out, 0, ""};
-    case IoStatus::failed: break;
+    case IoStatus::ok:
+      return {LinkStatus::ok, r.byte, ""};
+    case IoStatus::timed_out:
+      return {LinkStatus::timed_out, 0, ""};
+    case IoStatus::failed:
+      break;
   }
   return {LinkStatus::failed, 0, r.error};
 }

@@ -9,7 +9,9 @@ namespace transfer {
 
 namespace {
 
-TwoBytes split(std::int32_t v) { return {(v / 256) & 0xFF, v & 0xFF}; }
+TwoBytes split(std::int32_t v) {
+  return {(v / 256) & 0xFF, v & 0xFF};
+}
 
 DividerBytes register_bytes(std::int32_t n, int band) {
   const std::int32_t reg = band == shell::band_vhf ? (((n * 2) & 0x1FF80) | (n & 0x3F)) : n;
@@ -103,23 +105,21 @@ int band_pass_code(double f) {
     int code;
   };
   static constexpr Range ranges[] = {
-      {139, 140.5, 0xFD}, {167, 171, 0xFD},   {140.5, 142, 0xFB}, {164, 167, 0xFB},
+      {139, 140.5, 0xFD}, {167, 171, 0xFD},   {140.5, 142, 0xFB},   {164, 167, 0xFB},
       {142, 143.5, 0xF7}, {161, 164, 0xF7},   {143.5, 146.5, 0xEF}, {157.5, 161, 0xEF},
-      {146.5, 149, 0xDF}, {154, 157.5, 0xDF}, {151.5, 154, 0xBF}, {149, 151.5, 0x7F},
+      {146.5, 149, 0xDF}, {154, 157.5, 0xDF}, {151.5, 154, 0xBF},   {149, 151.5, 0x7F},
   };
   for (const Range& r : ranges)
     if (f > r.low && f <= r.high) return r.code;
   return 0xFE;
 }
 
-double rx_frequency_from_divider(const Synthesizer& synth, int band, int bit16, int high,
-                                 int low) {
+double rx_frequency_from_divider(const Synthesizer& synth, int band, int bit16, int high, int low) {
   const double base = n_from_bytes(band, bit16, high, low) * synth.step() / 1000.0;
   return band == shell::band_vhf ? base - first_if_single : base + first_if_single;
 }
 
-double tx_frequency_from_divider(const Synthesizer& synth, int band, int bit16, int high,
-                                 int low) {
+double tx_frequency_from_divider(const Synthesizer& synth, int band, int bit16, int high, int low) {
   return n_from_bytes(band, bit16, high, low) * synth.step() / 1000.0;
 }
 

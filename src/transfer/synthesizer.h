@@ -9,7 +9,9 @@
 namespace transfer {
 
 // Constants the radio's arithmetic uses in single precision, widened to double.
-inline constexpr double single(float value) { return static_cast<double>(value); }
+inline constexpr double single(float value) {
+  return static_cast<double>(value);
+}
 inline constexpr double per_channel_low = single(2.49f);
 inline constexpr double per_channel_high = single(2.51f);
 inline constexpr double per_channel_wide_low = single(2.4f);

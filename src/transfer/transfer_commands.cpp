@@ -48,7 +48,9 @@ void tell_open_failed(shell::App& app, const platform::OpenError& e) {
   app.ui.alert_box(4, text, 6, 8, e.advice.empty() ? 10 : 11, 72, "OK");
 }
 
-bool escape_pressed(shell::App& app) { return app.ui.key_pressed() == ui::keys::escape; }
+bool escape_pressed(shell::App& app) {
+  return app.ui.key_pressed() == ui::keys::escape;
+}
 
 void mark_band(shell::App& app) {
   const bool uhf = app.data.band == shell::band_uhf;
@@ -104,14 +106,19 @@ void read_command(shell::App& app) {
     tell_open_failed(app, e);
     return;
   }
-  const std::string prompt = std::string("|   1. Press the Monitor button while|      turning on the ") +
-                             model_name(app) + " radio.|   2. Press Enter to continue.|";
+  const std::string prompt =
+      std::string("|   1. Press the Monitor button while|      turning on the ") + model_name(app) +
+      " radio.|   2. Press Enter to continue.|";
   if (app.ui.alert_box(1, prompt, 8, 20, 14, 61, "OK", "Cancel") != 1) return;
   read_radio(app, link, device);
 }
 
-void choose_com1(shell::App& app) { choose_port(app, 1); }
-void choose_com2(shell::App& app) { choose_port(app, 2); }
+void choose_com1(shell::App& app) {
+  choose_port(app, 1);
+}
+void choose_com2(shell::App& app) {
+  choose_port(app, 2);
+}
 
 void transfer_command(shell::App& app, int menu, int item) {
   if (menu == port_menu && (item == 1 || item == 2)) choose_port(app, item);
@@ -149,8 +156,9 @@ void program_radio(shell::App& app, SerialLink& link, const std::string& device)
   app.ui.beep();
   if (out.status == TransferStatus::failed) {
     // The radio cannot have taken a complete image: do not let the LED message stand.
-    app.ui.alert_box(4, "Programming failed: the COM port stopped working.|" + out.error +
-                            "|Check the cable and " + device + ", then program again.|",
+    app.ui.alert_box(4,
+                     "Programming failed: the COM port stopped working.|" + out.error +
+                         "|Check the cable and " + device + ", then program again.|",
                      6, 6, 11, 74, "OK");
     return;
   }

@@ -8,7 +8,8 @@
 
 namespace transfer {
 
-inline std::string first_difference(const shell::ProgrammingData& a, const shell::ProgrammingData& b) {
+inline std::string first_difference(const shell::ProgrammingData& a,
+                                    const shell::ProgrammingData& b) {
   if (!(a.common == b.common)) return "common";
   if (a.group_count != b.group_count || a.channels_per_group != b.channels_per_group)
     return "groups";
@@ -22,8 +23,8 @@ inline std::string first_difference(const shell::ProgrammingData& a, const shell
            std::to_string(x.rx_tone_code) + "," + std::to_string(x.tx_tone_type) + "," +
            std::to_string(x.tx_tone_code) + " / " + std::to_string(y.rx_tone_type) + "," +
            std::to_string(y.rx_tone_code) + "," + std::to_string(y.tx_tone_type) + "," +
-           std::to_string(y.tx_tone_code) + " tag '" + x.alphabet.str() + "'/'" +
-           y.alphabet.str() + "'";
+           std::to_string(y.tx_tone_code) + " tag '" + x.alphabet.str() + "'/'" + y.alphabet.str() +
+           "'";
   }
   return a == b ? "" : "emergency designation";
 }

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "transfer/radio_image.h"
-#include "transfer/data_difference.h"
-
 #include <cmath>
+
+#include "transfer/data_difference.h"
+#include "transfer/radio_image.h"
 
 namespace transfer {
 namespace {
@@ -26,22 +26,33 @@ void poke(std::vector<std::uint8_t>& s, int k, int byte, int value) {
 }
 
 // A frequency as typed: the double nearest its four-decimal text.
-double mhz(double f) { return std::round(f * 10000.0) / 10000.0; }
+double mhz(double f) {
+  return std::round(f * 10000.0) / 10000.0;
+}
 
 struct Decode : ::testing::Test {
   shell::ProgrammingData data;
   DecodedImage read_back(double reference) {
-    return decode_radio_image(one_pass(build_radio_image(data, reference)), shell::ProgrammingData{});
+    return decode_radio_image(one_pass(build_radio_image(data, reference)),
+                              shell::ProgrammingData{});
   }
 };
 
 TEST(NormaliseFrequency, CutsToHundredHertzAndPullsTheLastDigit) {
   const struct {
     double in, out;
-  } cases[] = {{450.01999999, 450.02}, {150.01249924, 150.0125}, {160.0001, 160.0},
-               {449.99999, 450.0},     {450.0999, 450.1},        {450.0199, 450.02},
-               {450.0126, 450.0125},   {450.0124, 450.0125},     {450.0121, 450.012},
-               {450.0, 450.0},         {450.00000076, 450.0},    {450.0125, 450.0125},
+  } cases[] = {{450.01999999, 450.02},
+               {150.01249924, 150.0125},
+               {160.0001, 160.0},
+               {449.99999, 450.0},
+               {450.0999, 450.1},
+               {450.0199, 450.02},
+               {450.0126, 450.0125},
+               {450.0124, 450.0125},
+               {450.0121, 450.012},
+               {450.0, 450.0},
+               {450.00000076, 450.0},
+               {450.0125, 450.0125},
                {0.5, 0.5}};
   for (const auto& c : cases) EXPECT_EQ(normalise_frequency(c.in), c.out) << c.in;
 }
@@ -49,8 +60,8 @@ TEST(NormaliseFrequency, CutsToHundredHertzAndPullsTheLastDigit) {
 TEST(BatteryTime, NearestFiftyWithTwentyFiveRoundingDown) {
   EXPECT_EQ(battery_time(98), 800);  // 802.8 -> 803 -> 800
   EXPECT_EQ(battery_time(24), 200);
-  EXPECT_EQ(battery_time(3), 0);     // 24.6 -> 25: exactly 25 rounds down
-  EXPECT_EQ(battery_time(6), 50);    // 49.2 -> 49
+  EXPECT_EQ(battery_time(3), 0);   // 24.6 -> 25: exactly 25 rounds down
+  EXPECT_EQ(battery_time(6), 50);  // 49.2 -> 49
 }
 
 TEST_F(Decode, UhfKv7700RoundTrip) {

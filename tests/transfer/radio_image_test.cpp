@@ -8,8 +8,12 @@ namespace {
 
 using Bytes = std::vector<int>;
 
-Bytes bytes(const ImageRecord& r) { return Bytes(r.begin(), r.end()); }
-Bytes bytes(const RecordFrame& f) { return Bytes(f.begin(), f.end()); }
+Bytes bytes(const ImageRecord& r) {
+  return Bytes(r.begin(), r.end());
+}
+Bytes bytes(const RecordFrame& f) {
+  return Bytes(f.begin(), f.end());
+}
 
 struct Image : ::testing::Test {
   shell::ProgrammingData data;
@@ -104,8 +108,8 @@ TEST_F(Image, ChannelRecordsOfAUhfChannel) {
   EXPECT_EQ(bytes(image.record(85)),
             (Bytes{0, 0, 0xFD, 0x28, 13, 0xFE, 1, 0, 0, 0, 'A', 'B', '9', 0, 0, 0}));
   EXPECT_EQ(bytes(image.record(86)),
-            (Bytes{0, 1, 0x19, 0x40, 0, 0, 2, 0, 0, 0x01 | 0x02 | 0x10 | 0x40, 0x01 | 0x08, 0, 0,
-                   0, 0x89, 0xEC}));
+            (Bytes{0, 1, 0x19, 0x40, 0, 0, 2, 0, 0, 0x01 | 0x02 | 0x10 | 0x40, 0x01 | 0x08, 0, 0, 0,
+                   0x89, 0xEC}));
 }
 
 TEST_F(Image, DifferentTransmitFrequencySendsTheReceiveOneToo) {

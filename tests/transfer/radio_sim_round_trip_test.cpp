@@ -11,8 +11,8 @@
 
 #include "platform/clock.h"
 #include "platform/posix_serial_port.h"
-#include "transfer/image_decoder.h"
 #include "transfer/data_difference.h"
+#include "transfer/image_decoder.h"
 #include "transfer/image_transfer.h"
 
 namespace transfer {
@@ -60,7 +60,8 @@ shell::ProgrammingData sample(int model, int band) {
   for (int c = 1; c <= 26; c += 2) {
     shell::ChannelRecord& ch = d.record(c);
     ch.rx_frequency = std::round((base + 0.0125 * c) * 10000.0) / 10000.0;
-    ch.tx_frequency = c % 4 == 1 ? ch.rx_frequency : std::round((base + 1.0 + 0.025 * c) * 10000.0) / 10000.0;
+    ch.tx_frequency =
+        c % 4 == 1 ? ch.rx_frequency : std::round((base + 1.0 + 0.025 * c) * 10000.0) / 10000.0;
     ch.rx_tone_type = 2;
     ch.rx_tone_code = static_cast<std::int16_t>(c);
     ch.tx_tone_type = c % 3 == 0 ? 4 : 3;
@@ -111,7 +112,8 @@ TEST_P(Reading, WhatTheRadioSendsIsReadBack) {
   stream.resize(static_cast<std::size_t>(image_stream_bytes));
   const std::string file = temp_path("radio.img");
   std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(stream.data()), static_cast<std::streamsize>(stream.size()));
+      .write(reinterpret_cast<const char*>(stream.data()),
+             static_cast<std::streamsize>(stream.size()));
 
   Sim sim("send " + file + " --start config --delay-ms 300 --fast --prefix 55,AA --linger-ms 200");
   ASSERT_FALSE(sim.device.empty());

@@ -20,7 +20,7 @@ TEST(SynthesizerConstants, SinglePrecisionValuesWidenExactly) {
 TEST(RoundEven, TiesGoToTheEvenNeighbour) {
   const struct {
     double in, out;
-  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2},
+  } cases[] = {{0.5, 0},   {1.5, 2}, {2.5, 2}, {3.5, 4},   {-0.5, 0}, {-1.5, -2},
                {-2.5, -2}, {2.4, 2}, {2.6, 3}, {-2.6, -3}, {7.0, 7}};
   for (const auto& c : cases) EXPECT_EQ(round_even(c.in), c.out) << c.in;
 }
@@ -78,12 +78,12 @@ TEST(ReferenceDividerBytes, RastersThenTheSearch) {
     Direction mode;
     int divider;
   } cases[] = {
-      {150.005, Direction::transmit, 2520},   // 5 kHz raster
-      {150.00625, Direction::transmit, 2016}, // 6.25 kHz raster
-      {150.0075, Direction::transmit, 1680},  // 7.5 kHz raster
-      {150.0, Direction::receive, 2520},      // 194.95 MHz local oscillator on 5 kHz
-      {150.0025, Direction::transmit, 1452},  // search: error 21 Hz
-      {150.0025, Direction::receive, 1541},   // search on the local oscillator
+      {150.005, Direction::transmit, 2520},    // 5 kHz raster
+      {150.00625, Direction::transmit, 2016},  // 6.25 kHz raster
+      {150.0075, Direction::transmit, 1680},   // 7.5 kHz raster
+      {150.0, Direction::receive, 2520},       // 194.95 MHz local oscillator on 5 kHz
+      {150.0025, Direction::transmit, 1452},   // search: error 21 Hz
+      {150.0025, Direction::receive, 1541},    // search on the local oscillator
   };
   for (const auto& c : cases) {
     const TwoBytes b = reference_divider_bytes(synth, c.f, c.mode);
@@ -104,11 +104,10 @@ TEST(BandPassCode, RangesIncludeTheirUpperBound) {
   const struct {
     double f;
     int code;
-  } cases[] = {{139.0, 0xFE},  {139.0125, 0xFD}, {140.5, 0xFD}, {140.5125, 0xFB},
-               {142.0, 0xFB},  {143.5, 0xF7},    {146.5, 0xEF}, {149.0, 0xDF},
-               {150.0, 0x7F},  {151.5, 0x7F},    {152.0, 0xBF}, {154.0, 0xBF},
-               {155.0, 0xDF},  {160.0, 0xEF},    {162.0, 0xF7}, {165.0, 0xFB},
-               {171.0, 0xFD},  {171.0125, 0xFE}, {450.0, 0xFE}, {0.0, 0xFE}};
+  } cases[] = {{139.0, 0xFE}, {139.0125, 0xFD}, {140.5, 0xFD},    {140.5125, 0xFB}, {142.0, 0xFB},
+               {143.5, 0xF7}, {146.5, 0xEF},    {149.0, 0xDF},    {150.0, 0x7F},    {151.5, 0x7F},
+               {152.0, 0xBF}, {154.0, 0xBF},    {155.0, 0xDF},    {160.0, 0xEF},    {162.0, 0xF7},
+               {165.0, 0xFB}, {171.0, 0xFD},    {171.0125, 0xFE}, {450.0, 0xFE},    {0.0, 0xFE}};
   for (const auto& c : cases) EXPECT_EQ(band_pass_code(c.f), c.code) << c.f;
 }
 

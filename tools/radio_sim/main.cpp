@@ -18,15 +18,16 @@
 namespace {
 
 void usage() {
-  std::fprintf(stderr,
-               "usage: radio_sim record [--save FILE] [--idle-ms N] [--bytes N]\n"
-               "       radio_sim send FILE [--start enter|config] [--delay-ms N] [--prefix HEX,..]\n"
-               "                      [--stop-after N] [--fast] [--linger-ms N]\n"
-               "The first line printed is the device to give the program (--com1 DEVICE).\n"
-               "record: takes a programming run and checks frames, passes and pacing.\n"
-               "send: sends FILE (an image saved by record) once the radio is 'switched on':\n"
-               "  with --start enter (default) when Enter is pressed here, with --start config\n"
-               "  --delay-ms after the program has set up the line.\n");
+  std::fprintf(
+      stderr,
+      "usage: radio_sim record [--save FILE] [--idle-ms N] [--bytes N]\n"
+      "       radio_sim send FILE [--start enter|config] [--delay-ms N] [--prefix HEX,..]\n"
+      "                      [--stop-after N] [--fast] [--linger-ms N]\n"
+      "The first line printed is the device to give the program (--com1 DEVICE).\n"
+      "record: takes a programming run and checks frames, passes and pacing.\n"
+      "send: sends FILE (an image saved by record) once the radio is 'switched on':\n"
+      "  with --start enter (default) when Enter is pressed here, with --start config\n"
+      "  --delay-ms after the program has set up the line.\n");
   std::exit(2);
 }
 
@@ -59,10 +60,14 @@ int run_record(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 >= argc) usage();
-    if (a == "--save") save = argv[++i];
-    else if (a == "--idle-ms") idle_ms = number(argv[++i]);
-    else if (a == "--bytes") bytes = number(argv[++i]);
-    else usage();
+    if (a == "--save")
+      save = argv[++i];
+    else if (a == "--idle-ms")
+      idle_ms = number(argv[++i]);
+    else if (a == "--bytes")
+      bytes = number(argv[++i]);
+    else
+      usage();
   }
   const radio_sim::SimPty pty = radio_sim::open_sim_pty();
   const radio_sim::Recording r =
@@ -91,12 +96,18 @@ int run_send(int argc, char** argv) {
     }
     if (i + 1 >= argc) usage();
     const std::string v = argv[++i];
-    if (a == "--start") on_config = v == "config" ? true : v == "enter" ? false : (usage(), false);
-    else if (a == "--delay-ms") delay_ms = number(v.c_str());
-    else if (a == "--prefix") plan.prefix = hex_list(v);
-    else if (a == "--stop-after") plan.stop_after = number(v.c_str());
-    else if (a == "--linger-ms") linger_ms = number(v.c_str());
-    else usage();
+    if (a == "--start")
+      on_config = v == "config" ? true : v == "enter" ? false : (usage(), false);
+    else if (a == "--delay-ms")
+      delay_ms = number(v.c_str());
+    else if (a == "--prefix")
+      plan.prefix = hex_list(v);
+    else if (a == "--stop-after")
+      plan.stop_after = number(v.c_str());
+    else if (a == "--linger-ms")
+      linger_ms = number(v.c_str());
+    else
+      usage();
   }
   const radio_sim::SimPty pty = radio_sim::open_sim_pty();
   if (on_config) {

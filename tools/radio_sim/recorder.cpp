@@ -29,8 +29,12 @@ bool frame_ok(const std::uint8_t* f, int k) {
   return true;
 }
 
-const char* model_name(int model) { return model == 1 ? "VR580" : "KV7700"; }
-const char* band_name(int band) { return band == 2 ? "VHF" : "UHF"; }
+const char* model_name(int model) {
+  return model == 1 ? "VR580" : "KV7700";
+}
+const char* band_name(int band) {
+  return band == 2 ? "VHF" : "UHF";
+}
 
 }  // namespace
 
@@ -82,7 +86,8 @@ bool report(const Recording& r, const std::string& save_path) {
     const std::vector<std::uint8_t> first(r.bytes.begin(), r.bytes.begin() + pass_bytes);
     if (!save_path.empty()) {
       std::ofstream out(save_path, std::ios::binary);
-      out.write(reinterpret_cast<const char*>(first.data()), static_cast<std::streamsize>(first.size()));
+      out.write(reinterpret_cast<const char*>(first.data()),
+                static_cast<std::streamsize>(first.size()));
       std::printf("saved: %s\n", save_path.c_str());
     }
     const transfer::DecodedImage d = transfer::decode_radio_image(first, shell::ProgrammingData{});
