@@ -29,11 +29,13 @@ class TmuxSession {
  public:
   explicit TmuxSession(const std::string& directory)
       : tmux_("tmux -L mdx-e2e-" + std::to_string(::getpid()) + " ") {
-    // After the program the shell prints its exit status and whether the terminal's
+    // The program is told of serial devices that do not exist, so that it never touches a
+    // real port. After the program the shell prints its exit status and whether the terminal's
     // settings are those from before, then waits so that the pane can still be read.
     const std::string script = std::string("cd \"") + directory +
                                "\" && before=$(stty -g) && LANG=C.UTF-8 \"" + MDX_BINARY +
-                               "\"; echo EXIT=$?; [ \"$(stty -g)\" = \"$before\" ] && "
+                               "\" --com1 /nonexistent/com1 --com2 /nonexistent/com2; echo "
+                               "EXIT=$?; [ \"$(stty -g)\" = \"$before\" ] && "
                                "echo TTY=SAME || echo TTY=CHANGED; sleep 60";
     std::system((tmux_ + "new-session -d -x 80 -y 25 -s e2e '" + script + "'").c_str());
   }
