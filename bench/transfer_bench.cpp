@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/posix_serial_port.h"
@@ -54,6 +56,29 @@ CpuTime cpu_time() {
           u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6};
 }
 
+// The port as the program uses it, with the time of every write taken on the program's side
+// (radio_sim's own times also show how late the simulator itself woke up).
+class TimedPort : public platform::SerialPort {
+ public:
+  TimedPort(platform::SerialPort& port, platform::Clock& clock) : port_(port), clock_(clock) {}
+  std::vector<platform::Nanos> writes;
+  bool present(const std::string& d) override { return port_.present(d); }
+  platform::OpenError open(const std::string& d) override { return port_.open(d); }
+  bool is_open() const override { return port_.is_open(); }
+  platform::IoResult write_byte(std::uint8_t b) override {
+    const platform::IoResult r = port_.write_byte(b);
+    writes.push_back(clock_.now());
+    return r;
+  }
+  platform::IoResult read_byte(platform::Nanos t) override { return port_.read_byte(t); }
+  void discard_input() override { port_.discard_input(); }
+  platform::IoResult drain() override { return port_.drain(); }
+
+ private:
+  platform::SerialPort& port_;
+  platform::Clock& clock_;
+};
+
 // About four minutes: one complete programming run at 2 ms a byte.
 void PacedProgrammingRun(benchmark::State& state) {
   for (auto _ : state) {
@@ -65,8 +90,10 @@ void PacedProgrammingRun(benchmark::State& state) {
     }
     std::string device = line;
     device.pop_back();
-    platform::PosixSerialPort port;
+    platform::PosixSerialPort posix_port;
     platform::MonotonicClock clock;
+    TimedPort port(posix_port, clock);
+    port.writes.reserve(130'000);
     transfer::SerialLink link(port, clock);
     link.calibrate_delay();
     if (link.open_port(device)) {
@@ -89,6 +116,13 @@ void PacedProgrammingRun(benchmark::State& state) {
         "program: bytes sent %ld, wall %.1f s, CPU %.2f s (user %.2f, system %.2f) = "
         "%.2f%% of wall\n",
         out.bytes_sent, wall, cpu, user, system, 100.0 * cpu / wall);
+    std::vector<platform::Nanos> gaps;
+    for (std::size_t i = 1; i < port.writes.size(); ++i)
+      gaps.push_back(port.writes[i] - port.writes[i - 1]);
+    std::sort(gaps.begin(), gaps.end());
+    if (!gaps.empty())
+      std::printf("program-side gaps: min %.3f ms, median %.3f ms, max %.3f ms\n",
+                  gaps.front() / 1e6, gaps[gaps.size() / 2] / 1e6, gaps.back() / 1e6);
     std::printf("radio_sim:\n%s", report.c_str());
     state.counters["bytes"] = static_cast<double>(out.bytes_sent);
     state.counters["wall_s"] = wall;
