@@ -157,7 +157,9 @@ TEST_F(CommandLine, UsageErrorsAndHelp) {
 
 TEST_F(CommandLine, ReadFromTheRadioEqualsDecodingItsStream) {
   const std::string image = stream_file(uhf_data());
-  Sim sim("send " + image + " --start config --delay-ms 300 --fast --linger-ms 200");
+  // The radio starts well after the port is set up: the reader drops stale input once the
+  // port is open, and a loaded machine can take a while between the two.
+  Sim sim("send " + image + " --start config --delay-ms 1500 --fast --linger-ms 200");
   ASSERT_FALSE(sim.device.empty());
   const Finished f = run(dir, {"read", "OUT.DAT", "--port", sim.device, "--yes", "--trace", "t.txt"});
   EXPECT_EQ(f.status, 0) << f.err;
@@ -172,7 +174,9 @@ TEST_F(CommandLine, VerifyReportsTheChannelChangedInTheRadio) {
   changed.record(5).tx_frequency = 455.5;  // group 2, channel 1
   const std::string image = stream_file(changed);
   save("A.DAT", data);
-  Sim sim("send " + image + " --start config --delay-ms 300 --fast --linger-ms 200");
+  // The radio starts well after the port is set up: the reader drops stale input once the
+  // port is open, and a loaded machine can take a while between the two.
+  Sim sim("send " + image + " --start config --delay-ms 1500 --fast --linger-ms 200");
   ASSERT_FALSE(sim.device.empty());
   const Finished f = run(dir, {"verify", "A.DAT", "--port", sim.device, "--yes"});
   EXPECT_EQ(f.status, 1) << f.err;

@@ -115,7 +115,11 @@ TEST_P(Reading, WhatTheRadioSendsIsReadBack) {
       .write(reinterpret_cast<const char*>(stream.data()),
              static_cast<std::streamsize>(stream.size()));
 
-  Sim sim("send " + file + " --start config --delay-ms 300 --fast --prefix 55,AA --linger-ms 200");
+  // The radio starts well after the port is set up: the reader drops stale input once the
+
+  // port is open, and a loaded machine can take a while between the two.
+
+  Sim sim("send " + file + " --start config --delay-ms 1500 --fast --prefix 55,AA --linger-ms 200");
   ASSERT_FALSE(sim.device.empty());
   platform::PosixSerialPort port;
   platform::MonotonicClock clock;
