@@ -54,4 +54,24 @@ int check_command(Console& console, const std::string& path) {
   return outcome.result == 0 ? exit_success : exit_check_failed;
 }
 
+CheckedFile load_checked_file(Console& console, const std::string& path,
+                              std::string_view consequence) {
+  CheckedFile checked;
+  const LoadedFile loaded = load_data_file(path);
+  if (!loaded.data) {
+    checked.failure = report_failure(console, path, loaded.problem);
+    return checked;
+  }
+  const transfer::CheckOutcome check = transfer::check_programming_data(*loaded.data);
+  if (check.result != 0) {
+    console.err << "mdx4710: " << path << ": " << check_report(*loaded.data, check) << "; "
+                << consequence << '\n';
+    checked.failure = exit_check_failed;
+    return checked;
+  }
+  checked.image = transfer::build_radio_image(*loaded.data, check.reference_frequency);
+  checked.data = loaded.data;
+  return checked;
+}
+
 }  // namespace cli

@@ -2,17 +2,32 @@
 // programming run; prints the channel step found or what is wrong and where.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/console.h"
 #include "shell/programming_data.h"
 #include "transfer/data_check.h"
+#include "transfer/radio_image.h"
 
 namespace cli {
 
 // The check's outcome as one line: "reference frequency 6.25 kHz", or the check's message
 // with the group, channel and frequencies at fault.
 std::string check_report(const shell::ProgrammingData& data, const transfer::CheckOutcome& outcome);
+
+// A data file that passed the check, with the image programming builds from it; `data` is
+// empty when the file cannot be used, and `failure` is then the exit code.
+struct CheckedFile {
+  std::optional<shell::ProgrammingData> data;
+  transfer::RadioImage image{};
+  int failure = 0;
+};
+// Loads `path` and runs the data check; a failure is told on the console, ending with what
+// it means for the caller ("nothing was sent").
+CheckedFile load_checked_file(Console& console, const std::string& path,
+                              std::string_view consequence);
 
 // 0 when the data can be sent, 1 when the check fails or the file cannot be used as it is,
 // 2 when the file cannot be read.

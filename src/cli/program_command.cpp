@@ -69,16 +69,10 @@ RunResult program_one(Console& console, TransferServices& services, transfer::Se
 int program_command(Console& console, TransferServices& services, const shell::Options& options,
                     const ProgramArguments& arguments) {
   if (arguments.radios < 1) return report_failure(console, "--radios", "must be 1 or more");
-  const LoadedFile loaded = load_data_file(arguments.path);
-  if (!loaded.data) return report_failure(console, arguments.path, loaded.problem);
-  const shell::ProgrammingData& data = *loaded.data;
-  const transfer::CheckOutcome check = transfer::check_programming_data(data);
-  if (check.result != 0) {
-    console.err << "mdx4710: " << arguments.path << ": " << check_report(data, check)
-                << "; nothing was sent\n";
-    return exit_check_failed;
-  }
-  const transfer::RadioImage image = transfer::build_radio_image(data, check.reference_frequency);
+  const CheckedFile checked = load_checked_file(console, arguments.path, "nothing was sent");
+  if (!checked.data) return checked.failure;
+  const shell::ProgrammingData& data = *checked.data;
+  const transfer::RadioImage& image = checked.image;
 
   return with_trace(console, services, arguments.link.trace, [&](TransferServices& io) -> int {
     const PortChoice choice = choose_port(io.port, options, arguments.link.port);

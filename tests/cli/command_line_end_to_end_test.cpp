@@ -19,6 +19,7 @@
 #include "transfer/data_check.h"
 #include "transfer/image_decoder.h"
 #include "transfer/radio_image.h"
+#include "support/radio_sim_process.h"
 
 extern char** environ;
 
@@ -81,26 +82,7 @@ Finished run(const testing_support::ScratchFiles& dir, const std::vector<std::st
   return Program(dir, arguments, input).finish();
 }
 
-// radio_sim in the background; its first line is the device to use.
-struct Sim {
-  FILE* out = nullptr;
-  std::string device;
-  explicit Sim(const std::string& arguments) {
-    out = popen((std::string(MDX_RADIO_SIM) + " " + arguments).c_str(), "r");
-    char line[256] = {};
-    if (out != nullptr && std::fgets(line, sizeof line, out) != nullptr) device = line;
-    if (!device.empty() && device.back() == '\n') device.pop_back();
-  }
-  std::string finish() {
-    std::string text;
-    char buf[4096];
-    while (out != nullptr && std::fgets(buf, sizeof buf, out) != nullptr) text += buf;
-    if (out != nullptr) pclose(out);
-    out = nullptr;
-    return text;
-  }
-  ~Sim() { finish(); }
-};
+using Sim = testing_support::RadioSimProcess;
 
 struct CommandLine : ::testing::Test, cli_testing::CliFixture {
   std::string stream_file(const shell::ProgrammingData& data) {

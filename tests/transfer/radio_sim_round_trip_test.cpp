@@ -14,33 +14,12 @@
 #include "transfer/data_difference.h"
 #include "transfer/image_decoder.h"
 #include "transfer/image_transfer.h"
+#include "support/radio_sim_process.h"
 
 namespace transfer {
 namespace {
 
-// radio_sim running in the background: its first line is the device to open.
-struct Sim {
-  FILE* out = nullptr;
-  std::string device;
-  explicit Sim(const std::string& arguments) {
-    out = popen((std::string(MDX_RADIO_SIM) + " " + arguments).c_str(), "r");
-    char line[256] = {};
-    if (out != nullptr && std::fgets(line, sizeof line, out) != nullptr) device = line;
-    if (!device.empty() && device.back() == '\n') device.pop_back();
-  }
-  // The rest of its report, once it has finished.
-  std::string finish() {
-    std::string text;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, out) != nullptr) text += buf;
-    pclose(out);
-    out = nullptr;
-    return text;
-  }
-  ~Sim() {
-    if (out != nullptr) pclose(out);
-  }
-};
+using Sim = testing_support::RadioSimProcess;
 
 std::string temp_path(const char* name) {
   return ::testing::TempDir() + name + std::to_string(getpid());

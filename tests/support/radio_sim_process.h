@@ -1,0 +1,34 @@
+// tools/radio_sim run in the background for round-trip tests: its first line names the
+// pseudo-terminal to open, the rest is its report once it has finished.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace testing_support {
+
+struct RadioSimProcess {
+  FILE* out = nullptr;
+  std::string device;
+
+  explicit RadioSimProcess(const std::string& arguments) {
+    out = popen((std::string(MDX_RADIO_SIM) + " " + arguments).c_str(), "r");
+    char line[256] = {};
+    if (out != nullptr && std::fgets(line, sizeof line, out) != nullptr) device = line;
+    if (!device.empty() && device.back() == '\n') device.pop_back();
+  }
+  RadioSimProcess(const RadioSimProcess&) = delete;
+  RadioSimProcess& operator=(const RadioSimProcess&) = delete;
+  ~RadioSimProcess() { finish(); }
+
+  std::string finish() {
+    std::string text;
+    char buf[4096];
+    while (out != nullptr && std::fgets(buf, sizeof buf, out) != nullptr) text += buf;
+    if (out != nullptr) pclose(out);
+    out = nullptr;
+    return text;
+  }
+};
+
+}  // namespace testing_support
