@@ -5,6 +5,12 @@
 
 namespace shell {
 
+int selected_port_for(int ports_found) {
+  if (ports_found == 1 || ports_found == 3) return 1;
+  if (ports_found == 2) return 2;
+  return 0;
+}
+
 void clear_all_channels(App& app) {
   clear_channel_records(app.data);
   app.state.current_group = 1;

@@ -59,6 +59,10 @@ struct App {
   platform::Clock* clock = nullptr;
 };
 
+// The port used when the program starts: COM1 when it was found, else COM2 when found, else
+// none (ports_found: 0 none, 1 COM1, 2 COM2, 3 both).
+int selected_port_for(int ports_found);
+
 // Defaults of all data: one group of 12 empty channels, UHF, KV7700, monochrome.
 void reset_to_defaults(App& app);
 // Clears all 200 records and the emergency designation; current group/channel/record = 1.

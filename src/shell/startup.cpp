@@ -15,16 +15,9 @@ constexpr std::string_view notice_line = "Programming software for KV7700 / VR58
 
 }  // namespace
 
-int selected_port_for(int ports_found) {
-  if (ports_found == 1 || ports_found == 3) return 1;
-  if (ports_found == 2) return 2;
-  return 0;
-}
-
 void start_up(App& app) {
   app.state.io_error = 0;
-  transfer::detect_serial_ports(app);
-  app.state.selected_port = selected_port_for(app.state.ports_found);
+  transfer::detect_serial_ports(app);  // also selects the port found first
   reset_to_defaults(app);
   app.ui.init_menus();
   app.ui.init_windows();

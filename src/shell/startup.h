@@ -6,10 +6,6 @@
 
 namespace shell {
 
-// The port used when the program starts: COM1 when it was found, else COM2 when found, else
-// none (ports_found: 0 none, 1 COM1, 2 COM2, 3 both).
-int selected_port_for(int ports_found);
-
 // Everything before the main loop.
 void start_up(App& app);
 // Sets colour_display (-1 colour, 0 monochrome), builds the menu bar and clears the screen

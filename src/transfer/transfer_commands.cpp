@@ -69,15 +69,14 @@ bool retry_after_failure(shell::App& app, const std::string& why) {
 }  // namespace
 
 void detect_serial_ports(shell::App& app) {
-  if (app.serial_port == nullptr) return;
-  const DetectedPorts d =
-      detect_ports(*app.serial_port, app.options.com1_device, app.options.com2_device);
-  app.state.ports_found = d.ports_found;
-  if (!d.com1.empty()) app.state.com1_base = d.com1;
-  if (!d.com2.empty()) app.state.com2_base = d.com2;
-  app.state.selected_port = d.ports_found == 1 || d.ports_found == 3 ? 1
-                            : d.ports_found == 2                     ? 2
-                                                                     : 0;
+  if (app.serial_port != nullptr) {
+    const DetectedPorts d =
+        detect_ports(*app.serial_port, app.options.com1_device, app.options.com2_device);
+    app.state.ports_found = d.ports_found;
+    if (!d.com1.empty()) app.state.com1_base = d.com1;
+    if (!d.com2.empty()) app.state.com2_base = d.com2;
+  }
+  app.state.selected_port = shell::selected_port_for(app.state.ports_found);
 }
 
 void program_command(shell::App& app) {
