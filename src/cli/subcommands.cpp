@@ -1,11 +1,14 @@
 // Registration of the subcommands and their dispatch.
 #include "cli/subcommands.h"
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "cli/check_command.h"
 #include "cli/print_command.h"
 #include "platform/clock.h"
+#include "platform/descriptor_output.h"
 #include "platform/interrupt_flag.h"
 #include "platform/posix_serial_port.h"
 #include "platform/standard_streams.h"
@@ -94,6 +97,10 @@ bool Subcommands::chosen() const {
 }
 
 int Subcommands::run(Environment& environment, const shell::Options& options) {
+  return finish_output(environment.console, run_chosen(environment, options));
+}
+
+int Subcommands::run_chosen(Environment& environment, const shell::Options& options) {
   Console& console = environment.console;
   TransferServices& services = environment.services;
   // --trace before the subcommand serves as well as after it.
@@ -112,17 +119,26 @@ int Subcommands::run(Environment& environment, const shell::Options& options) {
 }
 
 int parse_failure(CLI::App& app, const CLI::ParseError& error) {
-  return app.exit(error) == 0 ? exit_success : exit_usage_or_io;
+  // --help and --version are output like any other: a failure to write them is reported.
+  platform::DescriptorOutput out_buffer(STDOUT_FILENO);
+  std::ostream out(&out_buffer);
+  Console console{std::cin, out, std::cerr};
+  console.out_failure = [&out_buffer] { return out_buffer.error(); };
+  return finish_output(console, app.exit(error, out, std::cerr) == 0 ? exit_success
+                                                                      : exit_usage_or_io);
 }
 
 int run_on_this_machine(Subcommands& subcommands, const shell::Options& options) {
   std::ios::sync_with_stdio(true);
+  platform::DescriptorOutput out_buffer(STDOUT_FILENO);
+  std::ostream out(&out_buffer);
   Console console{std::cin,
-                  std::cout,
+                  out,
                   std::cerr,
                   platform::standard_input_is_terminal(),
                   platform::standard_output_is_terminal(),
                   platform::standard_error_is_terminal()};
+  console.out_failure = [&out_buffer] { return out_buffer.error(); };
   platform::PosixSerialPort port;
   platform::MonotonicClock clock;
   platform::catch_interrupts();
