@@ -41,7 +41,9 @@ LoadedFile load_data_file(const std::string& path) {
   return loaded;
 }
 
-bool is_standard_output(const std::string& path) { return path.empty() || path == "-"; }
+bool is_standard_output(const std::string& path) {
+  return path.empty() || path == "-";
+}
 
 bool write_output(Console& console, const std::string& path, std::string_view bytes) {
   if (is_standard_output(path)) {
@@ -62,9 +64,10 @@ bool may_replace(Console& console, const std::string& path, bool force) {
       path.find('/') == std::string::npos ? platform::find_file(path).value_or(path) : path;
   const platform::PathKind kind = platform::path_kind(existing);
   if (kind == platform::PathKind::none || kind == platform::PathKind::other) return true;
-  report_failure(console, path,
-                 (existing == path ? std::string("already exists") : "already exists as " + existing) +
-                     "; add --force to replace it");
+  report_failure(
+      console, path,
+      (existing == path ? std::string("already exists") : "already exists as " + existing) +
+          "; add --force to replace it");
   return false;
 }
 

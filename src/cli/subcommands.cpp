@@ -124,8 +124,8 @@ int parse_failure(CLI::App& app, const CLI::ParseError& error) {
   std::ostream out(&out_buffer);
   Console console{std::cin, out, std::cerr};
   console.out_failure = [&out_buffer] { return out_buffer.error(); };
-  return finish_output(console, app.exit(error, out, std::cerr) == 0 ? exit_success
-                                                                      : exit_usage_or_io);
+  return finish_output(console,
+                       app.exit(error, out, std::cerr) == 0 ? exit_success : exit_usage_or_io);
 }
 
 int run_on_this_machine(Subcommands& subcommands, const shell::Options& options) {

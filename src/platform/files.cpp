@@ -3,15 +3,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <climits>
-#include <strings.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace platform {
@@ -68,7 +67,8 @@ std::string file_error_message(const FileError& error) {
     case FileError::Kind::disk_full: return "Disk is full|";
     case FileError::Kind::write_protected: return "Disk is write-protected|";
     case FileError::Kind::not_ready: return "Disk is not ready|";
-    case FileError::Kind::read_only: return "the file is read-only.|";
+    case FileError::Kind::read_only:
+      return "the file is read-only.|";
     case FileError::Kind::folder_closed:
       return "the folder takes no new files, and a save needs|"
              "room for a new copy beside the old one.|";
@@ -162,8 +162,7 @@ FileList list_files_with_extension(std::string_view extension, std::size_t limit
     return c != 0 ? c < 0 : a < b;
   });
   // One name, one file: the first spelling of each name stays, as find_file finds it.
-  list.names.erase(std::unique(list.names.begin(), list.names.end(), same_name),
-                   list.names.end());
+  list.names.erase(std::unique(list.names.begin(), list.names.end(), same_name), list.names.end());
   if (list.names.size() > limit) list.names.resize(limit);
   return list;
 }
@@ -232,9 +231,8 @@ bool temporary_of(std::string_view name, std::string_view base) {
       name.substr(base.size() + 2, name.size() - base.size() - 2 - suffix.size());
   const std::size_t dash = middle.find('-');
   auto digits = [](std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-      return c >= '0' && c <= '9';
-    });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
   return dash != std::string_view::npos && digits(middle.substr(0, dash)) &&
          digits(middle.substr(dash + 1));
@@ -371,4 +369,3 @@ FileError write_output_file(const std::string& path, std::string_view bytes) {
 }
 
 }  // namespace platform
-

@@ -130,7 +130,7 @@ TEST(AutomaticCopies, ASplitToneShownWithTheChannelIsNeverReplaced) {
     bool split;
   };
   const Case cases[] = {
-      {2, 13, 2, 20, true},  {2, 13, 3, 13, true},  {3, 5, 4, 5, true}, {1, 1, 2, 20, true},
+      {2, 13, 2, 20, true},  {2, 13, 3, 13, true},  {3, 5, 4, 5, true},   {1, 1, 2, 20, true},
       {2, 13, 2, 13, false}, {2, 13, 1, 13, false}, {2, 13, 1, 1, false},
   };
   for (const Case& c : cases) {

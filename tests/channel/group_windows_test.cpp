@@ -129,8 +129,8 @@ TEST_F(GroupWindows, LongAndShortGroupsFromAFileSurviveOk) {
     std::vector<int> layout;
     std::string keys_before_enter;  // typed into the first field ("" types nothing)
   };
-  for (const Case& c : {Case{{150, 50}, ""}, Case{{150, 50}, "150"}, Case{{5, 195}, ""},
-                        Case{{200}, ""}}) {
+  for (const Case& c :
+       {Case{{150, 50}, ""}, Case{{150, 50}, "150"}, Case{{5, 195}, ""}, Case{{200}, ""}}) {
     SCOPED_TRACE(std::to_string(c.layout.front()) + " typed " + c.keys_before_enter);
     TestApp u;
     u.app.ui.init_windows();

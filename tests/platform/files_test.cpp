@@ -119,8 +119,7 @@ TEST(AtomicFile, AReadOnlyFileIsNotReplaced) {
   if (::geteuid() == 0) {
     ::chmod(".", 0777);
     EXPECT_TRUE(as_ordinary_user([] {
-      return platform::write_file_atomically("RO.DAT", "other").kind ==
-             FileError::Kind::read_only;
+      return platform::write_file_atomically("RO.DAT", "other").kind == FileError::Kind::read_only;
     }));
     EXPECT_EQ(platform::read_file("RO.DAT"), "new");
     ::chmod("RO.DAT", 0666);
