@@ -17,7 +17,8 @@ namespace cli {
 
 const char* const exit_status_help =
     "Exit status: 0 success; 1 the data check failed or the radio differs from the file;\n"
-    "2 bad arguments, or a file, device or link that cannot be used; 130 stopped with Ctrl-C.";
+    "2 bad arguments, or a file, device or link that cannot be used; 130 stopped with Ctrl-C;\n"
+    "141 the reader of standard output stopped early.";
 
 namespace {
 
@@ -65,13 +66,14 @@ Subcommands::Subcommands(CLI::App& app) {
   print_ = app.add_subcommand("print", "Write the printed listing of a data file");
   print_->add_option("FILE", data_file_, "Data file (.DAT)")->required();
   print_->add_option("-o,--output", output_,
-                     "Write the listing to this file (default: standard output)")
+                     "Write the listing to this file, device or FIFO (default, or -: standard "
+                     "output)")
       ->option_text("FILE");
 
   image_ = app.add_subcommand("image", "Write the byte stream that programming sends for a data file");
   image_->add_option("FILE", image_arguments_.path, "Data file (.DAT)")->required();
   image_->add_option("-o,--output", image_arguments_.output,
-                     "Write to this file (default: standard output)")
+                     "Write to this file, device or FIFO (default, or -: standard output)")
       ->option_text("FILE");
   image_->add_flag("--records", image_arguments_.records,
                    "The 484 image records as hex lines with their addresses instead");
@@ -79,7 +81,8 @@ Subcommands::Subcommands(CLI::App& app) {
   decode_ = app.add_subcommand("decode", "Turn a captured image stream back into a data file");
   decode_->add_option("STREAM", decode_arguments_.stream,
                       "Captured bytes, starting at the header 60 70 80")->required();
-  decode_->add_option("-o,--output", decode_arguments_.output, "Data file to write (.DAT)")
+  decode_->add_option("-o,--output", decode_arguments_.output,
+                      "Data file to write (.DAT), or - for standard output")
       ->option_text("FILE")
       ->required();
   decode_->add_flag("-f,--force", decode_arguments_.force, "Replace an existing file");
