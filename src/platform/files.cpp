@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,7 +35,27 @@ FileError error_of_kind(FileError::Kind kind, int error_number) {
   return e;
 }
 
+// A file size limit (ulimit -f) would end the program with SIGXFSZ in the middle of a save,
+// and the data set on screen with it; while the signal is ignored, the write fails with
+// EFBIG and is reported like any other disk error.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, &old_);
+  }
+  ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &old_, nullptr); }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction old_ {};
+};
+
 FileError write_all(int fd, std::string_view bytes) {
+  const FileSizeSignalIgnored no_file_size_signal;
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
@@ -284,6 +305,11 @@ FileError AtomicFile::open() {
   if (replacing && S_ISREG(old.st_mode) && !mode_lets_me_write(old))
     return error_of_kind(FileError::Kind::read_only, EACCES);
   remove_stale_temporaries(directory, base);
+  // Saved through a link, the name's own temporaries beside the link go too.
+  if (destination_ != target_) {
+    const std::string link_directory = directory_part(target_);
+    remove_stale_temporaries(link_directory, target_.substr(link_directory.size()));
+  }
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary_ = directory + "." + base + "." + std::to_string(::getpid()) + "-" +
                  std::to_string(attempt) + ".tmp";

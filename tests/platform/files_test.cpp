@@ -154,6 +154,8 @@ TEST(AtomicFile, ALinkStaysALinkAndTheFileItPointsToIsReplaced) {
   std::filesystem::create_symlink("../X.DAT", "real/deeper/UP.DAT");
   std::filesystem::create_symlink("real/deeper/UP.DAT", "CHAIN.DAT");
   std::filesystem::create_symlink("real/NEW.DAT", "DANGLING.DAT");
+  put(".LINK.DAT.77-0.tmp", "left beside the link");
+  put("real/.X.DAT.77-1.tmp", "left beside the file");
   EXPECT_FALSE(platform::write_file_atomically("link.dat", "new"));
   EXPECT_TRUE(std::filesystem::is_symlink("LINK.DAT"));
   EXPECT_EQ(platform::read_file("real/X.DAT"), "new");
@@ -218,16 +220,17 @@ TEST(AtomicFile, DiscardKeepsTheOlderFile) {
 TEST(AtomicFile, AFailedWriteIsReportedAndTheOlderFileStays) {
   testing_support::ScratchDirectory dir;
   put("KEEP.DAT", "old bytes");
-  // A file size limit makes the write fail half-way, as a full disk would.
+  // A file size limit makes the write fail half-way, as a full disk would; its signal,
+  // left at its default here, does not end the program.
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_DFL);
   rlimit small = saved;
   small.rlim_cur = 100;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   const FileError e = platform::write_file_atomically("KEEP.DAT", std::string(5000, 'x'));
   ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(std::signal(SIGXFSZ, old_handler), SIG_DFL) << "the signal's action is given back";
   EXPECT_EQ(e.kind, FileError::Kind::other);
   EXPECT_EQ(platform::file_error_message(e), "File too large|");
   EXPECT_EQ(platform::read_file("KEEP.DAT"), "old bytes");
