@@ -51,9 +51,16 @@ bool fill_tx_frequency(ScreenChannel& w, double rx_value) {
   return true;
 }
 
+bool has_split_tone(const shell::ChannelRecord& channel) {
+  return channel.tx_tone_type > no_tone && (channel.tx_tone_type != channel.rx_tone_type ||
+                                            channel.tx_tone_code != channel.rx_tone_code);
+}
+
 bool copy_rx_tone(ScreenChannel& w, int leaving_field) {
   if (w.tone_copied) return false;
-  const bool from_type = leaving_field == 2 && w.rx_tone_type > no_tone;
+  // Like the TX frequency, a TX tone of the channel's own is never overwritten by walking
+  // through the fields.
+  const bool from_type = leaving_field == 2 && w.rx_tone_type > no_tone && !w.split_tone;
   const bool from_code = leaving_field == 14 && w.tx_tone_type == no_tone;
   if (!from_type && !from_code) return false;
   w.tone_copied = true;

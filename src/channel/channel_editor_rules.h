@@ -37,8 +37,12 @@ std::int16_t next_ani_emergency(const ScreenChannel& w, std::int16_t stepped);
 // becomes the RX text. Returns true when it did.
 bool fill_tx_frequency(ScreenChannel& w, double rx_value);
 
+// Whether a channel holds a TX tone that differs from its RX tone (a split-tone channel).
+bool has_split_tone(const shell::ChannelRecord& channel);
+
 // Leaving RX Tone Type (field 2) or the RX tone code (field 14) with Up or Down: the first
-// time per displayed channel the RX tone is copied to TX. Returns true when it was.
+// time per displayed channel the RX tone is copied to TX, unless the channel was shown with
+// a split tone, whose TX tone stays. Returns true when it was.
 bool copy_rx_tone(ScreenChannel& w, int leaving_field);
 
 struct ChannelPosition {

@@ -2,6 +2,7 @@
 #include "channel/channel_editor_view.h"
 
 #include "channel/channel_editor_layout.h"
+#include "channel/channel_editor_rules.h"
 #include "channel/field_display.h"
 #include "channel/frequency_text.h"
 #include "shell/number_text.h"
@@ -92,6 +93,7 @@ void load_working_copy(ChannelEditor& ed) {
   w.tx_tone_type = r.tx_tone_type;
   w.rx_tone_code = r.rx_tone_code;
   w.tx_tone_code = r.tx_tone_code;
+  w.split_tone = has_split_tone(r);
   w.tx_timer = r.tx_timer;
   w.tx_inhibit_timer = r.tx_inhibit_timer;
   w.lockout = r.lockout;

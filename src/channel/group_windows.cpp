@@ -103,11 +103,26 @@ void edit_channel_counts(shell::App& app) {
   ui.window_print(1, " Number of channels in groups");
   ui.window_locate(2, 3);
   ui.window_print(1, "[Default is 12 channels/group]");
+  // A data file may hold a group of up to 200 channels: such a count gets a three-character
+  // field, so that it is shown in full and kept as it is while nobody types into it.
+  std::vector<int> counts_shown;
+  std::vector<std::string> texts_shown;
   for (int g = 1; g <= n; ++g) {
+    const int count = app.data.channels_per_group[static_cast<std::size_t>(g)];
+    const int length = count > max_channels_per_group ? 3 : 2;
     show_field_label(app, 1, dialog_channel_counts, g);
-    ui.open_edit_field(g, count_text(app.data.channels_per_group[static_cast<std::size_t>(g)]),
-                       g + 3, 23, 0, 0, 2, 2);
+    ui.open_edit_field(g, count_text(count), g + 3, 23, 0, 0, length, length);
+    counts_shown.push_back(count);
+    texts_shown.push_back(ui.edit_field_text(g));
   }
+  auto changed = [&](int field) {
+    return ui.edit_field_text(field) != texts_shown[static_cast<std::size_t>(field - 1)];
+  };
+  // The count a field stands for: the one it showed while unchanged, else what was typed.
+  auto field_count = [&](int field) {
+    return changed(field) ? count_value(ui.edit_field_text(field))
+                          : counts_shown[static_cast<std::size_t>(field - 1)];
+  };
   ui.open_button(ok_button, 2, "OK", n + 5, 10, 0, 0, ui::button_push);
   ui.open_button(cancel_button, 1, "Cancel", n + 5, 20, 0, 0, ui::button_push);
 
@@ -127,8 +142,9 @@ void edit_channel_counts(shell::App& app) {
     f.current_button = 0;
     f.current_edit_field = field;
   };
-  // The count of a field must be 12..99; otherwise the message, and the focus stays there.
+  // A changed count must be 12..99; otherwise the message, and the focus stays there.
   auto field_passes = [&](int field) {
+    if (!changed(field)) return true;
     const int value = count_value(ui.edit_field_text(field));
     if (value >= min_channels_per_group && value <= max_channels_per_group) return true;
     app.state.help_context = 5;
@@ -139,7 +155,7 @@ void edit_channel_counts(shell::App& app) {
   // Stores the counts and moves the records; false when the total is over 200.
   auto apply = [&]() {
     std::vector<int> counts;
-    for (int g = 1; g <= n; ++g) counts.push_back(count_value(ui.edit_field_text(g)));
+    for (int g = 1; g <= n; ++g) counts.push_back(field_count(g));
     if (apply_channel_counts(app.data, counts)) return true;
     app.state.help_context = 4;
     common::show_message(app);

@@ -1,6 +1,8 @@
 // Messages of the command-line mode on standard error.
 #include "cli/console.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 namespace cli {
@@ -24,6 +26,17 @@ int report_failure(Console& console, std::string_view subject, std::string_view 
   console.err << "mdx4710: " << subject << ": " << reason << '\n';
   console.err.flush();
   return exit_usage_or_io;
+}
+
+int finish_output(Console& console, int status) {
+  console.out.flush();
+  if (console.out) return status;
+  const int error_number = console.out_failure();
+  if (error_number == EPIPE) return exit_broken_pipe;
+  std::string reason = "cannot be written";
+  if (error_number != 0) reason += std::string(": ") + std::strerror(error_number);
+  report_failure(console, "standard output", reason);
+  return status == exit_success ? exit_usage_or_io : status;
 }
 
 }  // namespace cli

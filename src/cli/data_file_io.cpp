@@ -1,6 +1,7 @@
 // Loading and writing data files and outputs for the subcommands.
 #include "cli/data_file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ostream>
 
@@ -11,7 +12,9 @@ namespace cli {
 
 LoadedFile load_data_file(const std::string& path) {
   LoadedFile loaded;
-  const platform::FileContents contents = platform::read_file_contents(path);
+  const std::string found =
+      path.find('/') == std::string::npos ? platform::find_file(path).value_or(path) : path;
+  const platform::FileContents contents = platform::read_file_contents(found);
   if (contents.error) {
     loaded.unreadable = true;
     loaded.problem = contents.error.error_number == ENOENT ? std::string("no such file")
@@ -38,48 +41,42 @@ LoadedFile load_data_file(const std::string& path) {
   return loaded;
 }
 
-bool write_file(Console& console, const std::string& path, std::string_view bytes) {
-  // A bare name is a file of the current directory, found whatever its letter case, as the
-  // full-screen program finds it.
-  platform::AtomicFile file = path.find('/') == std::string::npos
-                                  ? platform::AtomicFile(path)
-                                  : platform::AtomicFile::for_path(path);
-  platform::FileError error = file.open();
-  if (!error) error = file.write(bytes);
-  if (!error) error = file.commit();
+bool is_standard_output(const std::string& path) {
+  return path.empty() || path == "-";
+}
+
+bool write_output(Console& console, const std::string& path, std::string_view bytes) {
+  if (is_standard_output(path)) {
+    console.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    console.out.flush();
+    return static_cast<bool>(console.out);
+  }
+  const platform::FileError error = platform::write_output_file(path, bytes);
   if (!error) return true;
-  file.discard();
   report_failure(console, path, "cannot be written: " + reason(error));
   return false;
 }
 
-bool write_output(Console& console, const std::string& path, std::string_view bytes) {
-  if (!path.empty()) return write_file(console, path, bytes);
-  console.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  console.out.flush();
-  if (console.out) return true;
-  report_failure(console, "standard output", "cannot be written");
-  return false;
-}
-
 bool may_replace(Console& console, const std::string& path, bool force) {
-  if (force) return true;
-  if (path.find('/') == std::string::npos) {
-    // A bare name is a file of the current directory, found whatever its letter case.
-    const std::optional<std::string> existing = platform::find_file(path);
-    if (!existing) return true;
-    report_failure(console, path,
-                   (*existing == path ? std::string("already exists") : "already exists as " + *existing) +
-                       "; add --force to replace it");
-    return false;
-  }
-  if (platform::probe_file(path).error_number == ENOENT) return true;
-  report_failure(console, path, "already exists; add --force to replace it");
+  if (force || is_standard_output(path)) return true;
+  // A bare name is a file of the current directory, found whatever its letter case.
+  const std::string existing =
+      path.find('/') == std::string::npos ? platform::find_file(path).value_or(path) : path;
+  const platform::PathKind kind = platform::path_kind(existing);
+  if (kind == platform::PathKind::none || kind == platform::PathKind::other) return true;
+  report_failure(
+      console, path,
+      (existing == path ? std::string("already exists") : "already exists as " + existing) +
+          "; add --force to replace it");
   return false;
 }
 
 std::string reason(const platform::FileError& error) {
-  return one_line(platform::file_error_message(error));
+  // The lines of a message box make one sentence here.
+  std::string text = platform::file_error_message(error);
+  if (!text.empty() && text.back() == '|') text.pop_back();
+  std::replace(text.begin(), text.end(), '|', ' ');
+  return text;
 }
 
 }  // namespace cli

@@ -18,23 +18,27 @@ struct LoadedFile {
   bool unreadable = false;  // the file could not be read at all (rather than a bad content)
 };
 
-// Reads `path` over the default data set. A file the loader refuses (not a data file, an
-// impossible group layout) and a file that ends early are both problems: sending a radio
-// half a data set would lose the rest of it.
+// Reads `path` over the default data set. A bare name is a file of the current directory
+// found whatever its letter case, as File > Load sees it; a path is used as given. A file
+// the loader refuses (not a data file, an impossible group layout) and a file that ends
+// early are both problems: sending a radio half a data set would lose the rest of it.
 LoadedFile load_data_file(const std::string& path);
 
-// Writes `bytes` to `path` through a temporary file renamed over it when complete; an error
-// is reported on the console and leaves any older file as it was. True when written.
-bool write_file(Console& console, const std::string& path, std::string_view bytes);
-
-// To `path` with write_file, or to standard output when `path` is empty.
+// Writes `bytes` to the output `path` names (platform::write_output_file: a regular file is
+// replaced through a temporary file, a device or FIFO written as a stream), or to standard
+// output when `path` is empty or "-". A file error is reported on the console and leaves any
+// older file as it was; a failure of standard output is left to finish_output. True when
+// written.
 bool write_output(Console& console, const std::string& path, std::string_view bytes);
 
+// Whether `path` means standard output: "" (no --output) or "-".
+bool is_standard_output(const std::string& path);
+
 // Refuses (on the console) to replace an existing file unless `force`; true when the
-// caller may write `path`.
+// caller may write `path`. Standard output, a device or a FIFO replaces nothing.
 bool may_replace(Console& console, const std::string& path, bool force);
 
-// A file error in words: "Disk is full", "Permission denied".
+// A file error in words on one line: "Disk is full", "Permission denied".
 std::string reason(const platform::FileError& error);
 
 }  // namespace cli

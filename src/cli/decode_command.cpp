@@ -30,7 +30,7 @@ int decode_command(Console& console, const DecodeArguments& arguments) {
       shell::ProgrammingData{});
   if (!decoded.ok) return report_failure(console, arguments.stream, decoded.failure);
   if (!may_replace(console, arguments.output, arguments.force)) return exit_usage_or_io;
-  if (!write_file(console, arguments.output, files::data_file_bytes(decoded.data)))
+  if (!write_output(console, arguments.output, files::data_file_bytes(decoded.data)))
     return exit_usage_or_io;
   if (decoded.data.radio_model == shell::model_vr580)
     console.err << "mdx4710: " << arguments.output

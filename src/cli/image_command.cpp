@@ -26,7 +26,7 @@ std::string record_lines(const transfer::RadioImage& image) {
 }
 
 int image_command(Console& console, const ImageArguments& arguments) {
-  if (!arguments.records && arguments.output.empty() && console.out_is_terminal)
+  if (!arguments.records && is_standard_output(arguments.output) && console.out_is_terminal)
     return report_failure(console, "image",
                           "the stream is binary: name a file with --output, redirect standard "
                           "output, or add --records for hex lines");

@@ -27,7 +27,7 @@ int read_command(Console& console, TransferServices& services, const shell::Opti
     if (!decoded.ok)
       return report_failure(console, arguments.output,
                             "not written: the radio sent an impossible image: " + decoded.failure);
-    if (!write_file(console, arguments.output, files::data_file_bytes(decoded.data)))
+    if (!write_output(console, arguments.output, files::data_file_bytes(decoded.data)))
       return exit_usage_or_io;
     const shell::ProgrammingData& d = decoded.data;
     console.err << arguments.output << ": saved a "

@@ -1,11 +1,14 @@
 // Registration of the subcommands and their dispatch.
 #include "cli/subcommands.h"
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "cli/check_command.h"
 #include "cli/print_command.h"
 #include "platform/clock.h"
+#include "platform/descriptor_output.h"
 #include "platform/interrupt_flag.h"
 #include "platform/posix_serial_port.h"
 #include "platform/standard_streams.h"
@@ -14,7 +17,8 @@ namespace cli {
 
 const char* const exit_status_help =
     "Exit status: 0 success; 1 the data check failed or the radio differs from the file;\n"
-    "2 bad arguments, or a file, device or link that cannot be used; 130 stopped with Ctrl-C.";
+    "2 bad arguments, or a file, device or link that cannot be used; 130 stopped with Ctrl-C;\n"
+    "141 the reader of standard output stopped early.";
 
 namespace {
 
@@ -62,13 +66,14 @@ Subcommands::Subcommands(CLI::App& app) {
   print_ = app.add_subcommand("print", "Write the printed listing of a data file");
   print_->add_option("FILE", data_file_, "Data file (.DAT)")->required();
   print_->add_option("-o,--output", output_,
-                     "Write the listing to this file (default: standard output)")
+                     "Write the listing to this file, device or FIFO (default, or -: standard "
+                     "output)")
       ->option_text("FILE");
 
   image_ = app.add_subcommand("image", "Write the byte stream that programming sends for a data file");
   image_->add_option("FILE", image_arguments_.path, "Data file (.DAT)")->required();
   image_->add_option("-o,--output", image_arguments_.output,
-                     "Write to this file (default: standard output)")
+                     "Write to this file, device or FIFO (default, or -: standard output)")
       ->option_text("FILE");
   image_->add_flag("--records", image_arguments_.records,
                    "The 484 image records as hex lines with their addresses instead");
@@ -76,7 +81,8 @@ Subcommands::Subcommands(CLI::App& app) {
   decode_ = app.add_subcommand("decode", "Turn a captured image stream back into a data file");
   decode_->add_option("STREAM", decode_arguments_.stream,
                       "Captured bytes, starting at the header 60 70 80")->required();
-  decode_->add_option("-o,--output", decode_arguments_.output, "Data file to write (.DAT)")
+  decode_->add_option("-o,--output", decode_arguments_.output,
+                      "Data file to write (.DAT), or - for standard output")
       ->option_text("FILE")
       ->required();
   decode_->add_flag("-f,--force", decode_arguments_.force, "Replace an existing file");
@@ -94,6 +100,10 @@ bool Subcommands::chosen() const {
 }
 
 int Subcommands::run(Environment& environment, const shell::Options& options) {
+  return finish_output(environment.console, run_chosen(environment, options));
+}
+
+int Subcommands::run_chosen(Environment& environment, const shell::Options& options) {
   Console& console = environment.console;
   TransferServices& services = environment.services;
   // --trace before the subcommand serves as well as after it.
@@ -112,17 +122,26 @@ int Subcommands::run(Environment& environment, const shell::Options& options) {
 }
 
 int parse_failure(CLI::App& app, const CLI::ParseError& error) {
-  return app.exit(error) == 0 ? exit_success : exit_usage_or_io;
+  // --help and --version are output like any other: a failure to write them is reported.
+  platform::DescriptorOutput out_buffer(STDOUT_FILENO);
+  std::ostream out(&out_buffer);
+  Console console{std::cin, out, std::cerr};
+  console.out_failure = [&out_buffer] { return out_buffer.error(); };
+  return finish_output(console,
+                       app.exit(error, out, std::cerr) == 0 ? exit_success : exit_usage_or_io);
 }
 
 int run_on_this_machine(Subcommands& subcommands, const shell::Options& options) {
   std::ios::sync_with_stdio(true);
+  platform::DescriptorOutput out_buffer(STDOUT_FILENO);
+  std::ostream out(&out_buffer);
   Console console{std::cin,
-                  std::cout,
+                  out,
                   std::cerr,
                   platform::standard_input_is_terminal(),
                   platform::standard_output_is_terminal(),
                   platform::standard_error_is_terminal()};
+  console.out_failure = [&out_buffer] { return out_buffer.error(); };
   platform::PosixSerialPort port;
   platform::MonotonicClock clock;
   platform::catch_interrupts();

@@ -31,10 +31,13 @@ class Subcommands {
 
   // After parsing: true when the command line named a subcommand.
   bool chosen() const;
-  // Runs the chosen subcommand; its exit status.
+  // Runs the chosen subcommand and finishes its standard output (finish_output); its exit
+  // status.
   int run(Environment& environment, const shell::Options& options);
 
  private:
+  int run_chosen(Environment& environment, const shell::Options& options);
+
   CLI::App* check_ = nullptr;
   CLI::App* print_ = nullptr;
   CLI::App* image_ = nullptr;

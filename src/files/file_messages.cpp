@@ -7,7 +7,9 @@ namespace files {
 
 std::string file_error_text(const platform::FileError& error, std::string_view action,
                             std::string_view file_name) {
-  return "Cannot " + std::string(action) + " " + std::string(file_name) + ":|" +
+  // "Cannot save RO.DAT: the file is read-only." fits on one line.
+  const char* separator = error.kind == platform::FileError::Kind::read_only ? ": " : ":|";
+  return "Cannot " + std::string(action) + " " + std::string(file_name) + separator +
          platform::file_error_message(error);
 }
 
@@ -40,6 +42,8 @@ void show_file_error(shell::App& app, const platform::FileError& error, std::str
     case platform::FileError::Kind::not_ready:
       app.ui.alert_box(4, platform::file_error_message(error), 6, 35, 9, 55, "Cancel");
       return;
+    case platform::FileError::Kind::read_only:
+    case platform::FileError::Kind::folder_closed:
     case platform::FileError::Kind::other:
       show_fitted_message(app, file_error_text(error, action, file_name), "Cancel");
       return;

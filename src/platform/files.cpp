@@ -3,14 +3,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
-#include <strings.h>
 
 namespace platform {
 
@@ -25,6 +27,45 @@ bool same_name(std::string_view a, std::string_view b) {
 }
 
 FileError error_now() { return file_error_from_errno(errno); }
+
+FileError error_of_kind(FileError::Kind kind, int error_number) {
+  FileError e;
+  e.kind = kind;
+  e.error_number = error_number;
+  return e;
+}
+
+// A file size limit (ulimit -f) would end the program with SIGXFSZ in the middle of a save,
+// and the data set on screen with it; while the signal is ignored, the write fails with
+// EFBIG and is reported like any other disk error.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, &old_);
+  }
+  ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &old_, nullptr); }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction old_ {};
+};
+
+FileError write_all(int fd, std::string_view bytes) {
+  const FileSizeSignalIgnored no_file_size_signal;
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return error_now();
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -47,6 +88,11 @@ std::string file_error_message(const FileError& error) {
     case FileError::Kind::disk_full: return "Disk is full|";
     case FileError::Kind::write_protected: return "Disk is write-protected|";
     case FileError::Kind::not_ready: return "Disk is not ready|";
+    case FileError::Kind::read_only:
+      return "the file is read-only.|";
+    case FileError::Kind::folder_closed:
+      return "the folder takes no new files, and a save needs|"
+             "room for a new copy beside the old one.|";
     case FileError::Kind::other: break;
   }
   return std::string(std::strerror(error.error_number)) + "|";
@@ -58,12 +104,8 @@ std::optional<std::string> find_file(std::string_view name) {
   std::optional<std::string> found;
   while (const dirent* entry = readdir(dir)) {
     const std::string_view entry_name = entry->d_name;
-    if (entry_name == name) {
-      found = std::string(entry_name);
-      break;
-    }
-    // Of several spellings, the first in name order, so that the choice does not depend
-    // on the directory's order.
+    // Of several spellings, the first in character-code order, so that the choice depends
+    // neither on the directory's order nor on the spelling asked for.
     if (same_name(entry_name, name) && (!found || entry_name < *found))
       found = std::string(entry_name);
   }
@@ -140,8 +182,18 @@ FileList list_files_with_extension(std::string_view extension, std::size_t limit
     const int c = strcasecmp(a.c_str(), b.c_str());
     return c != 0 ? c < 0 : a < b;
   });
+  // One name, one file: the first spelling of each name stays, as find_file finds it.
+  list.names.erase(std::unique(list.names.begin(), list.names.end(), same_name), list.names.end());
   if (list.names.size() > limit) list.names.resize(limit);
   return list;
+}
+
+PathKind path_kind(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return PathKind::none;
+  if (S_ISREG(st.st_mode)) return PathKind::regular;
+  if (S_ISDIR(st.st_mode)) return PathKind::directory;
+  return PathKind::other;
 }
 
 namespace {
@@ -150,6 +202,78 @@ namespace {
 std::string directory_part(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The path with its symbolic links followed, a relative link from the link's own folder. A
+// link to nothing gives the path it points to, where the new file is then made, as writing
+// through the link would make it.
+FileError follow_links(const std::string& path, std::string& followed) {
+  followed = path;
+  for (int links = 0; links < 40; ++links) {
+    struct stat st {};
+    if (::lstat(followed.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+    std::string text(static_cast<std::size_t>(PATH_MAX), '\0');
+    const ssize_t n = ::readlink(followed.c_str(), text.data(), text.size());
+    if (n < 0) return error_now();
+    text.resize(static_cast<std::size_t>(n));
+    followed = text.front() == '/' ? text : directory_part(followed) + text;
+  }
+  return file_error_from_errno(ELOOP);
+}
+
+bool in_my_groups(gid_t gid) {
+  if (gid == ::getegid()) return true;
+  const int count = ::getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(static_cast<std::size_t>(count));
+  const int n = ::getgroups(count, groups.data());
+  return std::find(groups.begin(), groups.begin() + std::max(n, 0), gid) != groups.end();
+}
+
+// Whether the mode bits give this user write permission. Root may write anything, so for
+// root a file is read-only when nobody has a write bit, as a DOS read-only file.
+bool mode_lets_me_write(const struct stat& st) {
+  const uid_t me = ::geteuid();
+  if (me == 0) return (st.st_mode & 0222) != 0;
+  if (st.st_uid == me) return (st.st_mode & S_IWUSR) != 0;
+  if (in_my_groups(st.st_gid)) return (st.st_mode & S_IWGRP) != 0;
+  return (st.st_mode & S_IWOTH) != 0;
+}
+
+// Whether `name` is a temporary file of a save of `base`: ".BASE.<pid>-<n>.tmp", BASE in
+// any letter case.
+bool temporary_of(std::string_view name, std::string_view base) {
+  constexpr std::string_view suffix = ".tmp";
+  if (name.size() <= base.size() + 2 + suffix.size() || name.front() != '.' ||
+      !same_name(name.substr(1, base.size()), base) || name[base.size() + 1] != '.' ||
+      name.substr(name.size() - suffix.size()) != suffix)
+    return false;
+  const std::string_view middle =
+      name.substr(base.size() + 2, name.size() - base.size() - 2 - suffix.size());
+  const std::size_t dash = middle.find('-');
+  auto digits = [](std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return dash != std::string_view::npos && digits(middle.substr(0, dash)) &&
+         digits(middle.substr(dash + 1));
+}
+
+// Removes the temporary files that a killed save of `base` left in `directory`.
+void remove_stale_temporaries(const std::string& directory, std::string_view base) {
+  DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir))
+    if (temporary_of(entry->d_name, base)) ::unlink((directory + entry->d_name).c_str());
+  closedir(dir);
+}
+
+// The replaced file's owner, group and mode for the new copy. Only root may give a file
+// away; a user may still set one of their groups.
+void keep_owner_and_mode(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno == EPERM)
+    (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  ::fchmod(fd, old.st_mode & 07777);
 }
 
 }  // namespace
@@ -166,42 +290,50 @@ AtomicFile::~AtomicFile() { discard(); }
 
 FileError AtomicFile::open() {
   discard();
-  const std::string directory = directory_part(target_);
-  const std::string base = target_.substr(directory.size());
-  if (base.empty() || (!directory.empty() && !path_given_)) return file_error_from_errno(EINVAL);
+  {
+    const std::string directory = directory_part(target_);
+    if (target_.size() == directory.size() || (!directory.empty() && !path_given_))
+      return file_error_from_errno(EINVAL);
+  }
+  if (FileError e = follow_links(target_, destination_)) return e;
+  const std::string directory = directory_part(destination_);
+  const std::string base = destination_.substr(directory.size());
+  if (base.empty()) return file_error_from_errno(EISDIR);
   // A new file gets the usual permissions (0666 less the umask), a replaced one its own.
   struct stat old {};
-  const bool replacing = ::stat(target_.c_str(), &old) == 0;
+  const bool replacing = ::stat(destination_.c_str(), &old) == 0;
+  if (replacing && S_ISREG(old.st_mode) && !mode_lets_me_write(old))
+    return error_of_kind(FileError::Kind::read_only, EACCES);
+  remove_stale_temporaries(directory, base);
+  // Saved through a link, the name's own temporaries beside the link go too.
+  if (destination_ != target_) {
+    const std::string link_directory = directory_part(target_);
+    remove_stale_temporaries(link_directory, target_.substr(link_directory.size()));
+  }
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary_ = directory + "." + base + "." + std::to_string(::getpid()) + "-" +
                  std::to_string(attempt) + ".tmp";
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) break;
     if (errno != EEXIST) {
-      const FileError e = error_now();
+      const int error_number = errno;
       temporary_.clear();
-      return e;
+      if (error_number == EACCES || error_number == EPERM)
+        return error_of_kind(FileError::Kind::folder_closed, error_number);
+      return file_error_from_errno(error_number);
     }
   }
   if (fd_ < 0) {
     temporary_.clear();
     return file_error_from_errno(EEXIST);
   }
-  if (replacing) ::fchmod(fd_, old.st_mode & 07777);
+  if (replacing) keep_owner_and_mode(fd_, old);
   return {};
 }
 
 FileError AtomicFile::write(std::string_view bytes) {
   if (fd_ < 0) return file_error_from_errno(EBADF);
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return error_now();
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return {};
+  return write_all(fd_, bytes);
 }
 
 FileError AtomicFile::commit() {
@@ -210,10 +342,10 @@ FileError AtomicFile::commit() {
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) return error_now();
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return error_now();
+  if (::rename(temporary_.c_str(), destination_.c_str()) != 0) return error_now();
   temporary_.clear();
   // The rename itself reaches the disk with the directory.
-  const std::string directory = directory_part(target_);
+  const std::string directory = directory_part(destination_);
   const int dir =
       ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -230,11 +362,36 @@ void AtomicFile::discard() {
   temporary_.clear();
 }
 
-FileError write_file_atomically(std::string_view name, std::string_view bytes) {
-  AtomicFile file(name);
+namespace {
+
+FileError write_atomically(AtomicFile& file, std::string_view bytes) {
   if (FileError e = file.open()) return e;
   if (FileError e = file.write(bytes)) return e;
   return file.commit();
+}
+
+// A device or a FIFO takes the bytes as they come; it is never replaced by a file.
+FileError write_stream(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return error_now();
+  FileError e = write_all(fd, bytes);
+  if (::close(fd) != 0 && !e) e = error_now();
+  return e;
+}
+
+}  // namespace
+
+FileError write_file_atomically(std::string_view name, std::string_view bytes) {
+  AtomicFile file(name);
+  return write_atomically(file, bytes);
+}
+
+FileError write_output_file(const std::string& path, std::string_view bytes) {
+  const bool bare_name = path.find('/') == std::string::npos;
+  const std::string found = bare_name ? find_file(path).value_or(path) : path;
+  if (path_kind(found) == PathKind::other) return write_stream(found, bytes);
+  AtomicFile file = bare_name ? AtomicFile(path) : AtomicFile::for_path(path);
+  return write_atomically(file, bytes);
 }
 
 }  // namespace platform

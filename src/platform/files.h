@@ -12,19 +12,25 @@ namespace platform {
 
 // A failed file operation, sorted the way the user is told about it.
 struct FileError {
-  enum class Kind { none, disk_full, write_protected, not_ready, other };
+  // read_only: a save would replace a file that has no write permission for this user;
+  // folder_closed: the folder takes no new file, so no new copy can be written beside the
+  // old one.
+  enum class Kind { none, disk_full, write_protected, not_ready, read_only, folder_closed, other };
   Kind kind = Kind::none;
   int error_number = 0;  // errno of the failure
   explicit operator bool() const { return kind != Kind::none; }
 };
 
 FileError file_error_from_errno(int error_number);
-// "Disk is full|", "Disk is write-protected|", "Disk is not ready|", or the system's reason
-// followed by "|"; "" for no error.
+// "Disk is full|", "Disk is write-protected|", "Disk is not ready|", the program's own words
+// for read_only and folder_closed, or the system's reason followed by "|"; "" for no error.
 std::string file_error_message(const FileError& error);
 
-// The name of the file in the current directory that equals `name` without regard to letter
-// case, or nullopt. An exact match wins over other spellings.
+// The file of the current directory that `name` stands for, or nullopt. Names that differ
+// only in letter case are one name, as on the DOS file system the data files come from: of
+// several such files the program sees one, the one whose name comes first in character-code
+// order - the all-capitals spelling when there is one ("TEST.DAT" before "Test.dat" before
+// "test.dat") - whatever spelling is asked for.
 std::optional<std::string> find_file(std::string_view name);
 
 // The whole content of a file; nullopt when it cannot be read.
@@ -43,17 +49,27 @@ FileError probe_file(const std::string& path);
 FileError remove_file(const std::string& path);
 
 // Regular files of the current directory whose names end in `extension` (".dat") in any
-// letter case, sorted by name without regard to case; at most `limit` of them.
+// letter case, sorted by name without regard to case; at most `limit` of them. Of names
+// that differ only in case, the one find_file finds is listed.
 struct FileList {
   std::vector<std::string> names;
   FileError error;
 };
 FileList list_files_with_extension(std::string_view extension, std::size_t limit);
 
+// What a path names, following symbolic links.
+enum class PathKind { none, regular, directory, other };
+PathKind path_kind(const std::string& path);
+
 // Writes a file in the current directory so that an older file of that name survives any
 // failure: the bytes go to a temporary file beside it, which is flushed to disk and then
-// renamed over the target. An existing file whose name differs only in letter case is
-// replaced under its own name. Not committed means removed.
+// renamed over the target. Not committed means removed.
+// - An existing file whose name differs only in letter case is replaced under its own name.
+// - A symbolic link stays a link: the file it points to is replaced, in that file's folder.
+// - A replaced file keeps its mode, and its owner and group where the user may set them.
+// - A file without write permission for the user is not replaced (read_only); for root,
+//   who may write anything, that is a file without any write permission (chmod 444).
+// - Temporary files left by a save that was killed (".NAME.*.tmp") are removed on open.
 class AtomicFile {
  public:
   explicit AtomicFile(std::string_view name);
@@ -77,6 +93,7 @@ class AtomicFile {
   AtomicFile(std::string_view path, bool path_given);
 
   std::string target_;
+  std::string destination_;  // the target with its symbolic links followed
   std::string temporary_;
   int fd_ = -1;
   bool path_given_ = false;
@@ -84,5 +101,11 @@ class AtomicFile {
 
 // Open, write and commit in one go.
 FileError write_file_atomically(std::string_view name, std::string_view bytes);
+
+// Writes an output named on the command line. A bare name is a file of the current directory
+// found whatever its letter case; a path is used as given. A regular file (or none) is
+// written through AtomicFile; a character device, a FIFO or anything else that is not a
+// regular file or a folder is opened and written as a stream, never replaced.
+FileError write_output_file(const std::string& path, std::string_view bytes);
 
 }  // namespace platform

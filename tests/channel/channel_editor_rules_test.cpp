@@ -106,7 +106,7 @@ TEST(AutomaticCopies, RxToneIsCopiedOncePerDisplayedChannel) {
   w.tx_tone_type = 4;
   w.tx_tone_code = 90;
   EXPECT_FALSE(channel::copy_rx_tone(w, 1));
-  EXPECT_TRUE(channel::copy_rx_tone(w, 2));  // replaces whatever TX had
+  EXPECT_TRUE(channel::copy_rx_tone(w, 2));  // shown without a split tone: TX follows RX
   EXPECT_EQ(w.tx_tone_type, 2);
   EXPECT_EQ(w.tx_tone_code, 17);
   w.rx_tone_code = 20;
@@ -122,6 +122,34 @@ TEST(AutomaticCopies, RxToneIsCopiedOncePerDisplayedChannel) {
   EXPECT_TRUE(channel::copy_rx_tone(from_code, 14));
   EXPECT_EQ(from_code.tx_tone_type, 3);
   EXPECT_EQ(from_code.tx_tone_code, 5);
+}
+
+TEST(AutomaticCopies, ASplitToneShownWithTheChannelIsNeverReplaced) {
+  struct Case {
+    std::int16_t rx_type, rx_code, tx_type, tx_code;
+    bool split;
+  };
+  const Case cases[] = {
+      {2, 13, 2, 20, true},  {2, 13, 3, 13, true},  {3, 5, 4, 5, true},   {1, 1, 2, 20, true},
+      {2, 13, 2, 13, false}, {2, 13, 1, 13, false}, {2, 13, 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    shell::ChannelRecord r;
+    r.rx_tone_type = c.rx_type;
+    r.rx_tone_code = c.rx_code;
+    r.tx_tone_type = c.tx_type;
+    r.tx_tone_code = c.tx_code;
+    EXPECT_EQ(channel::has_split_tone(r), c.split)
+        << c.rx_type << "/" << c.rx_code << " " << c.tx_type << "/" << c.tx_code;
+  }
+  ScreenChannel w;
+  w.rx_tone_type = 2;
+  w.rx_tone_code = 13;
+  w.tx_tone_type = 2;
+  w.tx_tone_code = 20;
+  w.split_tone = true;
+  EXPECT_FALSE(channel::copy_rx_tone(w, 2));
+  EXPECT_EQ(w.tx_tone_code, 20);
 }
 
 TEST(ChannelMoves, PreviousAndNextWrapWithinTheGroup) {

@@ -228,6 +228,41 @@ TEST_F(ChannelEditorScreen, RxToneIsCopiedToTxOnceWhenLeavingIt) {
   EXPECT_EQ(t.app.data.record(1).tx_tone_code, 3) << "copied once, not again";
 }
 
+TEST_F(ChannelEditorScreen, WalkingThroughASplitToneChannelKeepsItsTxTone) {
+  struct Case {
+    std::int16_t tx_type, tx_code;  // stored TX tone; RX is CTCSS 100.0 (code 13)
+    bool plus_on_rx;                // "+" on the RX tone first (103.5)
+    std::int16_t expected_type, expected_code;
+  };
+  const Case cases[] = {
+      {2, 20, false, 2, 20},  // 127.3 stays 127.3
+      {2, 20, true, 2, 20},   // and stays when the RX tone changes
+      {4, 20, false, 4, 20},  // a DCS code of its own stays
+      {2, 13, true, 2, 14},   // TX equal to RX follows it
+      {1, 1, false, 2, 13},   // no TX tone: the RX tone is offered
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tx_type) + "/" + std::to_string(c.tx_code));
+    TestApp u;
+    u.app.data = t.app.data;
+    shell::ChannelRecord& r = u.app.data.record(1);
+    r.rx_tone_type = 2;
+    r.rx_tone_code = 13;
+    r.tx_tone_type = c.tx_type;
+    r.tx_tone_code = c.tx_code;
+    u.app.state.current_group = 1;
+    u.app.state.current_channel = 1;
+    u.app.state.current_record = 1;
+    if (c.plus_on_rx) u.term.key(KeyName::down).key(KeyName::right).ch('+').key(KeyName::left);
+    for (int i = 0; i < 15; ++i) u.term.key(KeyName::down);
+    u.term.key(KeyName::enter);
+    channel::edit_channel_data(u.app);
+    EXPECT_EQ(r.rx_tone_code, c.plus_on_rx ? 14 : 13);
+    EXPECT_EQ(r.tx_tone_type, c.expected_type);
+    EXPECT_EQ(r.tx_tone_code, c.expected_code);
+  }
+}
+
 TEST_F(ChannelEditorScreen, TypedTxIsNotReplacedByTheRxFill) {
   t.app.data.record(1) = shell::ChannelRecord{};
   open_on(1, 1);

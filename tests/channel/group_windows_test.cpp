@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/test_app.h"
 
@@ -103,6 +104,64 @@ TEST_F(GroupWindows, CountOutside12To99KeepsTheFocus) {
   channel::edit_channel_counts(u.app);
   EXPECT_EQ(u.app.data.channels_per_group[1], 15);
   EXPECT_EQ(u.app.data.channels_per_group[2], 12);
+}
+
+// A data file may hold a group of up to 200 channels; the window keeps every count nobody
+// typed into and checks only the changed ones.
+void fill_layout(shell::ProgrammingData& data, std::vector<int> counts) {
+  data.group_count = static_cast<std::int16_t>(counts.size());
+  int r = 1;
+  for (int g = 1; g <= data.group_count; ++g) {
+    const int count = counts[static_cast<std::size_t>(g - 1)];
+    data.channels_per_group[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(count);
+    for (int c = 1; c <= count; ++c, ++r) data.record(r).rx_frequency = tag(g, c);
+  }
+}
+
+TEST_F(GroupWindows, LongAndShortGroupsFromAFileSurviveOk) {
+  fill_layout(t.app.data, {150, 50});
+  const shell::ProgrammingData before = t.app.data;
+  EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
+  EXPECT_EQ(t.term.row(9).substr(43, 3), "150");  // in full, in a three-character field
+  EXPECT_EQ(t.term.row(10).substr(43, 3), "50 ");
+
+  struct Case {
+    std::vector<int> layout;
+    std::string keys_before_enter;  // typed into the first field ("" types nothing)
+  };
+  for (const Case& c :
+       {Case{{150, 50}, ""}, Case{{150, 50}, "150"}, Case{{5, 195}, ""}, Case{{200}, ""}}) {
+    SCOPED_TRACE(std::to_string(c.layout.front()) + " typed " + c.keys_before_enter);
+    TestApp u;
+    u.app.ui.init_windows();
+    fill_layout(u.app.data, c.layout);
+    const shell::ProgrammingData unchanged = u.app.data;
+    u.term.type(c.keys_before_enter).key(KeyName::down).key(KeyName::enter);
+    EXPECT_NO_THROW(channel::edit_channel_counts(u.app));
+    EXPECT_EQ(u.app.data, unchanged);
+  }
+
+  // A changed count is checked as ever: 151 is refused, 99 cuts the group.
+  TestApp refused;
+  refused.app.ui.init_windows();
+  fill_layout(refused.app.data, {150, 50});
+  refused.term.type("151").key(KeyName::enter).key(KeyName::enter).key(KeyName::escape);
+  channel::edit_channel_counts(refused.app);
+  EXPECT_EQ(refused.app.state.help_context, 5);
+  EXPECT_EQ(refused.app.data, before);
+
+  TestApp cut;
+  cut.app.ui.init_windows();
+  fill_layout(cut.app.data, {150, 50});
+  cut.term.key(KeyName::delete_key).key(KeyName::delete_key).key(KeyName::delete_key);
+  cut.term.type("99").key(KeyName::enter);
+  channel::edit_channel_counts(cut.app);
+  EXPECT_EQ(cut.app.data.channels_per_group[1], 99);
+  EXPECT_EQ(cut.app.data.channels_per_group[2], 50);
+  EXPECT_EQ(cut.app.data.record(99).rx_frequency, tag(1, 99));
+  EXPECT_EQ(cut.app.data.record(100).rx_frequency, tag(2, 1));
+  EXPECT_EQ(cut.app.data.record(149).rx_frequency, tag(2, 50));
+  EXPECT_TRUE(cut.app.data.record(150).empty());
 }
 
 TEST_F(GroupWindows, ClickOnAnotherFieldChecksTheFieldLeft) {

@@ -4,10 +4,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -32,11 +34,18 @@ struct Finished {
   std::string err;
 };
 
+// Where the program's standard output goes, and whether it starts with SIGPIPE ignored (as
+// under some shells and services) rather than at its default.
+struct StandardOutputSetup {
+  int fd = -1;  // -1: the file stdout.txt
+  bool sigpipe_ignored = false;
+};
+
 // The program started with `arguments`, standard input from `input`, its outputs in files.
 class Program {
  public:
   Program(const testing_support::ScratchFiles& dir, const std::vector<std::string>& arguments,
-          const std::string& input = "")
+          const std::string& input = "", StandardOutputSetup output = {})
       : dir_(dir) {
     dir.write("stdin.txt", input);
     std::vector<std::string> words{MDX_BINARY};
@@ -47,11 +56,27 @@ class Program {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, dir.file("stdin.txt").c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, dir.file("stdout.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output.fd >= 0)
+      posix_spawn_file_actions_adddup2(&actions, output.fd, 1);
+    else
+      posix_spawn_file_actions_addopen(&actions, 1, dir.file("stdout.txt").c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, dir.file("stderr.txt").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (posix_spawn(&pid_, MDX_BINARY, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    // An ignored signal stays ignored in the new program; a default one is set explicitly.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t sigpipe;
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
+    if (!output.sigpipe_ignored) {
+      posix_spawnattr_setsigdefault(&attributes, &sigpipe);
+      posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    }
+    const auto old_handler = std::signal(SIGPIPE, output.sigpipe_ignored ? SIG_IGN : SIG_DFL);
+    if (posix_spawn(&pid_, MDX_BINARY, &actions, &attributes, argv.data(), environ) != 0) pid_ = -1;
+    std::signal(SIGPIPE, old_handler);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
   }
   ~Program() {
@@ -64,8 +89,11 @@ class Program {
   Finished finish() {
     Finished f;
     int status = 0;
-    if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status))
-      f.status = WEXITSTATUS(status);
+    // A signal that ended the program counts as the shell reports it: 128 + the signal.
+    if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_)
+      f.status = WIFEXITED(status)     ? WEXITSTATUS(status)
+                 : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                       : -1;
     pid_ = -1;
     f.out = dir_.read("stdout.txt");
     f.err = dir_.read("stderr.txt");
@@ -121,6 +149,72 @@ TEST_F(CommandLine, ImageIsTheBuildersStreamAndPrintIsThePrintersListing) {
   ASSERT_TRUE(printer->finish());
   EXPECT_EQ(run(dir, {"print", "A.DAT", "--output", "listing.txt"}).status, 0);
   EXPECT_EQ(dir.read("listing.txt"), dir.read("printer.txt"));
+}
+
+TEST_F(CommandLine, OutputIntoAFifoAndToStandardOutputWithADash) {
+  const shell::ProgrammingData data = uhf_data();
+  save("A.DAT", data);
+  const std::vector<std::uint8_t> image =
+      transfer::programming_stream(transfer::build_radio_image(data, 6.25));
+  const std::string expected(image.begin(), image.end());
+  for (const char* dash : {"-o", "--output"}) {
+    const Finished f = run(dir, {"image", "A.DAT", dash, "-"});
+    EXPECT_EQ(f.status, 0) << f.err;
+    EXPECT_EQ(f.out, expected) << dash;
+  }
+  EXPECT_FALSE(dir.exists("-"));
+
+  ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0644), 0);
+  Program program(dir, {"image", "A.DAT", "--output", "fifo"});
+  const int fd = ::open(dir.file("fifo").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  std::string received;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+    received.append(buffer, static_cast<std::size_t>(n));
+  ::close(fd);
+  EXPECT_EQ(program.finish().status, 0);
+  EXPECT_EQ(received, expected);
+}
+
+TEST_F(CommandLine, StandardOutputThatCannotBeWrittenFailsWithAMessage) {
+  save("A.DAT", uhf_data());
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"check", "A.DAT"},
+                                             {"print", "A.DAT"},
+                                             {"image", "A.DAT", "--records"},
+                                             {"--help"},
+                                             {"--version"},
+                                             {"ports", "--help"}}) {
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    Program program(dir, arguments, "", {full, false});
+    ::close(full);
+    const Finished f = program.finish();
+    EXPECT_EQ(f.status, 2) << arguments.front();
+    EXPECT_EQ(f.err, "mdx4710: standard output: cannot be written: No space left on device\n")
+        << arguments.front();
+  }
+}
+
+TEST_F(CommandLine, AReaderThatStopsEarlyEndsTheProgramQuietly) {
+  save("A.DAT", uhf_data());
+  for (const bool ignored : {false, true}) {
+    for (const char* option : {"--records", "--output=-"}) {
+      int fds[2];
+      ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+      // The smallest pipe, so that the program is still writing when the reader stops.
+      ::fcntl(fds[1], F_SETPIPE_SZ, 4096);
+      Program program(dir, {"image", "A.DAT", option}, "", {fds[1], ignored});
+      ::close(fds[1]);
+      char first[16];
+      EXPECT_EQ(::read(fds[0], first, sizeof first), 16);  // `| head -c 16`
+      ::close(fds[0]);
+      const Finished f = program.finish();
+      EXPECT_EQ(f.status, 141) << option << (ignored ? " with SIGPIPE ignored" : "");
+      EXPECT_EQ(f.err, "") << option;
+    }
+  }
 }
 
 TEST_F(CommandLine, UsageErrorsAndHelp) {

@@ -1,6 +1,13 @@
 // The subcommands that turn a data file into bytes: print, image and decode, and how their
 // outputs are written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 #include "cli/decode_command.h"
 #include "cli/image_command.h"
@@ -79,6 +86,84 @@ TEST_F(OutputCommands, ImageBytesAreNotSentToATerminal) {
   EXPECT_EQ(image_command(console, {dir.file("A.DAT"), "", true}), exit_success);
 }
 
+// --output names a file to replace, or a device or FIFO to write into, or "-".
+TEST_F(OutputCommands, AFifoOrADeviceIsWrittenIntoAndStaysWhatItIs) {
+  const shell::ProgrammingData data = uhf_data();
+  const std::string path = save("A.DAT", data);
+  const std::string expected =
+      bytes_of(transfer::programming_stream(transfer::build_radio_image(data, 6.25)));
+  ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0644), 0);
+  std::string received;
+  std::thread reader([&] {
+    std::ifstream in(dir.file("fifo"), std::ios::binary);
+    received.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  });
+  EXPECT_EQ(image_command(console, {path, dir.file("fifo"), false}), exit_success);
+  reader.join();
+  EXPECT_EQ(received, expected);
+  struct stat st {};
+  ASSERT_EQ(::lstat(dir.file("fifo").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+  // A character device of our own (the null device's numbers), where it may be made.
+  if (::mknod(dir.file("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+    EXPECT_EQ(image_command(console, {path, dir.file("null"), false}), exit_success);
+    dir.write("capture.bin", expected);
+    // Nothing is replaced, so no --force is needed.
+    EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("null"), false}),
+              exit_success);
+    EXPECT_EQ(err.str(), "");
+    ASSERT_EQ(::lstat(dir.file("null").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    std::filesystem::remove(dir.file("null"));
+    std::filesystem::remove(dir.file("capture.bin"));
+  }
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"A.DAT", "fifo"})) << "no temporary file";
+}
+
+TEST_F(OutputCommands, ALinkStaysALinkAndItsFileIsReplaced) {
+  const std::string path = save("A.DAT", uhf_data());
+  std::filesystem::create_directory(dir.file("real"));
+  dir.write("real/listing.txt", "old");
+  std::filesystem::create_symlink("real/listing.txt", dir.file("link.txt"));
+  EXPECT_EQ(print_command(console, path, "link.txt"), exit_success);  // a bare name, found here
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.txt")));
+  EXPECT_EQ(print_command(console, path, ""), exit_success);
+  EXPECT_EQ(dir.read("real/listing.txt"), out.str());
+}
+
+TEST_F(OutputCommands, DashIsStandardOutput) {
+  const shell::ProgrammingData data = uhf_data();
+  const std::string path = save("A.DAT", data);
+  EXPECT_EQ(image_command(console, {path, "-", false}), exit_success);
+  EXPECT_EQ(out.str(),
+            bytes_of(transfer::programming_stream(transfer::build_radio_image(data, 6.25))));
+  EXPECT_FALSE(dir.exists("-"));
+  out.str("");
+  console.out_is_terminal = true;
+  EXPECT_EQ(image_command(console, {path, "-", false}), exit_usage_or_io);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("the stream is binary"), std::string::npos);
+}
+
+TEST_F(OutputCommands, AReadOnlyOutputIsKept) {
+  const std::string path = save("A.DAT", uhf_data());
+  dir.write("RO.TXT", "old");
+  ::chmod(dir.file("RO.TXT").c_str(), 0444);
+  EXPECT_EQ(print_command(console, path, dir.file("RO.TXT")), exit_usage_or_io);
+  EXPECT_EQ(dir.read("RO.TXT"), "old");
+  EXPECT_EQ(err.str(),
+            "mdx4710: " + dir.file("RO.TXT") + ": cannot be written: the file is read-only.\n");
+}
+
+TEST_F(OutputCommands, ABareDataFileNameIsFoundWhateverItsCase) {
+  save("FIELD.DAT", uhf_data());
+  EXPECT_EQ(print_command(console, "field.dat", ""), exit_success);
+  EXPECT_NE(out.str().find("Group 1, Channel 3 :"), std::string::npos);
+  EXPECT_EQ(print_command(console, dir.file("field.dat"), ""), exit_usage_or_io)
+      << "a path is used as given";
+}
+
 struct DecodeCommand : OutputCommands {
   std::string stream_of(const shell::ProgrammingData& data, std::size_t bytes) {
     std::string s = bytes_of(transfer::programming_stream(transfer::build_radio_image(
@@ -130,6 +215,13 @@ TEST_F(DecodeCommand, StreamsThatAreNoImageAreRefusedAndWriteNothing) {
     EXPECT_NE(err.str().find(c.reason), std::string::npos) << err.str();
     EXPECT_FALSE(dir.exists("OUT.DAT"));
   }
+}
+
+TEST_F(DecodeCommand, DashWritesTheDataFileToStandardOutput) {
+  dir.write("capture.bin", stream_of(uhf_data(), 17424));
+  EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), "-", false}), exit_success);
+  EXPECT_EQ(out.str().substr(0, 9), "MDX4710\r\n");
+  EXPECT_NE(out.str().find(" 450.0375 "), std::string::npos);
 }
 
 TEST_F(DecodeCommand, AnExistingDataFileIsReplacedOnlyWithForce) {

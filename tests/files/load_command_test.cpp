@@ -60,6 +60,25 @@ TEST_F(LoadCommand, TheListShowsTheDataFilesSortedByName) {
   EXPECT_EQ(all.find("c.txt"), std::string::npos);
 }
 
+TEST_F(LoadCommand, ANameIsListedAndLoadedOnceWhateverItsCase) {
+  const shell::ProgrammingData saved = stored();
+  testing_support::put_file("test.dat", files::data_file_bytes(shell::ProgrammingData{}));
+  testing_support::put_file("TEST.DAT", files::data_file_bytes(saved));
+  testing_support::put_file(".TEST.DAT.4242-0.tmp", "left by a killed save");
+  term.key(KeyName::enter);
+  files::load_command(app);
+  EXPECT_EQ(app.state.file_name, "TEST.DAT");
+  EXPECT_EQ(app.data, saved);
+
+  testing_support::TestApp again;
+  EXPECT_THROW(files::load_command(again.app), ScriptExhausted);
+  std::string all;
+  for (int r = 1; r <= 25; ++r) all += again.term.plain_row(r) + "\n";
+  EXPECT_NE(all.find("TEST.DAT"), std::string::npos);
+  EXPECT_EQ(all.find("test.dat"), std::string::npos);
+  EXPECT_EQ(all.find(".tmp"), std::string::npos);
+}
+
 TEST_F(LoadCommand, LoadsTheChosenFile) {
   const shell::ProgrammingData saved = stored();
   testing_support::put_file("A.DAT", files::data_file_bytes(shell::ProgrammingData{}));

@@ -8,6 +8,7 @@
 
 #include "file_command_fixture.h"
 #include "files/data_file_writer.h"
+#include "support/ordinary_user.h"
 
 namespace {
 
@@ -142,15 +143,35 @@ TEST_F(SaveCommand, AFailedSaveIsShownAndLeavesNothingBehind) {
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"});
 }
 
-TEST_F(SaveCommand, AReadOnlyFolderGivesAMessage) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root writes into read-only folders; the error "
-                    "mapping is tested with a folder in the file's place";
-  ::chmod(dir.path().c_str(), 0555);
-  term.type("TEST").key(KeyName::enter);
+TEST_F(SaveCommand, AReadOnlyFileIsKeptAndSaysSo) {
+  const std::string old = "MDX4710\r\nread-only file";
+  testing_support::put_file("TEST.DAT", old);
+  ::chmod("TEST.DAT", 0444);  // read-only for root too
+  term.type("TEST").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);  // Overwrite
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("Cannot save TEST.DAT"));
-  EXPECT_TRUE(shows("Permission denied"));
+  EXPECT_TRUE(shows("Cannot save TEST.DAT: the file is read-only."));
+  EXPECT_EQ(app.state.io_error, 1);
+  EXPECT_EQ(testing_support::file_bytes("TEST.DAT"), old);
+  EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"});
+}
+
+TEST_F(SaveCommand, AFolderWithoutRoomForANewCopyIsNamed) {
+  ::chmod(dir.path().c_str(), 0555);
+  EXPECT_TRUE(testing_support::as_ordinary_user([] {
+    testing_support::TestApp user;
+    user.term.type("TEST").key(KeyName::enter);
+    try {
+      files::save_command(user.app);
+    } catch (const ScriptExhausted&) {
+    }
+    std::string all;
+    for (int r = 1; r <= 25; ++r) all += user.term.plain_row(r) + "\n";
+    return all.find("Cannot save TEST.DAT:") != std::string::npos &&
+           all.find("the folder takes no new files, and a save needs") != std::string::npos &&
+           all.find("room for a new copy beside the old one.") != std::string::npos &&
+           all.find("Permission denied") == std::string::npos && user.app.state.io_error == 1;
+  }));
+  EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{});
 }
 
 TEST_F(SaveCommand, FocusCycleAndCancel) {

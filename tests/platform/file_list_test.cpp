@@ -21,6 +21,15 @@ TEST(FileList, DataFilesOfAnyCaseSortedByName) {
   EXPECT_EQ(list.names, (std::vector<std::string>{"a.DAT", "b.dat", "C.Dat"}));
 }
 
+TEST(FileList, NamesThatDifferOnlyInCaseAreListedOnce) {
+  testing_support::ScratchDirectory dir;
+  for (const char* name : {"test.dat", "TEST.DAT", "Test.Dat", "b.dat", "z.dat", "Z.dat"})
+    put_file(name, "x");
+  const auto list = platform::list_files_with_extension(".dat", 120);
+  EXPECT_EQ(list.names, (std::vector<std::string>{"b.dat", "TEST.DAT", "Z.dat"}));
+  for (const std::string& name : list.names) EXPECT_EQ(platform::find_file(name), name);
+}
+
 TEST(FileList, StopsAtTheLimit) {
   testing_support::ScratchDirectory dir;
   for (int i = 0; i < 130; ++i) put_file("F" + std::to_string(1000 + i) + ".DAT", "x");

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/ordinary_user.h"
 #include "support/scratch_directory.h"
 
 namespace {
@@ -52,15 +53,21 @@ TEST(FileErrors, SortedAsTheUserIsTold) {
   }
 }
 
-TEST(FindFile, IgnoresLetterCaseAndPrefersTheExactName) {
+TEST(FindFile, OneFilePerNameTheAllCapitalsSpellingFirst) {
   testing_support::ScratchDirectory dir;
   EXPECT_EQ(platform::find_file("DISPLAY.CFG"), std::nullopt);
   put("display.Cfg", "x");
   EXPECT_EQ(platform::find_file("DISPLAY.CFG"), "display.Cfg");
   put("DISPLAY.CFG", "y");
   EXPECT_EQ(platform::find_file("DISPLAY.CFG"), "DISPLAY.CFG");
-  EXPECT_EQ(platform::find_file("display.cfg"), "DISPLAY.CFG");  // first in name order
   EXPECT_EQ(platform::find_file("DISPLAY"), std::nullopt);
+  // Whatever spelling is asked for, the same file answers.
+  put("test.dat", "small");
+  put("Test.dat", "first capital");
+  EXPECT_EQ(platform::find_file("test.dat"), "Test.dat");
+  put("TEST.DAT", "capitals");
+  for (const char* asked : {"test.dat", "Test.dat", "TEST.DAT", "tEsT.dAt"})
+    EXPECT_EQ(platform::find_file(asked), "TEST.DAT") << asked;
 }
 
 TEST(ReadFile, WholeContentOrNothing) {
@@ -91,6 +98,112 @@ TEST(AtomicFile, ReplacesAnotherSpellingUnderItsOwnNameAndKeepsItsMode) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+using testing_support::as_ordinary_user;
+
+TEST(AtomicFile, AReadOnlyFileIsNotReplaced) {
+  testing_support::ScratchDirectory dir;
+  put("RO.DAT", "old bytes");
+  ::chmod("RO.DAT", 0444);
+  // A file without a write bit is read-only for root too.
+  const FileError e = platform::write_file_atomically("RO.DAT", "new");
+  EXPECT_EQ(e.kind, FileError::Kind::read_only);
+  EXPECT_EQ(platform::file_error_message(e), "the file is read-only.|");
+  EXPECT_EQ(platform::read_file("RO.DAT"), "old bytes");
+  EXPECT_EQ(listing(), std::vector<std::string>{"RO.DAT"});
+  ::chmod("RO.DAT", 0644);
+  EXPECT_FALSE(platform::write_file_atomically("RO.DAT", "new"));
+  EXPECT_EQ(platform::read_file("RO.DAT"), "new");
+
+  // Another user's file that this one may not write stays, even in a folder open to all
+  // where a rename could go around the permission (root's file, for the user given up to).
+  if (::geteuid() == 0) {
+    ::chmod(".", 0777);
+    EXPECT_TRUE(as_ordinary_user([] {
+      return platform::write_file_atomically("RO.DAT", "other").kind == FileError::Kind::read_only;
+    }));
+    EXPECT_EQ(platform::read_file("RO.DAT"), "new");
+    ::chmod("RO.DAT", 0666);
+    EXPECT_TRUE(
+        as_ordinary_user([] { return !platform::write_file_atomically("RO.DAT", "other"); }));
+    EXPECT_EQ(platform::read_file("RO.DAT"), "other");
+  }
+}
+
+TEST(AtomicFile, AFolderWithoutRoomForTheNewCopyIsNamed) {
+  testing_support::ScratchDirectory dir;
+  put("KEEP.DAT", "old bytes");
+  ::chmod("KEEP.DAT", 0666);
+  ::chmod(".", 0555);
+  EXPECT_TRUE(as_ordinary_user([] {
+    const FileError e = platform::write_file_atomically("KEEP.DAT", "new");
+    return e.kind == FileError::Kind::folder_closed &&
+           platform::file_error_message(e) ==
+               "the folder takes no new files, and a save needs|"
+               "room for a new copy beside the old one.|";
+  }));
+  ::chmod(".", 0755);
+  EXPECT_EQ(platform::read_file("KEEP.DAT"), "old bytes");
+}
+
+TEST(AtomicFile, ALinkStaysALinkAndTheFileItPointsToIsReplaced) {
+  testing_support::ScratchDirectory dir;
+  std::filesystem::create_directories("real/deeper");
+  put("real/X.DAT", "old");
+  std::filesystem::create_symlink("real/X.DAT", "LINK.DAT");
+  // A relative link counts from its own folder; a link to nothing makes its file.
+  std::filesystem::create_symlink("../X.DAT", "real/deeper/UP.DAT");
+  std::filesystem::create_symlink("real/deeper/UP.DAT", "CHAIN.DAT");
+  std::filesystem::create_symlink("real/NEW.DAT", "DANGLING.DAT");
+  put(".LINK.DAT.77-0.tmp", "left beside the link");
+  put("real/.X.DAT.77-1.tmp", "left beside the file");
+  EXPECT_FALSE(platform::write_file_atomically("link.dat", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink("LINK.DAT"));
+  EXPECT_EQ(platform::read_file("real/X.DAT"), "new");
+  EXPECT_FALSE(platform::write_file_atomically("CHAIN.DAT", "newer"));
+  EXPECT_TRUE(std::filesystem::is_symlink("CHAIN.DAT"));
+  EXPECT_TRUE(std::filesystem::is_symlink("real/deeper/UP.DAT"));
+  EXPECT_EQ(platform::read_file("real/X.DAT"), "newer");
+  EXPECT_FALSE(platform::write_file_atomically("DANGLING.DAT", "made"));
+  EXPECT_TRUE(std::filesystem::is_symlink("DANGLING.DAT"));
+  EXPECT_EQ(platform::read_file("real/NEW.DAT"), "made");
+  EXPECT_EQ(listing(), (std::vector<std::string>{"CHAIN.DAT", "DANGLING.DAT", "LINK.DAT", "real"}));
+  std::vector<std::string> real;
+  for (const auto& e : std::filesystem::directory_iterator("real"))
+    real.push_back(e.path().filename().string());
+  std::sort(real.begin(), real.end());
+  EXPECT_EQ(real, (std::vector<std::string>{"NEW.DAT", "X.DAT", "deeper"}));
+
+  std::filesystem::create_symlink("LOOP.DAT", "LOOP.DAT");
+  EXPECT_EQ(platform::write_file_atomically("LOOP.DAT", "x").error_number, ELOOP);
+}
+
+TEST(AtomicFile, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another owner";
+  testing_support::ScratchDirectory dir;
+  put("OWNED.DAT", "old");
+  ASSERT_EQ(::chown("OWNED.DAT", 1234, 5678), 0);
+  ::chmod("OWNED.DAT", 0604);
+  EXPECT_FALSE(platform::write_file_atomically("OWNED.DAT", "new"));
+  struct stat st {};
+  ASSERT_EQ(::stat("OWNED.DAT", &st), 0);
+  EXPECT_EQ(st.st_uid, 1234u);
+  EXPECT_EQ(st.st_gid, 5678u);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_EQ(platform::read_file("OWNED.DAT"), "new");
+}
+
+TEST(AtomicFile, TemporariesOfAKilledSaveGoWithTheNextSaveOfThatName) {
+  testing_support::ScratchDirectory dir;
+  for (const char* name : {".TEST.DAT.4242-0.tmp", ".test.dat.17-3.tmp", ".OTHER.DAT.4242-0.tmp",
+                           ".TEST.DAT.notes.tmp", "TEST.DAT"})
+    put(name, "x");
+  EXPECT_EQ(platform::list_files_with_extension(".dat", 120).names,
+            std::vector<std::string>{"TEST.DAT"});
+  EXPECT_FALSE(platform::write_file_atomically("TEST.DAT", "new"));
+  EXPECT_EQ(listing(),
+            (std::vector<std::string>{".OTHER.DAT.4242-0.tmp", ".TEST.DAT.notes.tmp", "TEST.DAT"}));
+}
+
 TEST(AtomicFile, DiscardKeepsTheOlderFile) {
   testing_support::ScratchDirectory dir;
   put("KEEP.DAT", "old bytes");
@@ -107,16 +220,17 @@ TEST(AtomicFile, DiscardKeepsTheOlderFile) {
 TEST(AtomicFile, AFailedWriteIsReportedAndTheOlderFileStays) {
   testing_support::ScratchDirectory dir;
   put("KEEP.DAT", "old bytes");
-  // A file size limit makes the write fail half-way, as a full disk would.
+  // A file size limit makes the write fail half-way, as a full disk would; its signal,
+  // left at its default here, does not end the program.
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_DFL);
   rlimit small = saved;
   small.rlim_cur = 100;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   const FileError e = platform::write_file_atomically("KEEP.DAT", std::string(5000, 'x'));
   ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(std::signal(SIGXFSZ, old_handler), SIG_DFL) << "the signal's action is given back";
   EXPECT_EQ(e.kind, FileError::Kind::other);
   EXPECT_EQ(platform::file_error_message(e), "File too large|");
   EXPECT_EQ(platform::read_file("KEEP.DAT"), "old bytes");
