@@ -1,0 +1,23 @@
+// Cell text helpers.
+#include "exchange/cell_text.h"
+
+namespace exchange {
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string upper_case(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+  return upper_case(a) == upper_case(b);
+}
+
+}  // namespace exchange
