@@ -107,10 +107,12 @@ std::optional<PlanLayout> named_layout(std::vector<PlacedChannel> channels,
     highest[static_cast<std::size_t>(c.group)] =
         std::max(highest[static_cast<std::size_t>(c.group)], c.number);
 
+  // A group is as long as its highest channel named; a group no row names gets the 12
+  // channels groups start with.
   int total = 0;
   for (int g = 1; g <= layout.group_count; ++g) {
     const auto i = static_cast<std::size_t>(g);
-    layout.channels_per_group[i] = std::max(fewest_channels, highest[i]);
+    layout.channels_per_group[i] = highest[i] > 0 ? highest[i] : fewest_channels;
     total += layout.channels_per_group[i];
   }
   if (total > shell::max_records) {

@@ -37,8 +37,10 @@ NamedPlace named_place(const PlanRows& rows, int row, bool has_frequency,
                        std::vector<PlanProblem>& problems);
 
 // Places channels whose rows name their group (`empty_places`: the places rows without a
-// frequency name, which still set the size of their groups). Empty when the groups would
-// hold more than 200 channels; that problem is then the last of `problems`.
+// frequency name, which still set the size of their groups). A group is as long as the
+// highest channel its rows name, so that an exported layout comes back as it was. Empty
+// when the groups would hold more than 200 channels; that problem is then the last of
+// `problems`.
 std::optional<PlanLayout> named_layout(std::vector<PlacedChannel> channels,
                                        const std::vector<NamedPlace>& empty_places,
                                        std::vector<PlanProblem>& problems);

@@ -34,17 +34,15 @@ PlanRows PlanRows::from(CsvTable table, std::optional<PlanProblem>& problem) {
 }
 
 bool PlanRows::has(std::string_view column) const {
-  const std::string name = upper_case(column);
   for (const std::string& n : names_)
-    if (n == name) return true;
+    if (same_ignoring_case(n, column)) return true;
   return false;
 }
 
 std::string_view PlanRows::cell(int row, std::string_view column) const {
-  const std::string name = upper_case(column);
   const std::vector<std::string>& fields = rows_[static_cast<std::size_t>(row)].fields;
   for (std::size_t i = 0; i < names_.size() && i < fields.size(); ++i)
-    if (names_[i] == name) return fields[i];
+    if (same_ignoring_case(names_[i], column)) return fields[i];
   return {};
 }
 
