@@ -11,7 +11,7 @@ namespace exchange {
 
 namespace {
 
-constexpr int fewest_channels = 12;  // the editor's channel counts lie between 12 and 99
+constexpr int new_group_channels = 12;  // a group starts with 12 channels
 constexpr int most_channels = 99;
 
 // A whole number from lowest to highest written in digits; 0 when the text is none.
@@ -112,7 +112,7 @@ std::optional<PlanLayout> named_layout(std::vector<PlacedChannel> channels,
   int total = 0;
   for (int g = 1; g <= layout.group_count; ++g) {
     const auto i = static_cast<std::size_t>(g);
-    layout.channels_per_group[i] = highest[i] > 0 ? highest[i] : fewest_channels;
+    layout.channels_per_group[i] = highest[i] > 0 ? highest[i] : new_group_channels;
     total += layout.channels_per_group[i];
   }
   if (total > shell::max_records) {
@@ -140,12 +140,8 @@ PlanLayout filled_layout(std::vector<PlacedChannel> channels, std::vector<PlanPr
   for (int g = 1; g <= layout.group_count; ++g)
     layout.channels_per_group[static_cast<std::size_t>(g)] =
         std::min(most_channels, n - most_channels * (g - 1));
-  // The last group gets at least 12 channels: from the group before it, or empty ones.
-  int& last = layout.channels_per_group[static_cast<std::size_t>(layout.group_count)];
-  if (last < fewest_channels && layout.group_count > 1)
-    layout.channels_per_group[static_cast<std::size_t>(layout.group_count - 1)] -=
-        fewest_channels - last;
-  last = std::max(last, fewest_channels);
+  // A plan without channels leaves one group as a new data set has it.
+  if (n == 0) layout.channels_per_group[1] = new_group_channels;
 
   int group = 1, number = 0;
   for (PlacedChannel& c : channels) {

@@ -45,8 +45,8 @@ std::optional<PlanLayout> named_layout(std::vector<PlacedChannel> channels,
                                        const std::vector<NamedPlace>& empty_places,
                                        std::vector<PlanProblem>& problems);
 
-// Places channels in row order into consecutive groups of at most 99 channels (at least
-// 12, as the editor's groups have); rows past the 200th are left out.
+// Places channels in row order into consecutive groups of 99 channels, the last one holding
+// the rest; rows past the 200th are left out.
 PlanLayout filled_layout(std::vector<PlacedChannel> channels, std::vector<PlanProblem>& problems);
 
 }  // namespace exchange

@@ -51,7 +51,7 @@ TEST(ChannelPlanImport, AHandWrittenSheetBecomesTheChannelsItDescribes) {
   const shell::ProgrammingData& d = *plan.data;
   EXPECT_EQ(d.band, shell::band_uhf);
   EXPECT_EQ(d.group_count, 1);
-  EXPECT_EQ(d.channels_per_group[1], 12);
+  EXPECT_EQ(d.channels_per_group[1], 3);
 
   shell::ChannelRecord one;
   one.rx_frequency = 446.1;
@@ -72,7 +72,6 @@ TEST(ChannelPlanImport, AHandWrittenSheetBecomesTheChannelsItDescribes) {
   shell::ChannelRecord three;
   three.rx_frequency = 446.3;
   EXPECT_EQ(d.record(3), three);
-  EXPECT_TRUE(d.record(4).empty());
 }
 
 TEST(ChannelPlanImport, ARowOutOfTheBandIsNamedWithTheEditorsMessage) {
@@ -120,7 +119,7 @@ TEST(ChannelPlanImport, WhatTheBaseHoldsStaysButItsChannels) {
   EXPECT_EQ(d.radio_model, shell::model_vr580);
   EXPECT_EQ(d.common, base.common);
   EXPECT_EQ(d.group_count, 1);
-  EXPECT_EQ(d.channels_per_group, (std::array<std::int16_t, 10>{0, 12, 20, 20, 20, 0, 0, 0, 0, 7}));
+  EXPECT_EQ(d.channels_per_group, (std::array<std::int16_t, 10>{0, 1, 20, 20, 20, 0, 0, 0, 0, 7}));
   EXPECT_TRUE(d.record(30).empty());
   EXPECT_EQ(d.emergency_record, 0);
 }
@@ -130,9 +129,9 @@ struct FillCase {
   std::vector<int> groups;
 };
 
-TEST(ChannelPlanImport, WithoutAGroupColumnRowsFillGroupsOfAtMost99) {
-  const FillCase cases[] = {
-      {5, {12}}, {99, {99}}, {100, {88, 12}}, {150, {99, 51}}, {200, {99, 89, 12}}};
+TEST(ChannelPlanImport, WithoutAGroupColumnRowsFillGroupsOf99) {
+  const FillCase cases[] = {{0, {12}},      {5, {5}},        {99, {99}},
+                            {100, {99, 1}}, {150, {99, 51}}, {200, {99, 99, 2}}};
   for (const FillCase& c : cases) {
     const PlanImport plan = import(numbered_rows(c.rows));
     ASSERT_TRUE(plan.data) << c.rows;
@@ -141,7 +140,9 @@ TEST(ChannelPlanImport, WithoutAGroupColumnRowsFillGroupsOfAtMost99) {
     for (int g = 1; g <= plan.data->group_count; ++g)
       groups.push_back(plan.data->channels_per_group[static_cast<std::size_t>(g)]);
     EXPECT_EQ(groups, c.groups) << c.rows;
-    EXPECT_EQ(plan.data->record(c.rows).rx_frequency, 450.0 + 0.0125 * c.rows) << c.rows;
+    if (c.rows > 0) {
+      EXPECT_EQ(plan.data->record(c.rows).rx_frequency, 450.0 + 0.0125 * c.rows) << c.rows;
+    }
   }
 }
 
