@@ -131,8 +131,6 @@ std::string read_field_text(RowReader& r, std::string_view column, std::size_t l
 std::string column_of(channel::ChannelField field, const std::string& tx_column) {
   using F = channel::ChannelField;
   switch (field) {
-    case F::rx_frequency:
-      return "Frequency";
     case F::tx_frequency:
       return tx_column;
     case F::tx_tone_type:
@@ -177,6 +175,13 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row,
   const RowFrequency frequency = row_frequency(rows, row);
   if (!frequency.steps) return std::nullopt;
   const long long rx = *frequency.steps;
+  // A row whose RX frequency the editor refuses is no channel; its other values are not read.
+  channel::ChannelWorkingCopy rx_only;
+  rx_only.rx_text = steps_text(rx);
+  if (const auto p = channel::check_channel(rx_only, rules.common, rules.band, rules.radio_model)) {
+    r.problem("Frequency", p->message, true);
+    return std::nullopt;
+  }
 
   const std::string mode = upper_case(r.cell("Mode"));
   if (!mode.empty() && mode != "FM" && mode != "NFM") {
@@ -240,10 +245,8 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row,
     const auto p = channel::check_channel(w, rules.common, rules.band, rules.radio_model);
     if (!p) break;
     using F = channel::ChannelField;
-    r.problem(column_of(p->field, tx_column), p->message, p->field == F::rx_frequency);
+    r.problem(column_of(p->field, tx_column), p->message);
     switch (p->field) {
-      case F::rx_frequency:
-        return std::nullopt;
       case F::tx_frequency:
         tx = 0;
         break;

@@ -186,8 +186,8 @@ ToneReading read_tone_columns(const ToneColumns& c) {
                               "\" is not a cross mode (such as Tone->Tone, DTCS->DTCS, ->Tone)");
     } else if (!sent.empty() && !received.empty() && sent != received) {
       p.fail("CrossMode", std::string(trimmed(c.cross_mode)) +
-                              " cannot be held: a channel has a CTCSS tone both ways or a DCS "
-                              "code both ways, never one of each");
+                              " cannot be held: the editor never pairs a CTCSS tone with a "
+                              "DCS code on one channel");
     } else {
       if (sent == "TONE") r.tx = p.ctcss(c.r_tone_freq, "rToneFreq");
       if (sent == "DTCS") r.tx = p.dcs(c.dtcs_code, "DtcsCode", 0);

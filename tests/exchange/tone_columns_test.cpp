@@ -106,8 +106,8 @@ TEST(ToneColumns, ModesAndValuesTheRadioCannotHoldAreRefusedWithTheirReason) {
       {{"TSQL-R", "88.5", "88.5", "", "", "", ""}, "Tone", "TSQL-R (reverse squelch)"},
       {{"Cross", "88.5", "", "023", "NN", "023", "Tone->DTCS"},
        "CrossMode",
-       "Tone->DTCS cannot be held: a channel has a CTCSS tone both ways or a DCS code both ways, "
-       "never one of each"},
+       "Tone->DTCS cannot be held: the editor never pairs a CTCSS tone with a DCS code on one "
+       "channel"},
       {{"Cross", "", "88.5", "023", "NN", "", "DTCS->Tone"}, "CrossMode", "DTCS->Tone cannot"},
       {{"Cross", "", "", "", "", "", "Tone=>Tone"}, "CrossMode", "\"Tone=>Tone\" is not a cross"},
       {{"Cross", "", "", "", "", "", ""}, "CrossMode", "\"\" is not a cross mode"},
