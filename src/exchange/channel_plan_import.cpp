@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include "channel/frequency_text.h"
 #include "exchange/cell_text.h"
 #include "exchange/csv_table.h"
+#include "exchange/megahertz_text.h"
 #include "exchange/plan_channel.h"
 #include "exchange/plan_layout.h"
 #include "exchange/plan_rows.h"
@@ -14,10 +16,8 @@ namespace exchange {
 
 namespace {
 
-// Band limits in 100 Hz steps, both ends included.
 bool in_band(long long steps, int band) {
-  return band == shell::band_uhf ? steps >= 4020000 && steps <= 5120000
-                                 : steps >= 1380000 && steps <= 1750000;
+  return channel::frequency_out_of_range(steps_text(steps), band) == 0;
 }
 
 // The band every RX frequency lies in; frequencies in neither count for none (their rows
