@@ -12,7 +12,6 @@ namespace exchange {
 
 namespace {
 
-constexpr int type_none = 1;
 constexpr int type_ctcss = 2;
 constexpr int type_dcs_invert = 3;
 constexpr int type_dcs_noninvert = 4;
