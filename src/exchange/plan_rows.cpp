@@ -23,8 +23,8 @@ PlanRows PlanRows::from(CsvTable table, std::optional<PlanProblem>& problem) {
   }
   if (!rows.has("Frequency")) {
     problem = PlanProblem{header.line, "",
-                          "has no Frequency column: the first line names the columns, as "
-                          "CHIRP writes them (Location,Name,Frequency,...)|",
+                          "has no Frequency column: the first line names the columns, "
+                          "separated by commas as CHIRP writes them (Location,Name,Frequency,...)|",
                           false};
     return rows;
   }
