@@ -111,8 +111,7 @@ std::optional<ChannelProblem> run_test(Test test, const ChannelWorkingCopy& c,
       break;
     case Test::alphabet_characters:
       if (alphabet_has_bad_char(c.alphabet_text))
-        return ChannelProblem{F::alphabet,
-                              "Invalid Alphabet|Alphabet should only contain 0-9, A-Z, *, #|",
+        return ChannelProblem{F::alphabet, std::string(invalid_alphabet_message),
                               {16, 29, 20, 77}};
       break;
     case Test::ani_without_ani_timing:
@@ -123,10 +122,8 @@ std::optional<ChannelProblem> run_test(Test test, const ChannelWorkingCopy& c,
     case Test::emergency_code_characters:
       // The Emergency Code field exists only while ANI/Emergency is EMERGENCY.
       if (c.ani_emergency == 3 && code_has_bad_char(c.emergency_code_text))
-        return ChannelProblem{
-            F::emergency_code,
-            "Invalid Emergency Code|Emergency code should only contain 0-9, A-D, *, #|",
-            {emergency_code_row1, 24, emergency_code_row1 + 4, 77}};
+        return ChannelProblem{F::emergency_code, std::string(invalid_emergency_code_message),
+                              {emergency_code_row1, 24, emergency_code_row1 + 4, 77}};
       break;
   }
   return std::nullopt;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "shell/programming_data.h"
 
@@ -66,6 +67,13 @@ struct ChannelProblem {
   BoxRect box;
   int help_context = 0;   // 6 or 7: one of the shared messages, shown by show_message
 };
+
+// The messages of the character tests of the channel tag and of the emergency code; they
+// name exactly the characters each may hold.
+inline constexpr std::string_view invalid_alphabet_message =
+    "Invalid Alphabet|Alphabet should only contain 0-9, A-Z, *, #|";
+inline constexpr std::string_view invalid_emergency_code_message =
+    "Invalid Emergency Code|Emergency code should only contain 0-9, A-D, *, #|";
 
 // The checks made before the channel editor writes its working copy back (OK, Goto,
 // Previous, Next), in field order, then the two missing-code reminders. A channel whose RX

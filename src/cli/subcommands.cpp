@@ -87,14 +87,56 @@ Subcommands::Subcommands(CLI::App& app) {
       ->required();
   decode_->add_flag("-f,--force", decode_arguments_.force, "Replace an existing file");
 
+  add_plan_subcommands(app);
+
   ports_ = app.add_subcommand("ports", "List the serial devices and what COM1 and COM2 stand for");
 
   for (CLI::App* sub : {check_, program_, read_, verify_, print_, image_, decode_, ports_})
     sub->footer(exit_status_help);
 }
 
+void Subcommands::add_plan_subcommands(CLI::App& app) {
+  export_ = app.add_subcommand("export", "Write a data file as a CHIRP CSV channel plan");
+  export_->add_option("FILE", export_arguments_.path, "Data file (.DAT)")->required();
+  export_->add_option("-o,--output", export_arguments_.output,
+                      "CSV file to write (default: standard output)")
+      ->option_text("FILE");
+  export_->footer(
+      "Exit status: 0 written; 2 bad arguments, a data file that cannot be used\n"
+      "or an output that cannot be written.");
+
+  import_ = app.add_subcommand("import", "Make a data file of a CSV channel plan");
+  import_->add_option("CSV", import_arguments_.plan, "Channel plan (CHIRP's generic CSV)")
+      ->required();
+  import_->add_option("-o,--output", import_arguments_.output, "Data file to write (.DAT)")
+      ->option_text("FILE")
+      ->required();
+  import_->add_option("--common", import_arguments_.common,
+                      "Common data (and band, model) from this file")
+      ->option_text("FROM.DAT");
+  import_->add_option("--band", import_arguments_.band,
+                      "UHF or VHF (default: --common's, else guessed)")
+      ->option_text("UHF|VHF")
+      ->transform(CLI::IsMember({"UHF", "VHF"}, CLI::ignore_case));
+  import_->add_option("--model", import_arguments_.model,
+                      "KV7700 or VR580 (default: --common's or KV7700)")
+      ->option_text("KV7700|VR580")
+      ->transform(CLI::IsMember({"KV7700", "VR580"}, CLI::ignore_case));
+  import_->add_flag("-f,--force", import_arguments_.force,
+                    "Leave out values that break the rules (listing\n"
+                    "them) instead of writing nothing; replace an\n"
+                    "existing file");
+  import_->footer(
+      "Every value is checked with the channel editor's rules; then the data check\n"
+      "runs as for check.\n"
+      "Exit status: 0 written; 1 written, but the data check failed; 2 nothing\n"
+      "written (bad arguments, values that break the rules, a file that cannot be\n"
+      "read or written).");
+}
+
 bool Subcommands::chosen() const {
-  for (const CLI::App* sub : {check_, program_, read_, verify_, print_, image_, decode_, ports_})
+  for (const CLI::App* sub :
+       {check_, program_, read_, verify_, print_, image_, decode_, export_, import_, ports_})
     if (sub->parsed()) return true;
   return false;
 }
@@ -117,6 +159,8 @@ int Subcommands::run_chosen(Environment& environment, const shell::Options& opti
   if (print_->parsed()) return print_command(console, data_file_, output_);
   if (image_->parsed()) return image_command(console, image_arguments_);
   if (decode_->parsed()) return decode_command(console, decode_arguments_);
+  if (export_->parsed()) return export_command(console, export_arguments_);
+  if (import_->parsed()) return import_command(console, import_arguments_);
   if (ports_->parsed()) return ports_command(console, services.port, options, environment.ports);
   return exit_usage_or_io;
 }

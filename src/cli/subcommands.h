@@ -7,7 +7,9 @@
 
 #include "cli/console.h"
 #include "cli/decode_command.h"
+#include "cli/export_command.h"
 #include "cli/image_command.h"
+#include "cli/import_command.h"
 #include "cli/ports_command.h"
 #include "cli/program_command.h"
 #include "cli/read_command.h"
@@ -37,6 +39,8 @@ class Subcommands {
 
  private:
   int run_chosen(Environment& environment, const shell::Options& options);
+  // export and import: channel plans in CSV.
+  void add_plan_subcommands(CLI::App& app);
 
   CLI::App* check_ = nullptr;
   CLI::App* print_ = nullptr;
@@ -46,6 +50,8 @@ class Subcommands {
   CLI::App* program_ = nullptr;
   CLI::App* read_ = nullptr;
   CLI::App* verify_ = nullptr;
+  CLI::App* export_ = nullptr;
+  CLI::App* import_ = nullptr;
 
   std::string data_file_;
   std::string output_;
@@ -54,6 +60,8 @@ class Subcommands {
   ProgramArguments program_arguments_;
   ReadArguments read_arguments_;
   VerifyArguments verify_arguments_;
+  ExportArguments export_arguments_;
+  ImportArguments import_arguments_;
 };
 
 // The subcommand chosen on a parsed command line, run on this machine: the serial ports,

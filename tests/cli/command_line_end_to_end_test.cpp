@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <sstream>
 #include <thread>
 
 #include "cli/program_command.h"
@@ -229,6 +230,44 @@ TEST_F(CommandLine, UsageErrorsAndHelp) {
   const Finished missing = run(dir, {"print", "NONE.DAT"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "mdx4710: NONE.DAT: no such file\n");
+}
+
+// A full data set (9 groups, 200 channels with CTCSS tones and DCS codes) out to CSV and
+// back in with the original as --common: the same file, byte for byte.
+TEST_F(CommandLine, ExportThenImportGivesA200ChannelFileBack) {
+  shell::ProgrammingData data;
+  data.group_count = 9;
+  data.channels_per_group = {0, 30, 20, 20, 20, 20, 20, 20, 20, 30};
+  data.common.time_out_timer = 2;
+  for (int r = 1; r <= 200; ++r) {
+    shell::ChannelRecord& c = data.record(r);
+    c.rx_frequency = 440.0 + 0.0125 * r;
+    c.tx_frequency = r % 3 == 0 ? 0.0 : c.rx_frequency + (r % 2 ? 5.0 : 0.0);
+    c.rx_tone_type = static_cast<std::int16_t>(r % 4 + 1);
+    if (c.rx_tone_type > 1) c.rx_tone_code = static_cast<std::int16_t>(r % 50 + 1);
+    if (c.tx_frequency > 0.0 && c.rx_tone_type > 1) {
+      c.tx_tone_type = c.rx_tone_type == 2 ? 2 : static_cast<std::int16_t>(7 - c.rx_tone_type);
+      c.tx_tone_code = static_cast<std::int16_t>(r % 40 + 1);
+    }
+    c.tx_timer = c.tx_frequency > 0.0 ? 2 : 1;
+    c.alphabet = std::string(1, static_cast<char>('A' + r % 26)) + std::to_string(r % 10);
+  }
+  save("BIG.DAT", data);
+  const Finished exported = run(dir, {"export", "BIG.DAT", "--output", "big.csv"});
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  const Finished imported =
+      run(dir, {"import", "big.csv", "--output", "NEW.DAT", "--common", "BIG.DAT"});
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(imported.out,
+            "NEW.DAT: 200 channels in 9 groups, UHF, KV7700\n"
+            "NEW.DAT: reference frequency 6.25 kHz\n");
+  EXPECT_TRUE(dir.read("NEW.DAT") == dir.read("BIG.DAT"));
+  for (const char* sub : {"export", "import"}) {
+    const Finished help = run(dir, {sub, "--help"});
+    EXPECT_EQ(help.status, 0);
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
+  }
 }
 
 TEST_F(CommandLine, ReadFromTheRadioEqualsDecodingItsStream) {

@@ -1,0 +1,28 @@
+// Fuzz target: any bytes given to the channel plan import read without a crash; a data set
+// it makes keeps the editor's rules, so exporting it and importing that again gives the
+// same data file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "exchange/channel_plan_export.h"
+#include "exchange/channel_plan_import.h"
+#include "files/data_file_writer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(bytes), size);
+  shell::ProgrammingData base;
+  base.common.time_out_timer = 2;  // so that the timers may be set
+  base.common.ani_transmit_timing = 2;
+  base.common.ani_code = "123";
+  const exchange::PlanImport plan = exchange::import_channel_plan(input, base, std::nullopt);
+  if (!plan.data) return 0;
+  const int total = shell::total_channels(*plan.data);
+  if (total < 1 || total > shell::max_records || plan.channels > total) std::abort();
+  const exchange::PlanImport again = exchange::import_channel_plan(
+      exchange::channel_plan_csv(*plan.data), *plan.data, plan.data->band);
+  if (!again.data || !again.problems.empty()) std::abort();
+  if (files::data_file_bytes(*again.data) != files::data_file_bytes(*plan.data)) std::abort();
+  return 0;
+}

@@ -1,0 +1,17 @@
+// The export subcommand.
+#include "cli/export_command.h"
+
+#include "cli/data_file_io.h"
+#include "exchange/channel_plan_export.h"
+
+namespace cli {
+
+int export_command(Console& console, const ExportArguments& arguments) {
+  const LoadedFile loaded = load_data_file(arguments.path);
+  if (!loaded.data) return report_failure(console, arguments.path, loaded.problem);
+  return write_output(console, arguments.output, exchange::channel_plan_csv(*loaded.data))
+             ? exit_success
+             : exit_usage_or_io;
+}
+
+}  // namespace cli

@@ -1,0 +1,93 @@
+// The import subcommand.
+#include "cli/import_command.h"
+
+#include <ostream>
+
+#include "cli/check_command.h"
+#include "cli/data_file_io.h"
+#include "exchange/channel_plan_import.h"
+#include "files/data_file_line.h"
+#include "files/data_file_writer.h"
+#include "platform/files.h"
+#include "transfer/data_check.h"
+
+namespace cli {
+
+namespace {
+
+// "line 7, Frequency: RX frequency is out of range [402-512] MHz"
+std::string problem_text(const exchange::PlanProblem& p) {
+  std::string where;
+  if (p.line > 0) where = "line " + std::to_string(p.line);
+  if (!p.column.empty()) where += (where.empty() ? "" : ", ") + p.column;
+  return (where.empty() ? "" : where + ": ") + one_line(p.message);
+}
+
+std::string summary(const exchange::PlanImport& plan, const shell::ProgrammingData& data) {
+  std::string text =
+      std::to_string(plan.channels) + (plan.channels == 1 ? " channel" : " channels") + " in " +
+      std::to_string(data.group_count) + (data.group_count == 1 ? " group" : " groups") + ", " +
+      (data.band == shell::band_vhf ? "VHF" : "UHF");
+  if (plan.band_guessed) text += " (from the frequencies)";
+  return text + ", " + (data.radio_model == shell::model_vr580 ? "VR580" : "KV7700");
+}
+
+// File > Load reads a blank ANI code as empty, which the next save writes as two blanks; the
+// import keeps the blanks the --common file holds, so that a plan exported from a file and
+// imported with it as --common gives that file back byte for byte.
+void keep_blank_ani_code(const std::string& path, shell::ProgrammingData& base) {
+  if (!base.common.ani_code.empty()) return;
+  const platform::FileContents contents = platform::read_file_contents(path);
+  const std::vector<std::string_view> lines = files::split_lines(contents.bytes);
+  constexpr std::size_t ani_code_line = 30;  // line 31 of the file
+  if (lines.size() > ani_code_line &&
+      lines[ani_code_line].find_first_not_of(' ') == std::string_view::npos)
+    base.common.ani_code = std::string(lines[ani_code_line]);
+}
+
+}  // namespace
+
+int import_command(Console& console, const ImportArguments& arguments) {
+  const platform::FileContents contents = platform::read_file_contents(arguments.plan);
+  if (contents.error)
+    return report_failure(console, arguments.plan, "cannot be read: " + reason(contents.error));
+  shell::ProgrammingData base;
+  if (!arguments.common.empty()) {
+    const LoadedFile loaded = load_data_file(arguments.common);
+    if (!loaded.data) return report_failure(console, arguments.common, loaded.problem);
+    base = *loaded.data;
+    keep_blank_ani_code(arguments.common, base);
+  }
+  if (!arguments.model.empty())
+    base.radio_model = arguments.model == "VR580" ? shell::model_vr580 : shell::model_kv7700;
+  std::optional<int> band;
+  if (!arguments.band.empty())
+    band = arguments.band == "VHF" ? shell::band_vhf : shell::band_uhf;
+  else if (!arguments.common.empty())
+    band = base.band;
+
+  const exchange::PlanImport plan = exchange::import_channel_plan(contents.bytes, base, band);
+  const bool leave_out = arguments.force && plan.data;
+  for (const exchange::PlanProblem& p : plan.problems)
+    console.err << "mdx4710: " << arguments.plan << ": " << problem_text(p)
+                << (!leave_out    ? ""
+                    : p.whole_row ? " (row left out)"
+                                  : " (left out)")
+                << '\n';
+  if (!plan.data) return report_failure(console, arguments.plan, "nothing was written");
+  if (!plan.problems.empty() && !arguments.force)
+    return report_failure(console, arguments.plan,
+                          "nothing was written: correct the values above, or add --force to "
+                          "leave them out");
+  if (!may_replace(console, arguments.output, arguments.force)) return exit_usage_or_io;
+  if (!write_file(console, arguments.output, files::data_file_bytes(*plan.data)))
+    return exit_usage_or_io;
+
+  const transfer::CheckOutcome check = transfer::check_programming_data(*plan.data);
+  console.out << arguments.output << ": " << summary(plan, *plan.data) << '\n'
+              << arguments.output << ": " << check_report(*plan.data, check) << '\n';
+  console.out.flush();
+  return check.result == 0 ? exit_success : exit_check_failed;
+}
+
+}  // namespace cli

@@ -1,0 +1,27 @@
+// `mdx4710 import F.csv --output NEW.DAT`: a channel plan from a spreadsheet or CHIRP made
+// into a data file, every value checked with the channel editor's rules, then the data check
+// made before programming.
+#pragma once
+
+#include <string>
+
+#include "cli/console.h"
+
+namespace cli {
+
+struct ImportArguments {
+  std::string plan;    // the CSV file
+  std::string output;  // the data file to write
+  std::string band;    // "UHF", "VHF", or "" for the band of --common, else of the frequencies
+  std::string model;   // "KV7700", "VR580", or "" for the model of --common, else KV7700
+  std::string common;  // a data file whose common data the new one takes; "" = the defaults
+  // Write even when values break the rules (they are left out and listed), and replace an
+  // existing output file.
+  bool force = false;
+};
+
+// 0 when written and the data check passes; 1 when written but the check fails; 2 when
+// nothing was written.
+int import_command(Console& console, const ImportArguments& arguments);
+
+}  // namespace cli

@@ -1,0 +1,104 @@
+// Writing a channel plan.
+#include "exchange/channel_plan_export.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "channel/value_lists.h"
+#include "exchange/cell_text.h"
+#include "exchange/csv_table.h"
+#include "exchange/megahertz_text.h"
+#include "exchange/plan_columns.h"
+#include "exchange/tone_columns.h"
+#include "transfer/data_check.h"
+
+namespace exchange {
+
+namespace {
+
+// The widest of the data check's candidate steps that every programmed frequency fits; 0
+// when none does.
+double widest_step(const shell::ProgrammingData& data) {
+  for (int candidate = 5; candidate >= 1; --candidate) {
+    const double step = transfer::candidate_steps[candidate];
+    if (transfer::test_reference(data, step).passed()) return step;
+  }
+  return 0.0;
+}
+
+std::string list_text(int kind, int code) {
+  return std::string(trimmed(channel::choice_text(kind, code)));
+}
+
+consteval std::size_t at(std::string_view column) {
+  return column_position(column);
+}
+
+std::vector<std::string> channel_row(const shell::ProgrammingData& data, int record, int group,
+                                     int channel, const std::string& mode,
+                                     const std::string& step) {
+  std::vector<std::string> row(column_count);
+  row[at("Location")] = std::to_string(record);
+  row[at("Group")] = std::to_string(group);
+  row[at("Channel")] = std::to_string(channel);
+  const shell::ChannelRecord& c = data.record(record);
+  if (c.rx_frequency <= 0.0) return row;
+
+  row[at("Name")] = c.alphabet.trimmed();
+  // TX as CHIRP gives it: the same as RX, RX plus or minus an offset, or off.
+  const long long rx = whole_hertz(c.rx_frequency);
+  const long long tx = c.tx_frequency > 0.0 ? whole_hertz(c.tx_frequency) : 0;
+  row[at("Frequency")] = megahertz_text(rx);
+  row[at("Duplex")] = tx == 0 ? "off" : tx > rx ? "+" : tx < rx ? "-" : "";
+  row[at("Offset")] = megahertz_text(tx == 0 ? 0 : std::llabs(tx - rx));
+  const ToneColumns tones =
+      tone_columns({c.rx_tone_type, c.rx_tone_code}, {c.tx_tone_type, c.tx_tone_code});
+  row[at("Tone")] = tones.tone_mode;
+  row[at("rToneFreq")] = tones.r_tone_freq;
+  row[at("cToneFreq")] = tones.c_tone_freq;
+  row[at("DtcsCode")] = tones.dtcs_code;
+  row[at("DtcsPolarity")] = tones.dtcs_polarity;
+  row[at("RxDtcsCode")] = tones.rx_dtcs_code;
+  row[at("CrossMode")] = tones.cross_mode;
+  row[at("Mode")] = mode;
+  row[at("TStep")] = step;
+  row[at("Power")] = c.tx_low_power == 2 ? "Low" : "High";
+  row[at("TxTimer")] = list_text(channel::kind_off_on, c.tx_timer);
+  row[at("TxInhibitTimer")] = list_text(channel::kind_off_on, c.tx_inhibit_timer);
+  row[at("LockOut")] = list_text(channel::kind_lockout, c.lockout);
+  row[at("Priority")] = list_text(channel::kind_priority, c.priority);
+  row[at("AniEmergency")] = list_text(channel::kind_ani_emergency, c.ani_emergency);
+  row[at("EmergencyCode")] = c.emergency_code.trimmed();
+  row[at("Emergency")] = list_text(channel::kind_no_yes, record == data.emergency_record ? 2 : 1);
+  return row;
+}
+
+}  // namespace
+
+std::string plan_mode(const shell::ProgrammingData& data) {
+  return widest_step(data) == 25.0 ? "FM" : "NFM";
+}
+
+std::string plan_step(const shell::ProgrammingData& data) {
+  const double step = widest_step(data);
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", step > 0.0 ? step : 5.0);
+  return text;
+}
+
+std::string channel_plan_csv(const shell::ProgrammingData& data) {
+  std::vector<std::string> header(chirp_columns.begin(), chirp_columns.end());
+  header.insert(header.end(), own_columns.begin(), own_columns.end());
+  std::string csv = csv_record(header);
+  const std::string mode = plan_mode(data);
+  const std::string step = plan_step(data);
+  int record = 0;
+  for (int group = 1; group <= data.group_count; ++group)
+    for (int channel = 1; channel <= data.channels_per_group[static_cast<std::size_t>(group)];
+         ++channel)
+      csv += csv_record(channel_row(data, ++record, group, channel, mode, step));
+  return csv;
+}
+
+}  // namespace exchange

@@ -1,0 +1,151 @@
+// Importing a channel plan: rows to channels, channels to places, places to a data set.
+#include "exchange/channel_plan_import.h"
+
+#include <algorithm>
+#include <string>
+
+#include "channel/frequency_text.h"
+#include "exchange/cell_text.h"
+#include "exchange/csv_table.h"
+#include "exchange/megahertz_text.h"
+#include "exchange/plan_channel.h"
+#include "exchange/plan_layout.h"
+#include "exchange/plan_rows.h"
+
+namespace exchange {
+
+namespace {
+
+bool in_band(long long steps, int band) {
+  return channel::frequency_out_of_range(steps_text(steps), band) == 0;
+}
+
+// The band every RX frequency lies in; frequencies in neither count for none (their rows
+// are told they are out of range). Empty with a problem when both bands have frequencies.
+std::optional<int> guessed_band(const PlanRows& rows, std::vector<PlanProblem>& problems) {
+  int uhf_line = 0, vhf_line = 0;
+  for (int row = 0; row < rows.size(); ++row) {
+    const RowFrequency f = row_frequency(rows, row);
+    if (!f.steps) continue;
+    if (uhf_line == 0 && in_band(*f.steps, shell::band_uhf)) uhf_line = rows.line(row);
+    if (vhf_line == 0 && in_band(*f.steps, shell::band_vhf)) vhf_line = rows.line(row);
+  }
+  if (uhf_line != 0 && vhf_line != 0) {
+    problems.push_back({0, "",
+                        "holds frequencies of both bands (UHF on line " + std::to_string(uhf_line) +
+                            ", VHF on line " + std::to_string(vhf_line) +
+                            "): a radio has one; name it with --band|",
+                        false});
+    return std::nullopt;
+  }
+  return vhf_line != 0 ? shell::band_vhf : shell::band_uhf;
+}
+
+bool rows_name_groups(const PlanRows& rows) {
+  if (!rows.has("Group")) return false;
+  for (int row = 0; row < rows.size(); ++row)
+    if (!trimmed(rows.cell(row, "Group")).empty()) return true;
+  return false;
+}
+
+// At most one channel of a group holds PRIORITY 1 and one PRIORITY 2; later rows that ask
+// for a taken one are told and keep OFF.
+void keep_one_priority_each(std::vector<PlacedChannel>& channels,
+                            std::vector<PlanProblem>& problems) {
+  std::array<std::array<int, 4>, shell::max_groups + 1> line_of{};
+  for (PlacedChannel& c : channels) {
+    const int priority = c.channel.record.priority;
+    if (priority < 2) continue;
+    int& taken = line_of[static_cast<std::size_t>(c.group)][static_cast<std::size_t>(priority)];
+    if (taken == 0) {
+      taken = c.channel.line;
+      continue;
+    }
+    problems.push_back({c.channel.line, "Priority",
+                        "PRIORITY " + std::to_string(priority - 1) + " of group " +
+                            std::to_string(c.group) + " is on line " + std::to_string(taken) +
+                            ": a group has one|",
+                        false});
+    c.channel.record.priority = 1;
+  }
+}
+
+shell::ProgrammingData data_set(const shell::ProgrammingData& base, const PlanLayout& layout,
+                                int band) {
+  shell::ProgrammingData data = base;
+  shell::clear_channel_records(data);
+  data.band = static_cast<std::int16_t>(band);
+  data.group_count = static_cast<std::int16_t>(layout.group_count);
+  for (int g = 1; g <= layout.group_count; ++g)
+    data.channels_per_group[static_cast<std::size_t>(g)] =
+        static_cast<std::int16_t>(layout.channels_per_group[static_cast<std::size_t>(g)]);
+  for (const PlacedChannel& c : layout.channels) {
+    const int record = shell::record_index(data, c.group, c.number);
+    data.record(record) = c.channel.record;
+    if (c.channel.emergency) {
+      data.emergency_group = static_cast<std::int16_t>(c.group);
+      data.emergency_record = static_cast<std::int16_t>(record);
+    }
+  }
+  return data;
+}
+
+}  // namespace
+
+PlanImport import_channel_plan(std::string_view csv, const shell::ProgrammingData& base,
+                               std::optional<int> band) {
+  PlanImport result;
+  CsvTable table = read_csv(csv);
+  if (!table.problem.empty()) {
+    result.problems.push_back({table.problem_line, "", table.problem + "|", false});
+    return result;
+  }
+  std::optional<PlanProblem> not_a_plan;
+  const PlanRows rows = PlanRows::from(std::move(table), not_a_plan);
+  if (not_a_plan) {
+    result.problems.push_back(*not_a_plan);
+    return result;
+  }
+  result.band_guessed = !band;
+  if (!band) band = guessed_band(rows, result.problems);
+  if (!band) return result;
+  result.band = *band;
+
+  const ChannelRules rules{*band, base.radio_model, base.common};
+  const bool named = rows_name_groups(rows);
+  std::vector<PlacedChannel> channels;
+  std::vector<NamedPlace> empty_places;
+  int emergency_line = 0;
+  for (int row = 0; row < rows.size(); ++row) {
+    const RowFrequency frequency = row_frequency(rows, row);
+    if (frequency.problem) {
+      result.problems.push_back(*frequency.problem);
+      continue;
+    }
+    NamedPlace place;
+    if (named) {
+      place = named_place(rows, row, frequency.steps.has_value(), result.problems);
+      if (!place.valid) continue;
+      if (!frequency.steps) empty_places.push_back(place);
+    }
+    if (!frequency.steps) continue;
+    std::optional<PlanChannel> channel =
+        read_plan_channel(rows, row, rules, emergency_line, result.problems);
+    if (!channel) continue;
+    if (channel->emergency) emergency_line = channel->line;
+    channels.push_back({std::move(*channel), place.group, place.number});
+  }
+
+  std::optional<PlanLayout> layout =
+      named ? named_layout(std::move(channels), empty_places, result.problems)
+            : filled_layout(std::move(channels), result.problems);
+  if (!layout) return result;
+  keep_one_priority_each(layout->channels, result.problems);
+  std::stable_sort(result.problems.begin(), result.problems.end(),
+                   [](const PlanProblem& a, const PlanProblem& b) { return a.line < b.line; });
+  result.data = data_set(base, *layout, *band);
+  result.channels = static_cast<int>(layout->channels.size());
+  return result;
+}
+
+}  // namespace exchange

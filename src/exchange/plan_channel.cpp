@@ -1,0 +1,298 @@
+// Reading a channel from a row of a channel plan.
+#include "exchange/plan_channel.h"
+
+#include <string>
+
+#include "channel/channel_checks.h"
+#include "channel/value_lists.h"
+#include "exchange/cell_text.h"
+#include "exchange/megahertz_text.h"
+#include "exchange/tone_columns.h"
+
+namespace exchange {
+
+namespace {
+
+constexpr int alphabet_length = 3;         // the Alphabet field of the channel editor
+constexpr int emergency_code_length = 32;  // the Emergency Code field
+
+// The characters the editor's fields let through and its checks keep: 0-9, the letters
+// (A-Z for the tag, A-D for codes dialled on a DTMF pad), "*" and "#", and the blanks that
+// fill a field.
+bool only_field_characters(std::string_view text, char last_letter) {
+  for (const char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= last_letter) || c == '*' || c == '#' ||
+          c == ' '))
+      return false;
+  return true;
+}
+
+std::string without_trailing_blanks(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(" \t");
+  return std::string(text.substr(0, last == std::string_view::npos ? 0 : last + 1));
+}
+
+std::string quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+class RowReader {
+ public:
+  RowReader(const PlanRows& rows, int row, std::vector<PlanProblem>& problems)
+      : rows_(rows), row_(row), problems_(problems) {}
+
+  int line() const { return rows_.line(row_); }
+  std::string_view raw(std::string_view column) const { return rows_.cell(row_, column); }
+  std::string_view cell(std::string_view column) const { return trimmed(raw(column)); }
+
+  void problem(std::string_view column, std::string message, bool whole_row = false) {
+    problems_.push_back(PlanProblem{line(), std::string(column), std::move(message), whole_row});
+  }
+
+  // The code of a list entry named by its screen text ("TONE BUSY LOCK OUT"); an empty cell
+  // is the first entry.
+  std::int16_t choice(std::string_view column, int kind, int count) {
+    const std::string_view text = cell(column);
+    if (text.empty()) return 1;
+    std::string names;
+    for (int code = 1; code <= count; ++code) {
+      const std::string_view entry = trimmed(channel::choice_text(kind, code));
+      if (same_ignoring_case(text, entry)) return static_cast<std::int16_t>(code);
+      names += std::string(code == 1 ? "" : code == count ? " or " : ", ") + std::string(entry);
+    }
+    problem(column, quoted(text) + " is not " + names + "|");
+    return 1;
+  }
+
+ private:
+  const PlanRows& rows_;
+  int row_;
+  std::vector<PlanProblem>& problems_;
+};
+
+std::string not_a_frequency(std::string_view text) {
+  return quoted(text) + " is not a frequency in MHz|";
+}
+
+std::string finer_than_the_field(std::string_view text) {
+  return std::string(text) +
+         " MHz is finer than 100 Hz: the editor's frequency fields hold four decimals|";
+}
+
+// The TX frequency in 100 Hz steps (0 for none) from Duplex and Offset; `column` becomes the
+// column a problem with it is told in.
+long long read_tx_steps(RowReader& r, long long rx, std::string& column) {
+  const std::string duplex = upper_case(r.cell("Duplex"));
+  column = "Duplex";
+  if (duplex.empty()) return rx;
+  if (duplex == "OFF") return 0;
+  if (duplex != "+" && duplex != "-" && duplex != "SPLIT") {
+    r.problem("Duplex", quoted(r.cell("Duplex")) + " is not a duplex (empty, +, -, split or off)|");
+    return 0;
+  }
+  column = "Offset";
+  const std::string_view text = r.cell("Offset");
+  const MegahertzReading offset = read_megahertz(text);
+  if (!offset.number) {
+    r.problem(column, not_a_frequency(text));
+    return 0;
+  }
+  if (offset.finer) {
+    r.problem(column, finer_than_the_field(text));
+    return 0;
+  }
+  const long long tx = duplex == "SPLIT" ? offset.steps
+                       : duplex == "+"   ? rx + offset.steps
+                                         : rx - offset.steps;
+  if (tx <= 0) {
+    r.problem(column, "an offset of " + std::string(text) + " MHz leaves no TX frequency|");
+    return 0;
+  }
+  return tx;
+}
+
+// Upper-cased as the editor's fields take typed letters, trailing blanks dropped, then
+// checked for length and characters; "" when left out.
+std::string read_field_text(RowReader& r, std::string_view column, std::size_t length,
+                            char last_letter, std::string_view message) {
+  const std::string text = without_trailing_blanks(upper_case(r.raw(column)));
+  if (text.size() > length) {
+    r.problem(column, quoted(text) + " is longer than the " + std::to_string(length) +
+                          " characters the field holds|");
+    return "";
+  }
+  if (!only_field_characters(text, last_letter)) {
+    r.problem(column, std::string(message));
+    return "";
+  }
+  return text;
+}
+
+std::string column_of(channel::ChannelField field, const std::string& tx_column) {
+  using F = channel::ChannelField;
+  switch (field) {
+    case F::tx_frequency:
+      return tx_column;
+    case F::tx_tone_type:
+      return "Tone";
+    case F::tx_timer:
+      return "TxTimer";
+    case F::tx_inhibit_timer:
+      return "TxInhibitTimer";
+    case F::lockout:
+      return "LockOut";
+    case F::alphabet:
+      return "Name";
+    case F::ani_emergency:
+      return "AniEmergency";
+    case F::emergency_code:
+      return "EmergencyCode";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+RowFrequency row_frequency(const PlanRows& rows, int row) {
+  RowFrequency f;
+  const std::string_view text = trimmed(rows.cell(row, "Frequency"));
+  if (text.empty()) return f;
+  const MegahertzReading rx = read_megahertz(text);
+  if (!rx.number)
+    f.problem = PlanProblem{rows.line(row), "Frequency", not_a_frequency(text), true};
+  else if (rx.finer)
+    f.problem = PlanProblem{rows.line(row), "Frequency", finer_than_the_field(text), true};
+  else if (rx.steps > 0)
+    f.steps = rx.steps;
+  return f;
+}
+
+std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row,
+                                             const ChannelRules& rules, int emergency_taken,
+                                             std::vector<PlanProblem>& problems) {
+  RowReader r(rows, row, problems);
+  const RowFrequency frequency = row_frequency(rows, row);
+  if (!frequency.steps) return std::nullopt;
+  const long long rx = *frequency.steps;
+  // A row whose RX frequency the editor refuses is no channel; its other values are not read.
+  channel::ChannelWorkingCopy rx_only;
+  rx_only.rx_text = steps_text(rx);
+  if (const auto p = channel::check_channel(rx_only, rules.common, rules.band, rules.radio_model)) {
+    r.problem("Frequency", p->message, true);
+    return std::nullopt;
+  }
+
+  const std::string mode = upper_case(r.cell("Mode"));
+  if (!mode.empty() && mode != "FM" && mode != "NFM") {
+    r.problem("Mode", quoted(r.cell("Mode")) + ": the radio works in FM only (FM or NFM)|", true);
+    return std::nullopt;
+  }
+
+  std::string tx_column;
+  long long tx = read_tx_steps(r, rx, tx_column);
+
+  ToneColumns tone_cells{std::string(r.cell("Tone")),         std::string(r.cell("rToneFreq")),
+                         std::string(r.cell("cToneFreq")),    std::string(r.cell("DtcsCode")),
+                         std::string(r.cell("DtcsPolarity")), std::string(r.cell("RxDtcsCode")),
+                         std::string(r.cell("CrossMode"))};
+  const ToneReading tones = read_tone_columns(tone_cells);
+  if (!tones.problem.empty()) r.problem(tones.column, tones.problem + "|");
+
+  channel::ChannelWorkingCopy w;
+  w.rx_tone_type = tones.rx.type;
+  w.rx_tone_code = tones.rx.code;
+  w.tx_tone_type = tones.tx.type;
+  w.tx_tone_code = tones.tx.code;
+  w.alphabet_text =
+      read_field_text(r, "Name", alphabet_length, 'Z', channel::invalid_alphabet_message);
+  const std::string power = upper_case(r.cell("Power"));
+  if (power == "LOW") {
+    w.tx_low_power = 2;
+  } else if (!power.empty() && power != "HIGH") {
+    r.problem("Power", quoted(r.cell("Power")) + " is not High or Low|");
+  }
+  w.tx_timer = r.choice("TxTimer", channel::kind_off_on, 2);
+  w.tx_inhibit_timer = r.choice("TxInhibitTimer", channel::kind_off_on, 2);
+  w.lockout = r.choice("LockOut", channel::kind_lockout, channel::lockout_count);
+  w.priority = r.choice("Priority", channel::kind_priority, channel::priority_count);
+  w.ani_emergency =
+      r.choice("AniEmergency", channel::kind_ani_emergency, channel::ani_emergency_count);
+  w.emergency_code_text = read_field_text(r, "EmergencyCode", emergency_code_length, 'D',
+                                          channel::invalid_emergency_code_message);
+
+  bool emergency = r.choice("Emergency", channel::kind_no_yes, 2) == 2;
+  if (emergency && emergency_taken != 0) {
+    r.problem("Emergency", "line " + std::to_string(emergency_taken) +
+                               " is the emergency channel: there is only one|");
+    emergency = false;
+  }
+  if (!emergency && w.ani_emergency == 3) {
+    r.problem("AniEmergency", "EMERGENCY is for the emergency channel (Emergency YES) only|");
+    w.ani_emergency = 1;
+  }
+  if (!emergency && !w.emergency_code_text.empty()) {
+    r.problem("EmergencyCode", "only the emergency channel (Emergency YES) sends a code|");
+    w.emergency_code_text.clear();
+  }
+
+  // The editor's checks, each failing value left out in turn until the channel passes.
+  for (;;) {
+    w.rx_text = steps_text(rx);
+    w.tx_text = tx > 0 ? steps_text(tx) : "000.0000";
+    if (w.alphabet_text.empty()) w.alphabet_text = " ";
+    if (w.emergency_code_text.empty()) w.emergency_code_text = " ";
+    const auto p = channel::check_channel(w, rules.common, rules.band, rules.radio_model);
+    if (!p) break;
+    using F = channel::ChannelField;
+    r.problem(column_of(p->field, tx_column), p->message);
+    switch (p->field) {
+      case F::tx_frequency:
+        tx = 0;
+        break;
+      case F::tx_tone_type:
+        w.tx_tone_type = w.tx_tone_code = 1;
+        break;
+      case F::tx_timer:
+        w.tx_timer = 1;
+        break;
+      case F::tx_inhibit_timer:
+        w.tx_inhibit_timer = 1;
+        break;
+      case F::lockout:
+        w.lockout = 1;
+        break;
+      case F::alphabet:
+        w.alphabet_text = " ";
+        break;
+      case F::ani_emergency:
+        w.ani_emergency = 1;
+        break;
+      case F::emergency_code:
+        w.emergency_code_text = " ";
+        break;
+      default:
+        return std::nullopt;  // the editor has no other test of a channel with RX
+    }
+  }
+
+  PlanChannel c{r.line(), {}, emergency};
+  shell::ChannelRecord& rec = c.record;
+  rec.rx_frequency = megahertz_of_steps(rx);
+  rec.tx_frequency = tx > 0 ? megahertz_of_steps(tx) : 0.0;
+  rec.rx_tone_type = w.rx_tone_type;
+  rec.tx_tone_type = w.tx_tone_type;
+  rec.rx_tone_code = w.rx_tone_code;
+  rec.tx_tone_code = w.tx_tone_code;
+  rec.tx_timer = w.tx_timer;
+  rec.tx_inhibit_timer = w.tx_inhibit_timer;
+  rec.lockout = w.lockout;
+  rec.tx_low_power = w.tx_low_power;
+  rec.ani_emergency = w.ani_emergency;
+  rec.emergency_code = w.emergency_code_text;
+  rec.priority = w.priority;
+  rec.alphabet = w.alphabet_text;
+  return c;
+}
+
+}  // namespace exchange

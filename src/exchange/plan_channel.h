@@ -1,0 +1,44 @@
+// One row of a channel plan made into a channel: every value read from its column and
+// checked with the channel editor's own rules and messages. A value that breaks a rule is
+// named and left out (the channel keeps the cleared value instead, as if never given), so
+// that the rules after it are checked against what would be stored.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "exchange/plan_problem.h"
+#include "exchange/plan_rows.h"
+#include "shell/programming_data.h"
+
+namespace exchange {
+
+// What the editor's checks depend on besides the channel.
+struct ChannelRules {
+  int band = shell::band_uhf;
+  int radio_model = shell::model_kv7700;
+  shell::CommonData common;
+};
+
+struct PlanChannel {
+  int line = 0;
+  shell::ChannelRecord record;
+  bool emergency = false;  // the row asks to be the emergency channel (Emergency YES)
+};
+
+// The row's RX frequency in 100 Hz steps: nullopt when the row has none (an empty cell or
+// 0), which makes it no channel; a text that is no frequency is a problem of the row.
+struct RowFrequency {
+  std::optional<long long> steps;
+  std::optional<PlanProblem> problem;
+};
+RowFrequency row_frequency(const PlanRows& rows, int row);
+
+// The channel of a row that has a frequency; nullopt when the row cannot be a channel (its
+// RX frequency breaks a rule, or its mode is not FM). `emergency_taken` is the line of an
+// earlier emergency channel, 0 when there is none.
+std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row,
+                                             const ChannelRules& rules, int emergency_taken,
+                                             std::vector<PlanProblem>& problems);
+
+}  // namespace exchange

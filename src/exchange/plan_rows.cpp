@@ -1,0 +1,49 @@
+// Column lookup in a channel plan.
+#include "exchange/plan_rows.h"
+
+#include "exchange/cell_text.h"
+
+namespace exchange {
+
+PlanRows PlanRows::from(CsvTable table, std::optional<PlanProblem>& problem) {
+  PlanRows rows;
+  if (table.records.empty()) {
+    problem = PlanProblem{0, "", "holds no rows: the first line names the columns|", false};
+    return rows;
+  }
+  const CsvRecord& header = table.records.front();
+  for (const std::string& field : header.fields) {
+    const std::string name = upper_case(trimmed(field));
+    if (!name.empty() && rows.has(name)) {
+      problem =
+          PlanProblem{header.line, std::string(trimmed(field)), "names a column twice|", false};
+      return rows;
+    }
+    rows.names_.push_back(name);
+  }
+  if (!rows.has("Frequency")) {
+    problem = PlanProblem{header.line, "",
+                          "has no Frequency column: the first line names the columns, "
+                          "separated by commas as CHIRP writes them (Location,Name,Frequency,...)|",
+                          false};
+    return rows;
+  }
+  rows.rows_.assign(std::make_move_iterator(table.records.begin() + 1),
+                    std::make_move_iterator(table.records.end()));
+  return rows;
+}
+
+bool PlanRows::has(std::string_view column) const {
+  for (const std::string& n : names_)
+    if (same_ignoring_case(n, column)) return true;
+  return false;
+}
+
+std::string_view PlanRows::cell(int row, std::string_view column) const {
+  const std::vector<std::string>& fields = rows_[static_cast<std::size_t>(row)].fields;
+  for (std::size_t i = 0; i < names_.size() && i < fields.size(); ++i)
+    if (same_ignoring_case(names_[i], column)) return fields[i];
+  return {};
+}
+
+}  // namespace exchange

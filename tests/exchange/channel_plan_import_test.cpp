@@ -1,0 +1,372 @@
+// Channel plans read into a data set: columns in any order, the group layout, and every
+// value checked with the channel editor's rules, named by line and column when it breaks one.
+#include "exchange/channel_plan_import.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "common/shared_messages.h"
+
+namespace exchange {
+namespace {
+
+std::vector<std::string> problem_lines(const PlanImport& plan) {
+  std::vector<std::string> lines;
+  for (const PlanProblem& p : plan.problems)
+    lines.push_back(std::to_string(p.line) + " " + p.column + ": " + p.message +
+                    (p.whole_row ? " (row)" : ""));
+  return lines;
+}
+
+PlanImport import(const std::string& csv, std::optional<int> band = std::nullopt,
+                  const shell::ProgrammingData& base = {}) {
+  return import_channel_plan(csv, base, band);
+}
+
+// Rows of `count` UHF channels 12.5 kHz apart, one line each after the header.
+std::string numbered_rows(int count) {
+  std::string csv = "Frequency\n";
+  char text[16];
+  for (int i = 1; i <= count; ++i) {
+    std::snprintf(text, sizeof text, "%.4f\n", 450.0 + 0.0125 * i);
+    csv += text;
+  }
+  return csv;
+}
+
+TEST(ChannelPlanImport, AHandWrittenSheetBecomesTheChannelsItDescribes) {
+  // LF line ends, columns in an order of their own, a comment with a comma, CTCSS 88.5 sent
+  // only, a DCS 023 pair sent normal and received reversed, a spreadsheet's "23".
+  const std::string csv =
+      "Name,Frequency,Tone,rToneFreq,Duplex,Offset,Comment,DtcsCode,DtcsPolarity\n"
+      "GT1,446.1000,Tone,88.5,+,5,\"Gate, north\",,\n"
+      "gt2,446.2,DTCS,,,,\"yard\",23,NR\n"
+      ",446.3,,,off,,,,\n";
+  const PlanImport plan = import(csv);
+  ASSERT_TRUE(plan.data);
+  EXPECT_EQ(problem_lines(plan), std::vector<std::string>{});
+  EXPECT_TRUE(plan.band_guessed);
+  EXPECT_EQ(plan.channels, 3);
+  const shell::ProgrammingData& d = *plan.data;
+  EXPECT_EQ(d.band, shell::band_uhf);
+  EXPECT_EQ(d.group_count, 1);
+  EXPECT_EQ(d.channels_per_group[1], 3);
+
+  shell::ChannelRecord one;
+  one.rx_frequency = 446.1;
+  one.tx_frequency = 451.1;
+  one.tx_tone_type = 2;
+  one.tx_tone_code = 9;
+  one.alphabet = "GT1";
+  EXPECT_EQ(d.record(1), one);
+
+  shell::ChannelRecord two;
+  two.rx_frequency = 446.2;
+  two.tx_frequency = 446.2;
+  two.tx_tone_type = 4;  // N: DCS NONINVERT
+  two.rx_tone_type = 3;  // R: DCS INVERT
+  two.alphabet = "GT2";
+  EXPECT_EQ(d.record(2), two);
+
+  shell::ChannelRecord three;
+  three.rx_frequency = 446.3;
+  EXPECT_EQ(d.record(3), three);
+}
+
+TEST(ChannelPlanImport, ARowOutOfTheBandIsNamedWithTheEditorsMessage) {
+  const PlanImport plan = import("Frequency,Name\n450.0,A\n300.0,B\n");
+  ASSERT_TRUE(plan.data);
+  EXPECT_EQ(
+      problem_lines(plan),
+      std::vector<std::string>{"3 Frequency: RX frequency is out of range [402-512] MHz (row)"});
+  EXPECT_EQ(plan.channels, 1);
+  const PlanImport vhf = import("Frequency\n150.0\n300.0\n");
+  EXPECT_EQ(vhf.band, shell::band_vhf);
+  EXPECT_EQ(
+      problem_lines(vhf),
+      std::vector<std::string>{"3 Frequency: RX frequency is out of range [138-175] MHz (row)"});
+}
+
+TEST(ChannelPlanImport, TheBandComesFromTheFrequenciesUnlessGiven) {
+  const PlanImport mixed = import("Frequency\n450.0\n\n150.0\n");
+  EXPECT_FALSE(mixed.data);
+  EXPECT_EQ(problem_lines(mixed),
+            std::vector<std::string>{"0 : holds frequencies of both bands (UHF on line 2, VHF on "
+                                     "line 4): a radio has one; name it with --band|"});
+  const PlanImport given = import("Frequency\n450.0\n150.0\n", shell::band_vhf);
+  ASSERT_TRUE(given.data);
+  EXPECT_FALSE(given.band_guessed);
+  EXPECT_EQ(given.data->band, shell::band_vhf);
+  EXPECT_EQ(
+      problem_lines(given),
+      std::vector<std::string>{"2 Frequency: RX frequency is out of range [138-175] MHz (row)"});
+}
+
+TEST(ChannelPlanImport, WhatTheBaseHoldsStaysButItsChannels) {
+  shell::ProgrammingData base;
+  base.radio_model = shell::model_vr580;
+  base.common.ani_code = "4711";
+  base.common.scan_resume_time = 3.5;
+  base.group_count = 4;
+  base.channels_per_group = {0, 20, 20, 20, 20, 0, 0, 0, 0, 7};
+  base.record(30).rx_frequency = 440.0;
+  base.emergency_group = 3;
+  base.emergency_record = 45;
+  const PlanImport plan = import("Frequency\n450.0\n", std::nullopt, base);
+  ASSERT_TRUE(plan.data);
+  const shell::ProgrammingData& d = *plan.data;
+  EXPECT_EQ(d.radio_model, shell::model_vr580);
+  EXPECT_EQ(d.common, base.common);
+  EXPECT_EQ(d.group_count, 1);
+  EXPECT_EQ(d.channels_per_group, (std::array<std::int16_t, 10>{0, 1, 20, 20, 20, 0, 0, 0, 0, 7}));
+  EXPECT_TRUE(d.record(30).empty());
+  EXPECT_EQ(d.emergency_record, 0);
+}
+
+struct FillCase {
+  int rows;
+  std::vector<int> groups;
+};
+
+TEST(ChannelPlanImport, WithoutAGroupColumnRowsFillGroupsOf99) {
+  const FillCase cases[] = {{0, {12}},      {5, {5}},        {99, {99}},
+                            {100, {99, 1}}, {150, {99, 51}}, {200, {99, 99, 2}}};
+  for (const FillCase& c : cases) {
+    const PlanImport plan = import(numbered_rows(c.rows));
+    ASSERT_TRUE(plan.data) << c.rows;
+    EXPECT_EQ(plan.channels, c.rows);
+    std::vector<int> groups;
+    for (int g = 1; g <= plan.data->group_count; ++g)
+      groups.push_back(plan.data->channels_per_group[static_cast<std::size_t>(g)]);
+    EXPECT_EQ(groups, c.groups) << c.rows;
+    if (c.rows > 0) {
+      EXPECT_EQ(plan.data->record(c.rows).rx_frequency, 450.0 + 0.0125 * c.rows) << c.rows;
+    }
+  }
+}
+
+TEST(ChannelPlanImport, RowsPast200AreRefused) {
+  const PlanImport plan = import(numbered_rows(202));
+  ASSERT_TRUE(plan.data);
+  EXPECT_EQ(problem_lines(plan),
+            (std::vector<std::string>{
+                "202 : the radio holds 200 channels: this row would be channel 201| (row)",
+                "203 : the radio holds 200 channels: this row would be channel 202| (row)"}));
+  EXPECT_EQ(plan.channels, 200);
+}
+
+TEST(ChannelPlanImport, RowsWithoutAFrequencyAreSkipped) {
+  const PlanImport plan = import("Location,Frequency,Name\n0,,X\n1,0,Y\n2,450.0,Z\n");
+  ASSERT_TRUE(plan.data);
+  EXPECT_EQ(plan.channels, 1);
+  EXPECT_EQ(plan.data->record(1).alphabet.trimmed(), "Z");
+}
+
+TEST(ChannelPlanImport, TheGroupColumnPlacesChannelsAndSizesGroups) {
+  const std::string csv =
+      "Group,Channel,Frequency\n"
+      "2,20,450.0\n"    // group 2 gets 20 channels, as many as its highest channel
+      "1,,450.1\n"      // the lowest free channel of group 1
+      "1,1,450.2\n"     // named: channel 1
+      "3,15,\n"         // an empty channel that sizes group 3
+      "2,20,450.3\n"    // taken
+      "10,1,450.4\n"    // no such group
+      "1,100,450.5\n";  // no such channel
+  const PlanImport plan = import(csv);
+  ASSERT_TRUE(plan.data);
+  const shell::ProgrammingData& d = *plan.data;
+  EXPECT_EQ(d.group_count, 3);
+  EXPECT_EQ(d.channels_per_group[1], 2);
+  EXPECT_EQ(d.channels_per_group[2], 20);
+  EXPECT_EQ(d.channels_per_group[3], 15);
+  EXPECT_EQ(d.record(1).rx_frequency, 450.2);
+  EXPECT_EQ(d.record(2).rx_frequency, 450.1);
+  EXPECT_EQ(d.record(22).rx_frequency, 450.0);
+  EXPECT_EQ(plan.channels, 3);
+  EXPECT_EQ(
+      problem_lines(plan),
+      (std::vector<std::string>{"6 Channel: group 2 channel 20 is also on line 2| (row)",
+                                "7 Group: \"10\" is not a group (1 to 9)| (row)",
+                                "8 Channel: \"100\" is not a channel number (1 to 99)| (row)"}));
+}
+
+TEST(ChannelPlanImport, AGroupNoRowNamesHas12Channels) {
+  const PlanImport plan = import("Group,Frequency\n3,450.0\n");
+  ASSERT_TRUE(plan.data);
+  EXPECT_EQ(plan.data->group_count, 3);
+  EXPECT_EQ(plan.data->channels_per_group[1], 12);
+  EXPECT_EQ(plan.data->channels_per_group[3], 1);
+  EXPECT_EQ(plan.data->record(25).rx_frequency, 450.0);
+}
+
+TEST(ChannelPlanImport, GroupsOfMoreThan200ChannelsCannotBeImported) {
+  const PlanImport plan = import("Group,Channel,Frequency\n1,99,450.0\n2,99,450.1\n3,12,\n");
+  EXPECT_FALSE(plan.data);
+  ASSERT_FALSE(plan.problems.empty());
+  EXPECT_EQ(plan.problems.back().message,
+            "its groups hold 210 channels: " + std::string(common::shared_message(4)->text));
+}
+
+TEST(ChannelPlanImport, TextThatIsNoChannelPlanIsRefused) {
+  EXPECT_EQ(problem_lines(import("Frequency,Name\n450.0,\"open\n")),
+            std::vector<std::string>{"2 : a quoted field is not closed|"});
+  EXPECT_EQ(problem_lines(import("Freq,Name\n450.0,A\n"))[0].substr(0, 29),
+            "1 : has no Frequency column: ");
+  EXPECT_EQ(problem_lines(import("")),
+            std::vector<std::string>{"0 : holds no rows: the first line names the columns|"});
+  EXPECT_EQ(problem_lines(import("Name,Frequency,name\n")),
+            std::vector<std::string>{"1 name: names a column twice|"});
+}
+
+struct RuleCase {
+  const char* what;
+  std::string header;
+  std::string row;  // the row, on line 2
+  std::vector<std::string> problems;
+};
+
+// Common data with the time-out timer ON and ANI sent at PTT ON with a code.
+shell::ProgrammingData base_with_timers_and_ani() {
+  shell::ProgrammingData base;
+  base.common.time_out_timer = 2;
+  base.common.ani_transmit_timing = 2;
+  base.common.ani_code = "123";
+  return base;
+}
+
+TEST(ChannelPlanImport, EveryValueIsCheckedWithTheEditorsRules) {
+  const RuleCase cases[] = {
+      {"TX out of band, then its tone and timer have no TX",
+       "Frequency,Duplex,Offset,Tone,rToneFreq,TxTimer",
+       "450.0,+,100,Tone,88.5,ON",
+       {"2 Offset: TX frequency is out of range [402-512] MHz",
+        "2 Tone: You cannot select TX tone type|while TX frequency equals zero|",
+        "2 TxTimer: You cannot select TX timer|while TX frequency equals zero|"}},
+      {"an RX frequency out of the band: the rest of the row is not read",
+       "Frequency,Name",
+       "300.0,ABCD",
+       {"2 Frequency: RX frequency is out of range [402-512] MHz (row)"}},
+      {"TX inhibit timer without TX timer",
+       "Frequency,TxInhibitTimer",
+       "450.0,ON",
+       {"2 TxInhibitTimer: You cannot select TX INH timer|while TX Timer is OFF|"}},
+      {"tone busy lockout without an RX tone",
+       "Frequency,Tone,rToneFreq,LockOut",
+       "450.0,Tone,88.5,tone busy lock out",
+       {"2 LockOut: You cannot select TONE BUSY LOCK OUT|while RX Tone Type is OFF|"}},
+      {"a tag longer than the field",
+       "Frequency,Name",
+       "450.0,ABCD",
+       {"2 Name: \"ABCD\" is longer than the 3 characters the field holds|"}},
+      {"a tag with a comma",
+       "Frequency,Name",
+       "450.0,\"A,B\"",
+       {"2 Name: Invalid Alphabet|Alphabet should only contain 0-9, A-Z, *, #|"}},
+      {"a code letter past D",
+       "Frequency,Emergency,AniEmergency,EmergencyCode",
+       "450.0,YES,EMERGENCY,12E",
+       {"2 EmergencyCode: Invalid Emergency Code|Emergency code should only contain 0-9, A-D, "
+        "*, #|",
+        "2 AniEmergency: Please enter the EMERGENCY code"}},
+      {"EMERGENCY off the emergency channel",
+       "Frequency,AniEmergency,EmergencyCode",
+       "450.0,EMERGENCY,123",
+       {"2 AniEmergency: EMERGENCY is for the emergency channel (Emergency YES) only|",
+        "2 EmergencyCode: only the emergency channel (Emergency YES) sends a code|"}},
+      {"a value off its list",
+       "Frequency,LockOut,Priority,Emergency",
+       "450.0,LOCKED,PRIORITY 3,MAYBE",
+       {"2 LockOut: \"LOCKED\" is not OFF, BUSY LOCK OUT or TONE BUSY LOCK OUT|",
+        "2 Priority: \"PRIORITY 3\" is not OFF, PRIORITY 1 or PRIORITY 2|",
+        "2 Emergency: \"MAYBE\" is not NO or YES|"}},
+      {"finer than 100 Hz",
+       "Frequency",
+       "446.00625",
+       {"2 Frequency: 446.00625 MHz is finer than 100 Hz: the editor's frequency fields hold "
+        "four decimals| (row)"}},
+      {"not FM",
+       "Frequency,Mode",
+       "450.0,AM",
+       {"2 Mode: \"AM\": the radio works in FM only (FM or NFM)| (row)"}},
+      {"not a number",
+       "Frequency",
+       "4S0.0",
+       {"2 Frequency: \"4S0.0\" is not a frequency in MHz| (row)"}},
+      {"a duplex CHIRP does not have",
+       "Frequency,Duplex",
+       "450.0,x",
+       {"2 Duplex: \"x\" is not a duplex (empty, +, -, split or off)|"}},
+      {"an offset below 0 MHz",
+       "Frequency,Duplex,Offset",
+       "450.0,-,460",
+       {"2 Offset: an offset of 460 MHz leaves no TX frequency|"}},
+      {"power in watts",
+       "Frequency,Power",
+       "450.0,5.0W",
+       {"2 Power: \"5.0W\" is not High or Low|"}},
+      {"a reverse squelch",
+       "Frequency,Tone,DtcsCode",
+       "450.0,DTCS-R,023",
+       {"2 Tone: DTCS-R (reverse squelch) cannot be held: the radio's squelch opens only on its "
+        "tone or code|"}},
+  };
+  for (const RuleCase& c : cases) {
+    const PlanImport plan =
+        import(c.header + "\n" + c.row + "\n", std::nullopt, base_with_timers_and_ani());
+    EXPECT_EQ(problem_lines(plan), c.problems) << c.what;
+  }
+}
+
+TEST(ChannelPlanImport, TheCommonDataDecideWhatTheTimersAndAniMayBe) {
+  const std::string csv = "Frequency,TxTimer,AniEmergency\n450.0,ON,ANI\n";
+  EXPECT_EQ(problem_lines(import(csv)),
+            (std::vector<std::string>{
+                "2 TxTimer: You cannot select TX timer for this channel|if Time Out Timer in "
+                "Common Data is OFF|",
+                "2 AniEmergency: You cannot select ANI while ANI|in DTMF is OFF|"}));
+  shell::ProgrammingData base = base_with_timers_and_ani();
+  base.common.ani_code = "  ";
+  EXPECT_EQ(problem_lines(import(csv, std::nullopt, base)),
+            std::vector<std::string>{"2 AniEmergency: Please enter the ANI code in the|Common "
+                                     "Data menu before select ANI"});
+  EXPECT_EQ(problem_lines(import(csv, std::nullopt, base_with_timers_and_ani())),
+            std::vector<std::string>{});
+}
+
+TEST(ChannelPlanImport, ValuesThatBreakARuleAreLeftOutOfTheChannel) {
+  const PlanImport plan = import(
+      "Frequency,Duplex,Offset,Tone,rToneFreq,Name,Power\n450.0,+,100,Tone,88.5,\"A,B\",Low\n");
+  ASSERT_TRUE(plan.data);
+  shell::ChannelRecord expected;
+  expected.rx_frequency = 450.0;
+  expected.tx_low_power = 2;
+  EXPECT_EQ(plan.data->record(1), expected);
+  EXPECT_EQ(plan.problems.size(), 3u);
+}
+
+TEST(ChannelPlanImport, OneEmergencyChannelAndOnePriorityOfEachKindPerGroup) {
+  const std::string csv =
+      "Group,Frequency,Priority,Emergency,AniEmergency,EmergencyCode\n"
+      "1,450.0,PRIORITY 1,YES,EMERGENCY,12*#\n"
+      "1,450.1,PRIORITY 1,YES,,\n"
+      "1,450.2,PRIORITY 2,,,\n"
+      "2,450.3,PRIORITY 1,,,\n";
+  const PlanImport plan = import(csv);
+  ASSERT_TRUE(plan.data);
+  EXPECT_EQ(problem_lines(plan),
+            (std::vector<std::string>{
+                "3 Emergency: line 2 is the emergency channel: there is only one|",
+                "3 Priority: PRIORITY 1 of group 1 is on line 2: a group has one|"}));
+  const shell::ProgrammingData& d = *plan.data;
+  EXPECT_EQ(d.emergency_group, 1);
+  EXPECT_EQ(d.emergency_record, 1);
+  EXPECT_EQ(d.record(1).emergency_code.trimmed(), "12*#");
+  EXPECT_EQ(d.record(1).ani_emergency, 3);
+  EXPECT_EQ(d.record(2).priority, 1);
+  EXPECT_EQ(d.record(3).priority, 3);
+  EXPECT_EQ(d.record(4).priority, 2);  // group 1 holds the three channels its rows name
+}
+
+}  // namespace
+}  // namespace exchange
