@@ -93,8 +93,8 @@ void check_terminal() {
       facts.height = tigetnum(const_cast<char*>("lines"));
       facts.width = tigetnum(const_cast<char*>("cols"));
       winsize size{};
-      facts.size_fixed = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 ||
-                         size.ws_col == 0;
+      facts.size_fixed =
+          ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0;
       TERMINAL* const looked_up = set_curterm(before);
       del_curterm(looked_up);
     }

@@ -27,8 +27,7 @@ std::string terminal_refusal(const TerminalFacts& facts) {
       break;
   }
   if (!facts.cursor_addressing)
-    return "cannot drive " + term + ": it cannot move the cursor (no cursor addressing): " +
-           advice;
+    return "cannot drive " + term + ": it cannot move the cursor (no cursor addressing): " + advice;
   if (facts.size_fixed && (facts.height < needed_lines || facts.width < needed_columns))
     return "cannot drive " + term + ": its screen of " + std::to_string(facts.width) + "x" +
            std::to_string(facts.height) + " cannot grow to the " + std::to_string(needed_columns) +

@@ -32,8 +32,8 @@ class TmuxSession {
   // `environment`: variables set for the program (VAR=value ...).
   explicit TmuxSession(const std::string& directory,
                        const std::string& environment = "LANG=C.UTF-8")
-      : tmux_("tmux -L mdx-e2e-" + std::to_string(::getpid()) + "-" +
-              std::to_string(++sessions_) + " ") {
+      : tmux_("tmux -L mdx-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++sessions_) +
+              " ") {
     // The program is told of serial devices that do not exist, so that it never touches a
     // real port. After the program the shell prints its exit status and whether the terminal's
     // settings are those from before, then waits so that the pane can still be read.

@@ -87,8 +87,7 @@ TEST(KeyDecoder, Table) {
       {"e acute is PC 130", {B(0xC3), B(0xA9)}, chr(130), 2},
       {"a acute is PC 160, not Alt+a", {B(0xC3), B(0xA1)}, chr(160), 2},
       {"Esc then e acute", {B(27), B(0xC3), B(0xA9)}, named(KeyName::escape), 1},
-      {"euro sign is not in the PC set", {B(0xE2), B(0x82), B(0xAC)},
-       named(KeyName::unusable), 3},
+      {"euro sign is not in the PC set", {B(0xE2), B(0x82), B(0xAC)}, named(KeyName::unusable), 3},
       {"NUL", {B(0)}, Key{}, 1},
       {"lone lead byte", {B(0xC3)}, named(KeyName::unusable), 1},
       {"lead byte broken off by Esc", {B(0xF4), B(27)}, named(KeyName::unusable), 1},
@@ -135,7 +134,7 @@ std::string describe(const Key& key) {
   switch (key.name) {
     case KeyName::character:
       return text + (key.ch >= 0x20 && key.ch < 0x7F ? std::string(1, static_cast<char>(key.ch))
-                                                      : "#" + std::to_string(key.ch));
+                                                     : "#" + std::to_string(key.ch));
     case KeyName::unusable: return text + "?";
     case KeyName::enter: return text + "Enter";
     case KeyName::tab: return text + "Tab";
@@ -165,7 +164,8 @@ std::string keys_of(const std::vector<std::string>& bursts, Charset charset = Ch
   platform::KeyDecoder decoder(charset);
   std::string out;
   auto take = [&](bool waited) {
-    for (const Key& key : decoder.take_keys(waited)) out += (out.empty() ? "" : " ") + describe(key);
+    for (const Key& key : decoder.take_keys(waited))
+      out += (out.empty() ? "" : " ") + describe(key);
   };
   for (const std::string& burst : bursts) {
     for (char c : burst) {
