@@ -64,6 +64,10 @@ int main(int argc, char** argv) {
     app.serial_port = trace ? static_cast<platform::SerialPort*>(trace.get()) : &serial_port;
     app.clock = &clock;
     shell::run_program(app);
+  } catch (const platform::TerminalRefused& refused) {
+    // No terminal, or one the program cannot drive: a usage error, like a bad argument.
+    std::fprintf(stderr, "mdx4710: %s\n", refused.what());
+    return 2;
   } catch (const ui::FatalStop& stop) {
     std::fprintf(stderr, "mdx4710: %s\n", stop.what());
     return 1;

@@ -21,6 +21,12 @@ int shortcut_button(int event) {
   }
 }
 
+// With the focus on a button no field may look focused, though current_edit_field still names
+// the field a click on the button took the focus from, or the one a new channel starts on.
+void show_focus_on_button(ChannelEditor& ed) {
+  if (!ed.done && ed.current_button() != 0) show_field(ed, ed.current_edit_field(), mode_normal);
+}
+
 void handle_event(ChannelEditor& ed, int event) {
   shell::App& app = ed.app;
   const bool field_focus = ed.current_button() == 0 && ed.current_edit_field() != 0;
@@ -38,12 +44,14 @@ void handle_event(ChannelEditor& ed, int event) {
     case ui::ev_enter:
       app.state.edit_record = app.state.current_record;
       perform_button(ed, ui::take_default_button(app.ui, editor_buttons));
+      show_focus_on_button(ed);
       break;
     case ui::ev_button_click:
       app.state.edit_record = app.state.current_record;
       ui::take_default_button(app.ui, editor_buttons);
       ed.current_button() = app.ui.dialog_query(1);
       perform_button(ed, ed.current_button());
+      show_focus_on_button(ed);
       break;
     case ui::ev_tab:
       focus_next(ed);
@@ -61,10 +69,8 @@ void handle_event(ChannelEditor& ed, int event) {
       perform_button(ed, ed.pending_shortcut);
       ed.current_button() = 0;
       // The focus returns to a field; without one the keys would have nowhere to go.
-      if (ed.current_edit_field() == 0) {
-        ed.current_edit_field() = 1;
-        show_field(ed, 1, 2);
-      }
+      if (ed.current_edit_field() == 0) ed.current_edit_field() = 1;
+      show_field(ed, ed.current_edit_field(), mode_focused);
       break;
     case ui::ev_up:
     case ui::ev_down:

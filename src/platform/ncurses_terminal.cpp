@@ -4,6 +4,7 @@
 
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -69,15 +70,50 @@ constexpr short curses_colour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  CO
 
 constexpr std::uint8_t xterm_mouse_off[] = "\033[?1000l\033[?1002l\033[?1006l";
 
+// How long the rest of a key may take after its first byte (Esc alone or Alt+key, a
+// sequence, a UTF-8 character): short, so that a lone Esc stays quick.
+constexpr int key_wait_ms = 25;
+
+// Looks TERM up in terminfo and tells whether the program can drive that terminal; throws
+// TerminalRefused when not. The description read for the look-up is freed again.
+void check_terminal() {
+  TerminalFacts facts;
+  const char* term = std::getenv("TERM");
+  facts.term = term != nullptr ? term : "";
+  if (!facts.term.empty()) {
+    TERMINAL* const before = cur_term;
+    int found = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) {
+      facts.lookup = found == 1    ? TermLookup::hardcopy
+                     : found == -1 ? TermLookup::no_database
+                                   : TermLookup::unknown;
+    } else {
+      const char* cup = tigetstr(const_cast<char*>("cup"));
+      facts.cursor_addressing = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+      facts.height = tigetnum(const_cast<char*>("lines"));
+      facts.width = tigetnum(const_cast<char*>("cols"));
+      winsize size{};
+      facts.size_fixed =
+          ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0;
+      TERMINAL* const looked_up = set_curterm(before);
+      del_curterm(looked_up);
+    }
+  }
+  const std::string refusal = terminal_refusal(facts);
+  if (!refusal.empty()) throw TerminalRefused(refusal);
+}
+
 }  // namespace
 
 NcursesTerminal::NcursesTerminal() {
   if (terminal_in_use) throw std::logic_error("only one terminal can be open");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    throw std::runtime_error("mdx4710 needs a terminal: standard input and output must be one");
+    throw TerminalRefused("needs a terminal: standard input and output must be one");
   // Only the character type: numbers are always written with a decimal point.
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  decoder_ = KeyDecoder(utf8_ ? Charset::utf8 : Charset::eight_bit);
+  check_terminal();
 
   restore_data = {};
   restore_data.have_saved = tcgetattr(STDIN_FILENO, &restore_data.saved) == 0;
@@ -90,8 +126,7 @@ NcursesTerminal::NcursesTerminal() {
   if (screen_ == nullptr) {
     for (int sig : ending_signals) std::signal(sig, SIG_DFL);
     const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("mdx4710 does not know the terminal type TERM=") +
-                             (term ? term : ""));
+    throw TerminalRefused(std::string("cannot open the terminal TERM=") + (term ? term : ""));
   }
   terminal_in_use = true;
   set_term(screen_);
@@ -104,7 +139,7 @@ NcursesTerminal::NcursesTerminal() {
   meta(stdscr, TRUE);
   curs_set(0);
   // Alt+letter arrives as Esc and the letter together; a short wait keeps a lone Esc quick.
-  set_escdelay(25);
+  set_escdelay(key_wait_ms);
   if (has_colors() && start_color() == OK) colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
   mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr);
   mouseinterval(0);
@@ -183,22 +218,27 @@ void NcursesTerminal::paint_cell(int row, int col, const Cell& cell) {
 void NcursesTerminal::paint() {
   getmaxyx(stdscr, rows_, cols_);
   werase(stdscr);
+  // An 80x24 terminal shows rows 1..24; a larger one the screen at its top-left.
+  const int rows = std::min(rows_, screen_rows);
   if (!big_enough()) {
     const std::string message = "needs at least 80x25, now " + std::to_string(cols_) + "x" +
                                 std::to_string(rows_);
     mvwaddnstr(stdscr, 0, 0, message.c_str(), cols_);
   } else {
-    // An 80x24 terminal shows rows 1..24; a larger one the screen at its top-left.
-    const int rows = std::min(rows_, screen_rows);
     for (int r = 1; r <= rows; ++r)
       for (int c = 1; c <= screen_cols; ++c)
         paint_cell(r, c, last_[static_cast<std::size_t>((r - 1) * screen_cols + (c - 1))]);
   }
+  const bool cursor_seen = big_enough() && cursor_.visible && cursor_.row >= 1 &&
+                           cursor_.row <= rows && cursor_.col >= 1 && cursor_.col <= screen_cols;
+  if (cursor_seen) wmove(stdscr, cursor_.row - 1, cursor_.col - 1);
+  curs_set(cursor_seen ? 1 : 0);
   wrefresh(stdscr);
 }
 
-void NcursesTerminal::show(const ScreenCells& cells) {
+void NcursesTerminal::show(const ScreenCells& cells, Cursor cursor) {
   last_ = cells;
+  cursor_ = cursor;
   paint();
 }
 
@@ -206,59 +246,50 @@ void NcursesTerminal::beep() { ::beep(); }
 
 bool NcursesTerminal::read_unit(int wait_ms, InputUnit& unit) {
   wtimeout(stdscr, wait_ms);
-  wint_t ch = 0;
-  const int r = wget_wch(stdscr, &ch);
-  if (r == ERR) return false;
-  unit = {r == KEY_CODE_YES, static_cast<std::uint32_t>(ch)};
+  // Bytes one by one (the decoder puts characters together, so that a stray byte cannot hold
+  // up the keys after it), or a key code for a sequence the terminal's description names.
+  const int ch = wgetch(stdscr);
+  if (ch == ERR) return false;
+  unit = ch >= KEY_MIN ? InputUnit::key_code(static_cast<std::uint32_t>(ch))
+                       : InputUnit::byte(static_cast<std::uint8_t>(ch));
   return true;
+}
+
+void NcursesTerminal::take_keys(bool waited) {
+  for (const Key& key : decoder_.take_keys(waited)) {
+    Event e;
+    e.kind = Event::Kind::key;
+    e.key = key;
+    ready_.push_back(e);
+  }
 }
 
 Event NcursesTerminal::next_event(int timeout_ms) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
-    while (!pending_.empty()) {
-      const InputUnit unit = pending_.front();
-      if (unit.is_key_code && unit.value == KEY_RESIZE) {
-        pending_.erase(pending_.begin());
-        // The library has taken the new size; draw everything again.
-        clearok(curscr, TRUE);
-        paint();
-        continue;
-      }
-      if (unit.is_key_code && unit.value == KEY_MOUSE) {
-        pending_.erase(pending_.begin());
-        MEVENT mouse{};
-        if (getmouse(&mouse) == OK && (mouse.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) &&
-            big_enough() && mouse.y < screen_rows && mouse.x < screen_cols) {
-          Event e;
-          e.kind = Event::Kind::click;
-          e.row = mouse.y + 1;
-          e.col = mouse.x + 1;
-          return e;
-        }
-        continue;
-      }
-      const DecodedKey decoded = decode_key(pending_);
-      pending_.erase(pending_.begin(),
-                     pending_.begin() + static_cast<std::ptrdiff_t>(decoded.used));
+    while (!ready_.empty()) {
+      const Event e = ready_.front();
+      ready_.pop_front();
       // While the terminal is too small, keys are not for the program.
-      if (decoded.key.name != KeyName::none && big_enough()) {
-        Event e;
-        e.kind = Event::Kind::key;
-        e.key = decoded.key;
-        return e;
-      }
+      if (e.kind != Event::Kind::key || big_enough()) return e;
     }
 
     int wait = -1;
-    if (timeout_ms >= 0) {
+    if (decoder_.holding()) {
+      wait = key_wait_ms;
+    } else if (timeout_ms >= 0) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
                                                                               Clock::now());
       wait = static_cast<int>(std::max<long long>(0, left.count()));
     }
     InputUnit unit;
     if (!read_unit(wait, unit)) {
+      if (decoder_.holding()) {
+        // Nothing more came: what is held is complete as it stands.
+        take_keys(true);
+        continue;
+      }
       if (timeout_ms >= 0) {
         if (Clock::now() >= deadline) return {};
         continue;
@@ -269,12 +300,27 @@ Event NcursesTerminal::next_event(int timeout_ms) {
       continue;
     }
     failed_reads_ = 0;
-    pending_.push_back(unit);
-    if (!unit.is_key_code && unit.value == 27) {
-      // What came with the Esc decides whether it is Alt+key, a key sequence or Esc alone.
-      InputUnit more;
-      while (pending_.size() < 16 && read_unit(0, more)) pending_.push_back(more);
+    if (unit.is_key_code && (unit.value == KEY_RESIZE || unit.value == KEY_MOUSE)) {
+      take_keys(true);  // the keys typed before come first
+      if (unit.value == KEY_RESIZE) {
+        // The library has taken the new size; draw everything again.
+        clearok(curscr, TRUE);
+        paint();
+        continue;
+      }
+      MEVENT mouse{};
+      if (getmouse(&mouse) == OK && (mouse.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) &&
+          big_enough() && mouse.y < screen_rows && mouse.x < screen_cols) {
+        Event e;
+        e.kind = Event::Kind::click;
+        e.row = mouse.y + 1;
+        e.col = mouse.x + 1;
+        ready_.push_back(e);
+      }
+      continue;
     }
+    decoder_.add(unit);
+    take_keys(false);
   }
 }
 

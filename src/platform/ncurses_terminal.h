@@ -1,13 +1,14 @@
-// The real terminal: shows the 80x25 screen through ncursesw and reads keys and left clicks,
-// raw and blocking, and puts the terminal back as it was on exit, on SIGTERM/SIGHUP and on
-// a crash.
+// The real terminal: shows the 80x25 screen and the cursor through ncursesw and reads keys
+// and left clicks, raw and blocking, and puts the terminal back as it was on exit, on
+// SIGTERM/SIGHUP and on a crash.
 #pragma once
 
 #include <array>
-#include <vector>
+#include <deque>
 
 #include "platform/key_decoder.h"
 #include "platform/terminal.h"
+#include "platform/terminal_check.h"
 
 struct screen;  // the curses library's SCREEN
 
@@ -15,14 +16,15 @@ namespace platform {
 
 class NcursesTerminal : public Terminal {
  public:
-  // Takes over the controlling terminal; throws std::runtime_error when there is none.
+  // Takes over the terminal on standard input and output; throws TerminalRefused when there is
+  // none or the program cannot drive it.
   NcursesTerminal();
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
   Event next_event(int timeout_ms) override;
-  void show(const ScreenCells& cells) override;
+  void show(const ScreenCells& cells, Cursor cursor) override;
   void beep() override;
 
  private:
@@ -34,10 +36,14 @@ class NcursesTerminal : public Terminal {
   bool big_enough() const;
   // Reads one unit of input waiting at most wait_ms (-1 = as long as it takes).
   bool read_unit(int wait_ms, InputUnit& unit);
+  // Queues the keys the decoder has completed; `waited` decides what it holds.
+  void take_keys(bool waited);
 
   ::screen* screen_ = nullptr;
   ScreenCells last_{};
-  std::vector<InputUnit> pending_;
+  Cursor cursor_{};
+  KeyDecoder decoder_{Charset::utf8};
+  std::deque<Event> ready_;  // events decoded and not yet delivered
   std::array<short, 256> pair_of_{};  // PC attribute -> curses pair, 0 = not made yet
   short next_pair_ = 1;
   bool utf8_ = false;

@@ -1,5 +1,6 @@
-// The terminal as the toolkit sees it: an 80x25 grid of PC-character-set cells to show, and
-// key, click and resize events to read. The ncurses backend and the tests' script implement it.
+// The terminal as the toolkit sees it: an 80x25 grid of PC-character-set cells and a cursor
+// to show, and key, click and resize events to read. The ncurses backend and the tests'
+// script implement it.
 #pragma once
 
 #include <array>
@@ -21,6 +22,7 @@ using ScreenCells = std::array<Cell, screen_rows * screen_cols>;
 enum class KeyName : std::uint8_t {
   none,
   character,  // `ch` holds the byte; control characters (Ctrl-X = 24) arrive here too
+  unusable,   // typed, but no PC character: outside the set, or bytes that form no character
   enter,
   tab,
   back_tab,
@@ -54,14 +56,23 @@ struct Event {
   int col = 0;
 };
 
+// The terminal's own cursor: hidden, or shown at a 1-based screen position (the insertion
+// point of the edit field that has the focus).
+struct Cursor {
+  bool visible = false;
+  int row = 0;
+  int col = 0;
+  bool operator==(const Cursor&) const = default;
+};
+
 class Terminal {
  public:
   virtual ~Terminal() = default;
   // The next event. timeout_ms < 0 waits as long as it takes (the process sleeps);
   // 0 only looks; otherwise waits at most that long. Kind::none when nothing came.
   virtual Event next_event(int timeout_ms) = 0;
-  // Shows the whole grid (a backend sends only what changed).
-  virtual void show(const ScreenCells& cells) = 0;
+  // Shows the whole grid (a backend sends only what changed) and puts the cursor as told.
+  virtual void show(const ScreenCells& cells, Cursor cursor) = 0;
   virtual void beep() = 0;
 };
 

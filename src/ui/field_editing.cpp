@@ -2,7 +2,6 @@
 #include "ui/field_editing.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace ui {
@@ -59,7 +58,7 @@ FieldEdit type_character(const std::string& text, int cursor, char c, int input_
   if (!typeable(input_type, c)) return refused(text, cursor);
   const int length = static_cast<int>(text.size());
   if (input_type == type_code) {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (cursor == length - 1) return overwrite_at(text, cursor, c, input_type);
     std::string inserted = text;
     inserted.insert(inserted.begin() + cursor, c);
@@ -122,9 +121,11 @@ bool typeable(int input_type, char c) {
     case type_decimal:
       return is_digit(c) || c == '.';
     case type_code: {
+      // ASCII letters only, whatever the locale: a PC character above 127 is no file name
+      // letter (in a Latin-1 locale isalpha would take some and toupper turn them into
+      // frame characters).
       constexpr std::string_view symbols = ".!#$%&'*[]^_`{|}~";
-      const auto u = static_cast<unsigned char>(c);
-      return is_digit(c) || std::isalpha(u) != 0 ||
+      return is_digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
              (c != '\0' && symbols.find(c) != std::string_view::npos);
     }
     default:

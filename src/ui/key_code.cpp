@@ -48,7 +48,7 @@ std::string key_code(const platform::Key& key) {
     case KeyName::page_down: return extended_key(81);
     case KeyName::f11: return extended_key(133);
     case KeyName::f12: return extended_key(134);
-    case KeyName::none: return {};
+    case KeyName::none: case KeyName::unusable: return {};
     default: break;
   }
   // F1..F10 are scan codes 59..68 in order.

@@ -289,7 +289,7 @@ void MenuBar::run_open_menu(int menu, Screen& screen, platform::Terminal& termin
     Restore saved{screen, screen.save(1, 1, 1, platform::screen_cols), {}};
     interact(menu, screen, terminal, saved.bar, saved.under);
   }
-  terminal.show(screen.cells());
+  terminal.show(screen.cells(), platform::Cursor{});
 }
 
 void MenuBar::interact(int menu, Screen& screen, platform::Terminal& terminal,
@@ -313,7 +313,7 @@ void MenuBar::interact(int menu, Screen& screen, platform::Terminal& terminal,
     screen.restore(bar);
     draw_title(screen, m, true);
     if (has_items(m)) draw_drop_down(screen, m, selected);
-    terminal.show(screen.cells());
+    terminal.show(screen.cells(), platform::Cursor{});
 
     const Event ev = terminal.next_event(-1);
     if (ev.kind == Event::Kind::click) {

@@ -74,10 +74,11 @@ struct FatalStop : std::runtime_error {
 // clear_screen.
 //
 // Focus as drawn by run_dialog: the focused typed field (input types 1, 3, 4) is shown in its
-// colours swapped and the cursor cell in its plain colours; a field that loses the focus is
-// drawn plain again. Stepped fields (type 6) are left to the program, which prints their
-// values itself. A push button in state 2 is drawn in the window's highlight colour; a check
-// or option button with the focus likewise.
+// colours swapped, with the terminal's cursor at the insertion point while run_dialog waits
+// (the cursor is hidden everywhere else); a field that loses the focus is drawn plain again.
+// Stepped fields (type 6) are left to the program, which prints their values itself. A push
+// button in state 2 is drawn in the window's highlight colour; a check or option button with
+// the focus likewise.
 class Toolkit {
  public:
   explicit Toolkit(platform::Terminal& terminal);

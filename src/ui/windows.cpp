@@ -256,14 +256,11 @@ void Toolkit::clear_screen(int fore, int back) {
 }
 
 void Toolkit::refresh() {
-  if (!cursor_shown_) {
-    terminal_.show(screen_.cells());
-    return;
-  }
-  // The cursor of the focused field: its cell in the colours opposite to the field's.
-  Screen shown = screen_;
-  shown.set_attr(cursor_row_, cursor_col_, swapped(screen_.at(cursor_row_, cursor_col_).attr));
-  terminal_.show(shown.cells());
+  // The focused typed field shows its insertion point with the terminal's own cursor; its
+  // cells all keep the focus colours, so that a one-character field shows the focus too.
+  platform::Cursor cursor;
+  if (cursor_shown_) cursor = {true, cursor_row_, cursor_col_};
+  terminal_.show(screen_.cells(), cursor);
 }
 
 void Toolkit::beep() {

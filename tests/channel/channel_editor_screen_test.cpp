@@ -44,6 +44,13 @@ struct ChannelEditorScreen : ::testing::Test {
   bool label_focused(int r, int c) const {
     return t.term.cell(screen_row(r), screen_col(c)).attr == ui::attribute(7, 0);
   }
+  // Cells of the window's field rows drawn in the focus colours (labels, values, fields).
+  int focused_cells() const {
+    int n = 0;
+    for (int r = 1; r <= 16; ++r)
+      for (int c = 1; c <= 76; ++c) n += label_focused(r, c) ? 1 : 0;
+    return n;
+  }
   bool screen_shows(std::string_view text) const {
     for (const std::string& row : t.term.rows())
       if (row.find(text) != std::string::npos) return true;
@@ -164,6 +171,31 @@ TEST_F(ChannelEditorScreen, ClickedNextKeepsTheFocusSoEnterMovesOnAgain) {
   t.term.click(screen_row(18), screen_col(36)).key(KeyName::enter);
   run_until_waiting();
   EXPECT_EQ(t.app.state.current_channel, 3);
+}
+
+TEST_F(ChannelEditorScreen, NoFieldLooksFocusedWhileAClickedButtonHasTheFocus) {
+  open_on(1, 1);
+  for (int i = 0; i < 6; ++i) t.term.key(KeyName::down);  // LockOut
+  t.term.click(screen_row(17), screen_col(31)).key(KeyName::escape);  // Help, and back
+  run_until_waiting();
+  EXPECT_EQ(t.app.focus_main.current_button, 3);
+  EXPECT_EQ(focused_cells(), 0);
+  EXPECT_FALSE(t.term.cursor().visible);
+
+  // Next shows the next channel, whose first field must not look focused either, and so does
+  // Enter on the button.
+  open_on(1, 1);
+  t.term.click(screen_row(18), screen_col(36)).key(KeyName::enter);
+  run_until_waiting();
+  EXPECT_EQ(t.app.state.current_channel, 3);
+  EXPECT_EQ(focused_cells(), 0);
+
+  // A shortcut key gives the focus back to a field.
+  open_on(1, 1);
+  t.term.click(screen_row(18), screen_col(36)).key(KeyName::page_up);
+  run_until_waiting();
+  EXPECT_TRUE(label_focused(3, 3));
+  EXPECT_TRUE(t.term.cursor().visible);
 }
 
 TEST_F(ChannelEditorScreen, TabAfterAShortcutKeyLandsOnItsButton) {

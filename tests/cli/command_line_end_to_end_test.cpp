@@ -270,6 +270,12 @@ TEST_F(CommandLine, ExportThenImportGivesA200ChannelFileBack) {
   }
 }
 
+TEST_F(CommandLine, FullScreenWithoutATerminalIsAUsageError) {
+  const Finished f = run(dir, {});
+  EXPECT_EQ(f.status, 2);
+  EXPECT_EQ(f.err, "mdx4710: needs a terminal: standard input and output must be one\n");
+}
+
 TEST_F(CommandLine, ReadFromTheRadioEqualsDecodingItsStream) {
   const std::string image = stream_file(uhf_data());
   // The radio starts well after the port is set up: the reader drops stale input once the

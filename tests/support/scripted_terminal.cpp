@@ -53,8 +53,9 @@ Event ScriptedTerminal::next_event(int timeout_ms) {
   return e;
 }
 
-void ScriptedTerminal::show(const platform::ScreenCells& cells) {
+void ScriptedTerminal::show(const platform::ScreenCells& cells, platform::Cursor cursor) {
   shown_ = cells;
+  cursor_ = cursor;
   ++shows_;
 }
 

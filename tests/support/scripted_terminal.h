@@ -1,4 +1,5 @@
-// A terminal for tests: a queue of events to deliver, the last screen shown kept as text.
+// A terminal for tests: a queue of events to deliver, the last screen shown kept as text and
+// the cursor it showed.
 // When a command waits for input the script does not hold, ScriptExhausted ends it.
 #pragma once
 
@@ -26,7 +27,7 @@ class ScriptedTerminal : public platform::Terminal {
   ScriptedTerminal& click(int row, int col);
 
   platform::Event next_event(int timeout_ms) override;
-  void show(const platform::ScreenCells& cells) override;
+  void show(const platform::ScreenCells& cells, platform::Cursor cursor) override;
   void beep() override { ++beeps_; }
 
   // The last screen shown: row 1..25 as 80 bytes of the PC character set.
@@ -35,6 +36,8 @@ class ScriptedTerminal : public platform::Terminal {
   // The row with frames and lines mapped to ASCII (+ - |) for readable comparisons.
   std::string plain_row(int r) const;
   platform::Cell cell(int r, int c) const;
+  // Where the last show put the terminal's cursor (hidden, or a screen position).
+  platform::Cursor cursor() const { return cursor_; }
   int beeps() const { return beeps_; }
   int shows() const { return shows_; }
   std::size_t pending() const { return events_.size(); }
@@ -42,6 +45,7 @@ class ScriptedTerminal : public platform::Terminal {
  private:
   std::deque<platform::Event> events_;
   platform::ScreenCells shown_{};
+  platform::Cursor cursor_{};
   int beeps_ = 0;
   int shows_ = 0;
 };

@@ -125,8 +125,8 @@ TEST_F(MenuBarTest, ClosingAMenuLeavesTheScreenAsFound) {
 // A terminal that records every frame shown, to look at a menu while it is open.
 class RecordingTerminal : public testing_support::ScriptedTerminal {
  public:
-  void show(const platform::ScreenCells& cells) override {
-    ScriptedTerminal::show(cells);
+  void show(const platform::ScreenCells& cells, platform::Cursor cursor) override {
+    ScriptedTerminal::show(cells, cursor);
     frames.push_back(cells);
   }
   std::string row(std::size_t frame, int r) const {

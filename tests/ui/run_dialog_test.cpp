@@ -147,15 +147,51 @@ TEST_F(RunDialog, FocusedFieldIsShownSwappedWithTheCursor) {
   ui.open_edit_field(2, "34", 3, 5, 0, 0, 3, 3);
   term.key(KeyName::right).key(KeyName::down);
   EXPECT_EQ(run_in_field(1, ui::input_digits), 11);
-  // While waiting the screen showed field 1 swapped and the cursor cell plain.
-  EXPECT_EQ(term.cell(9, 26).attr, ui::attribute(7, 0));
-  EXPECT_EQ(term.cell(9, 27).attr, ui::attribute(0, 7));
+  // While waiting the screen showed field 1 swapped, the terminal's cursor on its second cell.
+  for (int col = 26; col <= 28; ++col) EXPECT_EQ(term.cell(9, col).attr, ui::attribute(7, 0));
   EXPECT_EQ(term.cell(10, 26).attr, ui::attribute(0, 7));
+  EXPECT_EQ(term.cursor(), (platform::Cursor{true, 9, 27}));
   term.key(KeyName::enter);
   EXPECT_EQ(run_in_field(2, ui::input_digits), 6);
   // Field 1 lost the focus and is plain again; field 2 has it.
   EXPECT_EQ(term.cell(9, 26).attr, ui::attribute(0, 7));
-  EXPECT_EQ(term.cell(10, 27).attr, ui::attribute(7, 0));
+  EXPECT_EQ(term.cell(10, 26).attr, ui::attribute(7, 0));
+  EXPECT_EQ(term.cursor(), (platform::Cursor{true, 10, 26}));
+}
+
+TEST_F(RunDialog, OneCharacterFieldShowsItsFocus) {
+  ui.open_edit_field(1, "1", 2, 31, 0, 0, 1, 1);
+  ui.open_button(1, 2, "OK", 5, 10, 0, 0, ui::button_push);
+  term.key(KeyName::tab);
+  EXPECT_EQ(run_in_field(1, ui::input_digits), 7);
+  EXPECT_EQ(term.cell(9, 52).attr, ui::attribute(7, 0));
+  EXPECT_EQ(term.cursor(), (platform::Cursor{true, 9, 52}));
+  // On a button the field is plain and the cursor hidden.
+  term.key(KeyName::escape);
+  EXPECT_EQ(run_on_button(1), 9);
+  EXPECT_EQ(term.cell(9, 52).attr, ui::attribute(0, 7));
+  EXPECT_FALSE(term.cursor().visible);
+}
+
+TEST_F(RunDialog, SteppedFieldsHaveNoCursor) {
+  ui.open_edit_field(1, " ", 2, 5, 0, 0, 1, 1);
+  term.key(KeyName::enter);
+  EXPECT_EQ(run_in_field(1, ui::input_stepped), 6);
+  EXPECT_FALSE(term.cursor().visible);
+}
+
+// Characters outside ASCII or the PC set, and bytes that form none, are refused with a beep.
+TEST_F(RunDialog, FieldsRefuseCharactersTheyCannotTake) {
+  ui.open_edit_field(1, "AB", 2, 5, 0, 0, 4, 4);
+  term.key(KeyName::unusable);
+  for (int pc : {130, 160, 0xE0, 0xE1}) term.ch(static_cast<char>(pc));
+  term.key(KeyName::enter);
+  EXPECT_EQ(run_in_field(1, ui::input_code), 6);
+  EXPECT_EQ(ui.edit_field_text(1), "AB  ");
+  EXPECT_EQ(term.beeps(), 5);
+  term.key(KeyName::unusable).key(KeyName::enter);
+  EXPECT_EQ(run_on_button(1), 6);
+  EXPECT_EQ(term.beeps(), 6);
 }
 
 TEST_F(RunDialog, ClicksReportButtonsAndFields) {

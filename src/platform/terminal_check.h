@@ -1,0 +1,31 @@
+// Whether the full-screen program can drive the terminal it was started in, judged from what
+// the terminal's description says; the refusal names the reason and what to set instead.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// The program cannot run full-screen here: no terminal at all, or one it cannot drive.
+// what() is the message for the user, without the program's name.
+struct TerminalRefused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// What the terminfo look-up of TERM found.
+enum class TermLookup { found, unknown, no_database, hardcopy };
+
+struct TerminalFacts {
+  std::string term;  // the value of TERM, empty when unset
+  TermLookup lookup = TermLookup::found;
+  bool cursor_addressing = false;  // the description can move the cursor (cup)
+  // The terminal reports no window size, so the size of its description holds for good.
+  bool size_fixed = false;
+  int width = 0, height = 0;  // the size it will have, in columns and lines
+};
+
+// Empty when the program can drive the terminal; otherwise why not and what to do instead.
+std::string terminal_refusal(const TerminalFacts& facts);
+
+}  // namespace platform
