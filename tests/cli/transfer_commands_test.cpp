@@ -129,8 +129,8 @@ TEST_F(TransferCommands, TheTraceHoldsEveryByteSent) {
 TEST_F(TransferCommands, ReadSavesWhatTheRadioHolds) {
   const shell::ProgrammingData data = uhf_data();
   std::vector<std::uint8_t> stream = stream_of(data, 17424);
-  std::vector<std::uint8_t> sent = {0x55};  // a radio may start with a stray byte
-  sent.insert(sent.end(), stream.begin(), stream.end());
+  std::vector<std::uint8_t> sent = stream;
+  sent.insert(sent.begin(), 0x55);  // a radio may start with a stray byte
   radio_sends(sent);
   in.str("\n");
   EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, false}),

@@ -25,6 +25,9 @@ std::string output_of(const std::string& command) {
   return out;
 }
 
+// Runs a command; true when it succeeded.
+bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
+
 class TmuxSession {
  public:
   explicit TmuxSession(const std::string& directory)
@@ -37,15 +40,15 @@ class TmuxSession {
                                "\" --com1 /nonexistent/com1 --com2 /nonexistent/com2; echo "
                                "EXIT=$?; [ \"$(stty -g)\" = \"$before\" ] && "
                                "echo TTY=SAME || echo TTY=CHANGED; sleep 60";
-    std::system((tmux_ + "new-session -d -x 80 -y 25 -s e2e '" + script + "'").c_str());
+    EXPECT_TRUE(run(tmux_ + "new-session -d -x 80 -y 25 -s e2e '" + script + "'"));
   }
-  ~TmuxSession() { std::system((tmux_ + "kill-server 2>/dev/null").c_str()); }
+  ~TmuxSession() { run(tmux_ + "kill-server 2>/dev/null"); }
 
   std::string pane() { return output_of(tmux_ + "capture-pane -p -t e2e"); }
   std::string format(const std::string& f) {
     return output_of(tmux_ + "display-message -p -t e2e '" + f + "'");
   }
-  void keys(const std::string& k) { std::system((tmux_ + "send-keys -t e2e " + k).c_str()); }
+  void keys(const std::string& k) { EXPECT_TRUE(run(tmux_ + "send-keys -t e2e " + k)); }
 
   // Waits until the pane shows `text` (or stops showing it), at most thirty seconds: the
   // machine may be busy.
@@ -62,7 +65,7 @@ class TmuxSession {
 };
 
 TEST(EndToEnd, StartEscExitAndTheTerminalIsRestored) {
-  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is missing";
+  if (!run("command -v tmux >/dev/null 2>&1")) GTEST_SKIP() << "tmux is missing";
   testing_support::ScratchDirectory dir;
   TmuxSession tmux(dir.path().string());
 
