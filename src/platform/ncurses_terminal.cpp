@@ -71,7 +71,7 @@ constexpr std::uint8_t xterm_mouse_off[] = "\033[?1000l\033[?1002l\033[?1006l";
 
 }  // namespace
 
-NcursesTerminal::NcursesTerminal() {
+NcursesTerminal::NcursesTerminal(bool use_colour) {
   if (terminal_in_use) throw std::logic_error("only one terminal can be open");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw std::runtime_error("mdx4710 needs a terminal: standard input and output must be one");
@@ -105,7 +105,7 @@ NcursesTerminal::NcursesTerminal() {
   curs_set(0);
   // Alt+letter arrives as Esc and the letter together; a short wait keeps a lone Esc quick.
   set_escdelay(25);
-  if (has_colors() && start_color() == OK) colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
+  if (use_colour && has_colors() && start_color() == OK) colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
   mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr);
   mouseinterval(0);
 

@@ -16,7 +16,8 @@ namespace platform {
 class NcursesTerminal : public Terminal {
  public:
   // Takes over the controlling terminal; throws std::runtime_error when there is none.
-  NcursesTerminal();
+  // Without `use_colour` (NO_COLOR) no colour is ever sent, as on a terminal that has none.
+  explicit NcursesTerminal(bool use_colour = true);
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
