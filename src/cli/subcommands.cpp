@@ -166,8 +166,7 @@ void Subcommands::check_shared_options() const {
     const std::string name = shared.option->get_name();
     if (std::find(shared.users.begin(), shared.users.end(), chosen) == shared.users.end())
       throw CLI::ValidationError(name + " means nothing to " + chosen->get_name());
-    if (chosen->get_option(name)->count() > 0)
-      throw CLI::ValidationError(name + " is given twice");
+    if (chosen->get_option(name)->count() > 0) throw CLI::ValidationError(name + " is given twice");
   }
 }
 

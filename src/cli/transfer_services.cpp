@@ -5,8 +5,8 @@
 #include <cctype>
 
 #include <istream>
-#include <string_view>
 #include <ostream>
+#include <string_view>
 
 #include "platform/trace_serial_port.h"
 #include "transfer/serial_link.h"

@@ -5,6 +5,8 @@
 
 namespace platform {
 
-bool colour_turned_off() { return std::getenv("NO_COLOR") != nullptr; }
+bool colour_turned_off() {
+  return std::getenv("NO_COLOR") != nullptr;
+}
 
 }  // namespace platform

@@ -105,7 +105,8 @@ NcursesTerminal::NcursesTerminal(bool use_colour) {
   curs_set(0);
   // Alt+letter arrives as Esc and the letter together; a short wait keeps a lone Esc quick.
   set_escdelay(25);
-  if (use_colour && has_colors() && start_color() == OK) colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
+  if (use_colour && has_colors() && start_color() == OK)
+    colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
   mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr);
   mouseinterval(0);
 

@@ -101,7 +101,8 @@ TEST_F(TransferCommands, ProgramSendsNothingWhenTheCheckFailsOrNobodyAnswers) {
 // the messages after it start on a line of their own either way.
 TEST_F(TransferCommands, ThePromptEndsItsLineUnlessTheAnswerIsTypedOnTheTerminal) {
   const std::string path = save("A.DAT", uhf_data());
-  const std::string prompt = "Turn on the KV7700 radio on /dev/ttyS0, then press Enter (Ctrl-C stops).";
+  const std::string prompt =
+      "Turn on the KV7700 radio on /dev/ttyS0, then press Enter (Ctrl-C stops).";
   const std::string ended = "mdx4710: standard input ended; add --yes to start without asking\n";
   struct Case {
     bool in_terminal, err_terminal;

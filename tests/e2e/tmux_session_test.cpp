@@ -29,7 +29,9 @@ std::string output_of(const std::string& command) {
 }
 
 // Runs a command; true when it succeeded.
-bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
+bool run(const std::string& command) {
+  return std::system(command.c_str()) == 0;
+}
 
 // True when the text, as tmux's capture-pane -e gives it, sets a foreground or background
 // colour (SGR 30-38, 40-48, 90-97, 100-107; 39 and 49 only go back to the default).
@@ -53,13 +55,14 @@ class TmuxSession {
  public:
   // `environment`: variable settings for the program, such as "NO_COLOR=1".
   explicit TmuxSession(const std::string& directory, const std::string& environment = "")
-      : tmux_("tmux -L mdx-e2e-" + std::to_string(::getpid()) + "-" +
-              std::to_string(++sessions_) + " ") {
+      : tmux_("tmux -L mdx-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++sessions_) +
+              " ") {
     // The program is told of serial devices that do not exist, so that it never touches a
     // real port. After the program the shell prints its exit status and whether the terminal's
     // settings are those from before, then waits so that the pane can still be read.
     const std::string script = std::string("cd \"") + directory +
-                               "\" && before=$(stty -g) && LANG=C.UTF-8 " + environment + " \"" + MDX_BINARY +
+                               "\" && before=$(stty -g) && LANG=C.UTF-8 " + environment + " \"" +
+                               MDX_BINARY +
                                "\" --com1 /nonexistent/com1 --com2 /nonexistent/com2; echo "
                                "EXIT=$?; [ \"$(stty -g)\" = \"$before\" ] && "
                                "echo TTY=SAME || echo TTY=CHANGED; sleep 60";
