@@ -1,26 +1,39 @@
+# make       builds the program into build/ (installs nothing)
 # make run   installs what is missing, builds and starts the program
 # make test  installs what is missing, builds with the sanitizers and runs every test
+# make test-release  builds the optimised Release configuration with its tests and runs them
 # make fuzz  builds the libFuzzer targets of fuzz/ with clang into build-fuzz/
 JOBS ?= $(shell nproc)
 BUILD := build
 TEST_BUILD := build-test
+RELEASE_BUILD := build-release
 
-.PHONY: run test build deps bench fuzz clean format
+.DEFAULT_GOAL := build
+.PHONY: run test test-release build deps bench fuzz clean format
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMDX_TESTS=OFF >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+run: deps
+	@$(MAKE) --no-print-directory build
 	./$(BUILD)/mdx4710
 
-test: build
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMDX_SANITIZE=ON >/dev/null
+test: deps
+	@$(MAKE) --no-print-directory build
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMDX_SANITIZE=ON -DMDX_WERROR=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j$(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# What a distribution builds: optimised, with the tests on; the optimiser's own warnings
+# (GCC 12's -Warray-bounds and -Wrestrict among them) show up only here.
+test-release: deps
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DMDX_WERROR=ON >/dev/null
+	cmake --build $(RELEASE_BUILD) -j$(JOBS)
+	cd $(RELEASE_BUILD) && ctest --output-on-failure -j$(JOBS)
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DMDX_TESTS=OFF -DMDX_BENCH=ON >/dev/null
@@ -36,4 +49,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) build-bench build-fuzz

@@ -6,6 +6,7 @@
 
 #include "cli/subcommands.h"
 #include "platform/clock.h"
+#include "platform/colour_preference.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/posix_serial_port.h"
 #include "platform/trace_serial_port.h"
@@ -20,28 +21,21 @@ int main(int argc, char** argv) {
       "directory, print them, and program or read a radio over a serial cable.",
       "mdx4710"};
   shell::Options options;
-  cli.set_version_flag("--version", std::string("mdx4710 ") + MDX_VERSION);
-  cli.add_option("--com1", options.com1_device,
-                 "Serial device used as COM1 (default: /dev/ttyS0, else /dev/ttyUSB0)")
-      ->option_text("DEVICE");
-  cli.add_option("--com2", options.com2_device,
-                 "Serial device used as COM2 (default: /dev/ttyS1, else /dev/ttyUSB1)")
-      ->option_text("DEVICE");
-  cli.add_option("--printer", options.printer_file,
-                 "Send printed listings to this file or device instead of the default "
-                 "print queue")
-      ->option_text("FILE");
-  cli.add_option("--trace", options.trace_file,
-                 "Write a timestamped hex log of every byte sent to and received from the "
-                 "radio to FILE")
-      ->option_text("FILE");
-  cli::Subcommands subcommands(cli);
+  cli.set_version_flag("--version", std::string("mdx4710 ") + MDX_VERSION +
+                                        "\n"
+                                        "License GPLv3+: GNU GPL version 3 or later "
+                                        "<https://gnu.org/licenses/gpl.html>.\n"
+                                        "This is free software: you are free to change and "
+                                        "redistribute it.\n"
+                                        "There is NO WARRANTY, to the extent permitted by law.");
+  cli::Subcommands subcommands(cli, options);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return cli::parse_failure(cli, error);
   }
   if (subcommands.chosen()) return cli::run_on_this_machine(subcommands, options);
+  options.no_colour = platform::colour_turned_off();
 
   platform::PosixSerialPort serial_port;
   platform::MonotonicClock clock;
@@ -57,7 +51,7 @@ int main(int argc, char** argv) {
 
   try {
     // The terminal is given back when this block ends, before any message is printed.
-    platform::NcursesTerminal terminal;
+    platform::NcursesTerminal terminal(!options.no_colour);
     ui::Toolkit toolkit(terminal);
     shell::App app(toolkit);
     app.options = options;

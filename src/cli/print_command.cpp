@@ -3,6 +3,7 @@
 
 #include "cli/data_file_io.h"
 #include "files/report_listing.h"
+#include "platform/printer.h"
 
 namespace cli {
 
@@ -12,9 +13,28 @@ std::string listing_bytes(const shell::ProgrammingData& data) {
   return bytes;
 }
 
-int print_command(Console& console, const std::string& path, const std::string& output) {
+namespace {
+
+bool print_on(const std::string& printer_file, const shell::ProgrammingData& data) {
+  const std::unique_ptr<platform::Printer> printer = platform::open_printer(printer_file);
+  if (!printer || !printer->print_line(files::printer_test_line)) return false;
+  for (const files::ReportLine& line : files::report_listing(data))
+    if (!printer->print_line(line.text)) return false;
+  return printer->finish();
+}
+
+}  // namespace
+
+int print_command(Console& console, const std::string& path, const std::string& output,
+                  const std::string& printer_file) {
+  if (!output.empty() && !printer_file.empty())
+    return report_failure(console, "print", "give --output or --printer, not both");
   const LoadedFile loaded = load_data_file(path);
   if (!loaded.data) return report_failure(console, path, loaded.problem);
+  if (!printer_file.empty())
+    return print_on(printer_file, *loaded.data)
+               ? exit_success
+               : report_failure(console, printer_file, "Printer fault: it cannot be written");
   return write_output(console, output, listing_bytes(*loaded.data)) ? exit_success
                                                                      : exit_usage_or_io;
 }

@@ -1,5 +1,6 @@
-// `mdx4710 print FILE.DAT [--output FILE]`: the printed listing of a data file, byte for
-// byte what File > Print sends to the printer, on standard output or into a file.
+// `mdx4710 print FILE.DAT [--output FILE | --printer FILE]`: the printed listing of a data
+// file, byte for byte what File > Print sends to the printer, on standard output, into a
+// file, or to the printer file or device as File > Print sends it.
 #pragma once
 
 #include <string>
@@ -12,6 +13,9 @@ namespace cli {
 // The printer test line and the report lines, each ended with CR LF.
 std::string listing_bytes(const shell::ProgrammingData& data);
 
-int print_command(Console& console, const std::string& path, const std::string& output);
+// `output` is written as a whole new file; `printer_file` (--printer) line by line, as File >
+// Print writes it, which suits a device. Only one of them may be given.
+int print_command(Console& console, const std::string& path, const std::string& output,
+                  const std::string& printer_file = "");
 
 }  // namespace cli

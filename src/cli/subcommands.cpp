@@ -3,9 +3,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <iostream>
 
 #include "cli/check_command.h"
+#include "cli/help_formatter.h"
 #include "cli/print_command.h"
 #include "platform/clock.h"
 #include "platform/descriptor_output.h"
@@ -22,18 +25,54 @@ const char* const exit_status_help =
 
 namespace {
 
-void add_link_options(CLI::App* sub, LinkArguments& link) {
+void add_port_option(CLI::App* sub, LinkArguments& link) {
   sub->add_option("-p,--port", link.port,
                   "Serial device, or COM1 or COM2 (default: the first of COM1 and COM2 found)")
-      ->option_text("DEVICE|COM1|COM2");
-  sub->add_option("--trace", link.trace,
-                  "Write a timestamped hex log of every byte sent and received to FILE")
-      ->option_text("FILE");
+      ->type_name("DEVICE|COM1|COM2");
+}
+
+// "--radios: 1 or more" rather than the library's text of a floating-point range.
+CLI::Validator at_least_one() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        int value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (error != std::errc{} || stop != end) return "a whole number, 1 or more";
+        return value >= 1 ? "" : "1 or more";
+      },
+      "");
+}
+
+// CLI11 lists unexpected arguments last to first; they are named here in the order given.
+std::string unexpected_arguments(const CLI::App& app) {
+  std::string words;
+  for (const std::string& word : app.remaining(true)) words += (words.empty() ? "" : " ") + word;
+  return "not expected: " + words;
+}
+
+// The subcommand to name in a pointer to help: the one parsed, if any.
+std::string help_command(const CLI::App& app) {
+  for (const CLI::App* sub : app.get_subcommands())
+    if (sub->parsed()) return "mdx4710 " + sub->get_name() + " --help";
+  return "mdx4710 --help";
 }
 
 }  // namespace
 
-Subcommands::Subcommands(CLI::App& app) {
+Subcommands::Subcommands(CLI::App& app, shell::Options& options) {
+  // Subcommands take over the formatter and the failure message when they are added.
+  app.formatter(std::make_shared<HelpFormatter>());
+  app.failure_message([](const CLI::App* parser, const CLI::Error& error) {
+    const bool extras = dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr;
+    const std::string what = extras && !parser->remaining(true).empty()
+                                 ? unexpected_arguments(*parser)
+                                 : std::string(error.what());
+    return "mdx4710: " + what + "\nSee " + help_command(*parser) + ".\n";
+  });
+  // Whatever a subcommand does not know goes back to the program's options, so that those
+  // can follow the subcommand's name.
+  app.fallthrough();
   app.footer(exit_status_help);
   app.require_subcommand(0, 1);
 
@@ -42,24 +81,24 @@ Subcommands::Subcommands(CLI::App& app) {
 
   program_ = app.add_subcommand("program", "Check a data file and program one or more radios with it");
   program_->add_option("FILE", program_arguments_.path, "Data file (.DAT)")->required();
-  add_link_options(program_, program_arguments_.link);
+  add_port_option(program_, program_arguments_.link);
   program_->add_option("-n,--radios", program_arguments_.radios,
                        "Program N radios in a row, asking before each one")
-      ->option_text("N")
-      ->check(CLI::PositiveNumber);
+      ->type_name("N")
+      ->check(at_least_one());
   program_->add_flag("-y,--yes", program_arguments_.yes,
                      "Start sending without asking to press Enter");
 
   read_ = app.add_subcommand("read", "Read a radio and save what it holds as a data file");
   read_->add_option("FILE", read_arguments_.output, "Data file to write (.DAT)")->required();
-  add_link_options(read_, read_arguments_.link);
+  add_port_option(read_, read_arguments_.link);
   read_->add_flag("-f,--force", read_arguments_.force, "Replace an existing file");
   read_->add_flag("-y,--yes", read_arguments_.yes,
                   "Wait for the radio at once, without asking to press Enter");
 
   verify_ = app.add_subcommand("verify", "Read a radio and compare it with a data file");
   verify_->add_option("FILE", verify_arguments_.path, "Data file (.DAT)")->required();
-  add_link_options(verify_, verify_arguments_.link);
+  add_port_option(verify_, verify_arguments_.link);
   verify_->add_flag("-y,--yes", verify_arguments_.yes,
                     "Wait for the radio at once, without asking to press Enter");
 
@@ -68,13 +107,13 @@ Subcommands::Subcommands(CLI::App& app) {
   print_->add_option("-o,--output", output_,
                      "Write the listing to this file, device or FIFO (default, or -: standard "
                      "output)")
-      ->option_text("FILE");
+      ->type_name("FILE");
 
   image_ = app.add_subcommand("image", "Write the byte stream that programming sends for a data file");
   image_->add_option("FILE", image_arguments_.path, "Data file (.DAT)")->required();
   image_->add_option("-o,--output", image_arguments_.output,
                      "Write to this file, device or FIFO (default, or -: standard output)")
-      ->option_text("FILE");
+      ->type_name("FILE");
   image_->add_flag("--records", image_arguments_.records,
                    "The 484 image records as hex lines with their addresses instead");
 
@@ -83,13 +122,32 @@ Subcommands::Subcommands(CLI::App& app) {
                       "Captured bytes, starting at the header 60 70 80")->required();
   decode_->add_option("-o,--output", decode_arguments_.output,
                       "Data file to write (.DAT), or - for standard output")
-      ->option_text("FILE")
+      ->type_name("FILE")
       ->required();
   decode_->add_flag("-f,--force", decode_arguments_.force, "Replace an existing file");
 
   add_plan_subcommands(app);
 
   ports_ = app.add_subcommand("ports", "List the serial devices and what COM1 and COM2 stand for");
+
+  share_option(app, "--com1", "DEVICE", options.com1_device,
+               "Serial device used as COM1 (default: /dev/ttyS0, else /dev/ttyUSB0)",
+               {program_, read_, verify_, ports_});
+  share_option(app, "--com2", "DEVICE", options.com2_device,
+               "Serial device used as COM2 (default: /dev/ttyS1, else /dev/ttyUSB1)",
+               {program_, read_, verify_, ports_});
+  share_option(app, "--printer", "FILE", options.printer_file,
+               "Send printed listings to this file or device instead of the default print "
+               "queue",
+               {print_});
+  print_->get_option("--printer")
+      ->description("Send the listing to this printer device or file line by line, as "
+                    "the full-screen program prints");
+  share_option(app, "--trace", "FILE", options.trace_file,
+               "Write a timestamped hex log of every byte sent to and received from the "
+               "radio to FILE",
+               {program_, read_, verify_});
+  app.parse_complete_callback([this] { check_shared_options(); });
 
   for (CLI::App* sub : {check_, program_, read_, verify_, print_, image_, decode_, ports_})
     sub->footer(exit_status_help);
@@ -100,7 +158,7 @@ void Subcommands::add_plan_subcommands(CLI::App& app) {
   export_->add_option("FILE", export_arguments_.path, "Data file (.DAT)")->required();
   export_->add_option("-o,--output", export_arguments_.output,
                       "CSV file to write (default: standard output)")
-      ->option_text("FILE");
+      ->type_name("FILE");
   export_->footer(
       "Exit status: 0 written; 2 bad arguments, a data file that cannot be used\n"
       "or an output that cannot be written.");
@@ -109,18 +167,18 @@ void Subcommands::add_plan_subcommands(CLI::App& app) {
   import_->add_option("CSV", import_arguments_.plan, "Channel plan (CHIRP's generic CSV)")
       ->required();
   import_->add_option("-o,--output", import_arguments_.output, "Data file to write (.DAT)")
-      ->option_text("FILE")
+      ->type_name("FILE")
       ->required();
   import_->add_option("--common", import_arguments_.common,
                       "Common data (and band, model) from this file")
-      ->option_text("FROM.DAT");
+      ->type_name("FROM.DAT");
   import_->add_option("--band", import_arguments_.band,
                       "UHF or VHF (default: --common's, else guessed)")
-      ->option_text("UHF|VHF")
+      ->type_name("UHF|VHF")
       ->transform(CLI::IsMember({"UHF", "VHF"}, CLI::ignore_case));
   import_->add_option("--model", import_arguments_.model,
                       "KV7700 or VR580 (default: --common's or KV7700)")
-      ->option_text("KV7700|VR580")
+      ->type_name("KV7700|VR580")
       ->transform(CLI::IsMember({"KV7700", "VR580"}, CLI::ignore_case));
   import_->add_flag("-f,--force", import_arguments_.force,
                     "Leave out values that break the rules (listing\n"
@@ -134,12 +192,33 @@ void Subcommands::add_plan_subcommands(CLI::App& app) {
       "read or written).");
 }
 
-bool Subcommands::chosen() const {
+void Subcommands::share_option(CLI::App& app, const std::string& name, const std::string& text,
+                               std::string& value, const std::string& help,
+                               const std::vector<CLI::App*>& users) {
+  shared_.push_back({app.add_option(name, value, help)->type_name(text), users});
+  for (CLI::App* sub : users) sub->add_option(name, value, help)->type_name(text);
+}
+
+const CLI::App* Subcommands::chosen_subcommand() const {
   for (const CLI::App* sub :
        {check_, program_, read_, verify_, print_, image_, decode_, export_, import_, ports_})
-    if (sub->parsed()) return true;
-  return false;
+    if (sub->parsed()) return sub;
+  return nullptr;
 }
+
+void Subcommands::check_shared_options() const {
+  const CLI::App* chosen = chosen_subcommand();
+  if (chosen == nullptr) return;
+  for (const SharedOption& shared : shared_) {
+    if (shared.option->count() == 0) continue;
+    const std::string name = shared.option->get_name();
+    if (std::find(shared.users.begin(), shared.users.end(), chosen) == shared.users.end())
+      throw CLI::ValidationError(name + " means nothing to " + chosen->get_name());
+    if (chosen->get_option(name)->count() > 0) throw CLI::ValidationError(name + " is given twice");
+  }
+}
+
+bool Subcommands::chosen() const { return chosen_subcommand() != nullptr; }
 
 int Subcommands::run(Environment& environment, const shell::Options& options) {
   return finish_output(environment.console, run_chosen(environment, options));
@@ -148,15 +227,14 @@ int Subcommands::run(Environment& environment, const shell::Options& options) {
 int Subcommands::run_chosen(Environment& environment, const shell::Options& options) {
   Console& console = environment.console;
   TransferServices& services = environment.services;
-  // --trace before the subcommand serves as well as after it.
   for (LinkArguments* link :
        {&program_arguments_.link, &read_arguments_.link, &verify_arguments_.link})
-    if (link->trace.empty()) link->trace = options.trace_file;
+    link->trace = options.trace_file;
   if (check_->parsed()) return check_command(console, data_file_);
   if (program_->parsed()) return program_command(console, services, options, program_arguments_);
   if (read_->parsed()) return read_command(console, services, options, read_arguments_);
   if (verify_->parsed()) return verify_command(console, services, options, verify_arguments_);
-  if (print_->parsed()) return print_command(console, data_file_, output_);
+  if (print_->parsed()) return print_command(console, data_file_, output_, options.printer_file);
   if (image_->parsed()) return image_command(console, image_arguments_);
   if (decode_->parsed()) return decode_command(console, decode_arguments_);
   if (export_->parsed()) return export_command(console, export_arguments_);

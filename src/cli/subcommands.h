@@ -1,9 +1,11 @@
-// The subcommands of the command-line mode on the program's option parser: each one's
-// arguments and --help, and the call of its core once the command line has been parsed.
+// The program's options and the subcommands of the command-line mode on the option parser:
+// each one's arguments and --help, and the call of its core once the command line has been
+// parsed.
 #pragma once
 
 #include <CLI/CLI.hpp>
 #include <string>
+#include <vector>
 
 #include "cli/console.h"
 #include "cli/decode_command.h"
@@ -28,8 +30,11 @@ struct Environment {
 
 class Subcommands {
  public:
-  // Adds the subcommands to `app`; `app` must outlive this object.
-  explicit Subcommands(CLI::App& app);
+  // Adds the program's options (into `options`) and the subcommands to `app`, and help that
+  // fits 79 columns; `app` and `options` must outlive this object. The program's options may
+  // be given before or after a subcommand that uses them; given with one that does not, they
+  // are a usage error that names them.
+  Subcommands(CLI::App& app, shell::Options& options);
 
   // After parsing: true when the command line named a subcommand.
   bool chosen() const;
@@ -42,6 +47,23 @@ class Subcommands {
   // export and import: channel plans in CSV.
   void add_plan_subcommands(CLI::App& app);
 
+  // An option of the full-screen program as a subcommand takes it too.
+  struct SharedOption {
+    CLI::Option* option;  // before the subcommand's name
+    std::vector<CLI::App*> users;
+  };
+
+  // Adds the program option `name` (its argument shown as `text`) and the same option to each
+  // of `users`, all of them writing `value`.
+  void share_option(CLI::App& app, const std::string& name, const std::string& text,
+                    std::string& value, const std::string& help,
+                    const std::vector<CLI::App*>& users);
+  // After parsing: refuses a program option that the chosen subcommand does not use, and one
+  // given both before and after the subcommand's name.
+  void check_shared_options() const;
+  const CLI::App* chosen_subcommand() const;
+
+  std::vector<SharedOption> shared_;
   CLI::App* check_ = nullptr;
   CLI::App* print_ = nullptr;
   CLI::App* image_ = nullptr;
@@ -68,8 +90,9 @@ class Subcommands {
 // the system clock, Ctrl-C, the standard streams.
 int run_on_this_machine(Subcommands& subcommands, const shell::Options& options);
 
-// After a failed parse: CLI11's message (or the help asked for) and the program's status,
-// 0 for --help and --version, 2 for a usage error.
+// After a failed parse: the help or version asked for, or the usage error as
+// "mdx4710: <what is wrong>" and where to find help; 0 for --help and --version, 2 for a
+// usage error.
 int parse_failure(CLI::App& app, const CLI::ParseError& error);
 
 // The exit statuses, for --help.

@@ -6,6 +6,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "platform/trace_serial_port.h"
 #include "transfer/serial_link.h"
@@ -63,15 +64,24 @@ int with_trace(Console& console, TransferServices& services, const std::string& 
 }
 
 bool ask_for_enter(Console& console, TransferServices& services, const std::string& prompt) {
-  console.err << prompt << std::flush;
+  // The Enter typed on a terminal ends the prompt's line; anywhere else (a log, a pipe, input
+  // that is not typed) the prompt ends its own line, and what follows starts on a new one.
+  const bool answer_echoed = console.in_is_terminal && console.err_is_terminal;
+  std::string_view shown = prompt;
+  if (!answer_echoed) {
+    while (!shown.empty() && shown.back() == ' ') shown.remove_suffix(1);
+  }
+  console.err << shown << (answer_echoed ? "" : "\n") << std::flush;
   std::string line;
   const bool answered = static_cast<bool>(std::getline(console.in, line));
+  // Ctrl-C and the end of input leave the cursor after the prompt (or after "^C").
+  const char* const new_line = answer_echoed ? "\n" : "";
   if (services.interrupted()) {
-    console.err << "\nmdx4710: stopped with Ctrl-C\n";
+    console.err << new_line << "mdx4710: stopped with Ctrl-C\n";
     return false;
   }
   if (!answered) {
-    console.err << "\nmdx4710: standard input ended; add --yes to start without asking\n";
+    console.err << new_line << "mdx4710: standard input ended; add --yes to start without asking\n";
     return false;
   }
   return true;

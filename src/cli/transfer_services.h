@@ -40,7 +40,8 @@ int with_trace(Console& console, TransferServices& services, const std::string& 
                const std::function<int(TransferServices&)>& job);
 
 // Asks on the console and waits for Enter. False when Ctrl-C was pressed or standard input
-// ended (both are reported).
+// ended (both are reported). Unless the answer is typed on the terminal that shows the prompt,
+// the prompt ends with a new line.
 bool ask_for_enter(Console& console, TransferServices& services, const std::string& prompt);
 
 }  // namespace cli

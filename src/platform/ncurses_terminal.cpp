@@ -105,7 +105,7 @@ void check_terminal() {
 
 }  // namespace
 
-NcursesTerminal::NcursesTerminal() {
+NcursesTerminal::NcursesTerminal(bool use_colour) {
   if (terminal_in_use) throw std::logic_error("only one terminal can be open");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw TerminalRefused("needs a terminal: standard input and output must be one");
@@ -140,7 +140,8 @@ NcursesTerminal::NcursesTerminal() {
   curs_set(0);
   // Alt+letter arrives as Esc and the letter together; a short wait keeps a lone Esc quick.
   set_escdelay(key_wait_ms);
-  if (has_colors() && start_color() == OK) colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
+  if (use_colour && has_colors() && start_color() == OK)
+    colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
   mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr);
   mouseinterval(0);
 

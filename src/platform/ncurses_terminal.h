@@ -17,8 +17,9 @@ namespace platform {
 class NcursesTerminal : public Terminal {
  public:
   // Takes over the terminal on standard input and output; throws TerminalRefused when there is
-  // none or the program cannot drive it.
-  NcursesTerminal();
+  // none or the program cannot drive it. Without `use_colour` (NO_COLOR) no colour is ever
+  // sent, as on a terminal that has none.
+  explicit NcursesTerminal(bool use_colour = true);
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;

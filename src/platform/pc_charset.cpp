@@ -58,7 +58,14 @@ char pc_to_ascii(std::uint8_t ch) {
     case U'\u00BB': return '>';
     case U'\u00AB': return '<';
     case U'\u00A0': return ' ';
-    case U'\u2591': case U'\u2592': case U'\u2593': case U'\u2588': case U'\u25A0': return '#';
+    // The scroll bar: its arrows, its track (light shade) and its thumb (full block) stay
+    // told apart.
+    case U'\u25B2': case U'\u2191': return '^';
+    case U'\u25BC': case U'\u2193': return 'v';
+    case U'\u25C4': case U'\u2190': return '<';
+    case U'\u25BA': case U'\u2192': return '>';
+    case U'\u2591': return '.';
+    case U'\u2592': case U'\u2593': case U'\u2588': case U'\u25A0': return '#';
     default: break;
   }
   // Corners, tees and crossings of both line kinds.

@@ -11,7 +11,8 @@ namespace platform {
 char32_t pc_to_unicode(std::uint8_t ch);
 // The PC-character-set byte of a typed character, if the set has it.
 std::optional<std::uint8_t> unicode_to_pc(char32_t code_point);
-// A printable ASCII stand-in for terminals without UTF-8: lines become + - |, the rest "?".
+// A printable ASCII stand-in for terminals without UTF-8: lines become + - |, arrows ^ v < >,
+// the light shade "." and the solid blocks "#", the rest "?".
 char pc_to_ascii(std::uint8_t ch);
 
 }  // namespace platform

@@ -36,12 +36,13 @@ struct FocusPair {
   int current_edit_field = 0;
 };
 
-// What the command line chose; empty strings mean the defaults.
+// What the command line and the environment chose; empty strings mean the defaults.
 struct Options {
   std::string com1_device;
   std::string com2_device;
   std::string printer_file;
   std::string trace_file;
+  bool no_colour = false;  // NO_COLOR: start in monochrome whatever "DISPLAY.CFG" says
 };
 
 struct App {

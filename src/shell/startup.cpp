@@ -22,7 +22,7 @@ void start_up(App& app) {
   app.ui.init_menus();
   app.ui.init_windows();
   app.ui.show_mouse();
-  app.state.colour_display = read_display_setting();
+  app.state.colour_display = app.options.no_colour ? 0 : read_display_setting();
   build_screen(app, app.state.colour_display != 0);
   show_startup_box(app);
 }

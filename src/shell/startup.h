@@ -1,5 +1,6 @@
-// Start-up of the program: data defaults, the display mode from "DISPLAY.CFG", the screen
-// with its menu bar, and the start-up box that offers the other display mode.
+// Start-up of the program: data defaults, the display mode from "DISPLAY.CFG" (monochrome
+// whatever it says when NO_COLOR is set), the screen with its menu bar, and the start-up box
+// that offers the other display mode.
 #pragma once
 
 #include "shell/app.h"

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "cli/print_command.h"
 #include "cli/program_command.h"
 #include "cli_fixture.h"
 #include "files/report_listing.h"
@@ -225,8 +226,15 @@ TEST_F(CommandLine, UsageErrorsAndHelp) {
     EXPECT_NE(f.out.find("Exit status: 0 success"), std::string::npos) << sub;
   }
   EXPECT_EQ(run(dir, {"check"}).status, 2);
-  EXPECT_EQ(run(dir, {"program", "A.DAT", "--radios", "0"}).status, 2);
+  const Finished none = run(dir, {"program", "A.DAT", "--radios", "0"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "mdx4710: --radios: 1 or more\nSee mdx4710 program --help.\n");
+  EXPECT_EQ(run(dir, {"program", "A.DAT", "--radios", "1.5"}).err,
+            "mdx4710: --radios: a whole number, 1 or more\nSee mdx4710 program --help.\n");
   EXPECT_EQ(run(dir, {"frobnicate"}).status, 2);
+  // Named in the order given.
+  EXPECT_EQ(run(dir, {"check", "A.DAT", "--output", "x"}).err,
+            "mdx4710: not expected: --output x\nSee mdx4710 check --help.\n");
   const Finished missing = run(dir, {"print", "NONE.DAT"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "mdx4710: NONE.DAT: no such file\n");
@@ -274,6 +282,76 @@ TEST_F(CommandLine, FullScreenWithoutATerminalIsAUsageError) {
   const Finished f = run(dir, {});
   EXPECT_EQ(f.status, 2);
   EXPECT_EQ(f.err, "mdx4710: needs a terminal: standard input and output must be one\n");
+}
+
+// Every help text fits a terminal of 80 columns, the subcommands' too (taken from the
+// program's own list, so that a new one is looked at as well).
+TEST_F(CommandLine, EveryHelpLineFitsSeventyNineColumns) {
+  const Finished main_help = run(dir, {"--help"});
+  ASSERT_EQ(main_help.status, 0);
+  std::vector<std::string> commands{""};
+  std::istringstream lines(main_help.out);
+  bool listing = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line == "Subcommands:")
+      listing = true;
+    else if (line.empty())
+      listing = false;
+    else if (listing && line.rfind("  ", 0) == 0 && line[2] != ' ')
+      commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+  }
+  EXPECT_GE(commands.size(), 9u) << main_help.out;
+  for (const std::string& command : commands) {
+    const Finished help = run(dir, command.empty() ? std::vector<std::string>{"--help"}
+                                                   : std::vector<std::string>{command, "--help"});
+    EXPECT_EQ(help.status, 0) << command;
+    std::istringstream text(help.out);
+    for (std::string line; std::getline(text, line);)
+      EXPECT_LE(line.size(), 79u) << command << ": " << line;
+  }
+}
+
+// The program's options are taken before and after the subcommand's name alike, and refused
+// by name where the subcommand has no use for them.
+TEST_F(CommandLine, ProgramOptionsBeforeOrAfterTheSubcommand) {
+  save("A.DAT", uhf_data());
+  const std::string com1_named =
+      "COM1: /nonexistent/com1 (given with --com1) is not a serial device";
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--com1", "/nonexistent/com1", "program", "A.DAT", "--yes"}, 2, com1_named},
+      {{"program", "A.DAT", "--com1", "/nonexistent/com1", "--yes"}, 2, com1_named},
+      {{"verify", "A.DAT", "--yes", "--com1", "/nonexistent/com1"}, 2, com1_named},
+      {{"read", "B.DAT", "--yes", "--com2", "/nonexistent/com2", "--port", "COM2"},
+       2,
+       "COM2: /nonexistent/com2 (given with --com2) is not a serial device"},
+      {{"--printer", "x.txt", "check", "A.DAT"}, 2, "mdx4710: --printer means nothing to check\n"},
+      {{"check", "A.DAT", "--printer", "x.txt"}, 2, "mdx4710: --printer means nothing to check\n"},
+      {{"image", "A.DAT", "--com1", "/dev/null"}, 2, "mdx4710: --com1 means nothing to image\n"},
+      {{"--trace", "t.txt", "print", "A.DAT"}, 2, "mdx4710: --trace means nothing to print\n"},
+      {{"--com1", "/a", "program", "A.DAT", "--com1", "/b"}, 2, "mdx4710: --com1 is given twice\n"},
+  };
+  for (const Case& c : cases) {
+    const Finished f = run(dir, c.arguments);
+    EXPECT_EQ(f.status, c.status) << c.arguments[0] << " " << c.arguments[1];
+    EXPECT_NE(f.err.find(c.message), std::string::npos) << f.err;
+  }
+  EXPECT_FALSE(dir.exists("x.txt"));
+  EXPECT_FALSE(dir.exists("t.txt"));
+  EXPECT_FALSE(dir.exists("B.DAT"));
+
+  // ports shows the --com1 device wherever the option stands.
+  EXPECT_EQ(run(dir, {"--com1", "/nonexistent/com1", "ports"}).out,
+            run(dir, {"ports", "--com1", "/nonexistent/com1"}).out);
+  // --printer before or after print gets the listing File > Print sends.
+  EXPECT_EQ(run(dir, {"--printer", "first.txt", "print", "A.DAT"}).status, 0);
+  EXPECT_EQ(run(dir, {"print", "A.DAT", "--printer", "second.txt"}).status, 0);
+  EXPECT_EQ(dir.read("first.txt"), listing_bytes(uhf_data()));
+  EXPECT_EQ(dir.read("second.txt"), dir.read("first.txt"));
 }
 
 TEST_F(CommandLine, ReadFromTheRadioEqualsDecodingItsStream) {

@@ -42,6 +42,25 @@ TEST_F(OutputCommands, PrintOutputIsWhatThePrinterFileReceives) {
   EXPECT_NE(out.str().find("Group 1, Channel 3 :"), std::string::npos);
 }
 
+// --printer sends the listing as File > Print does, line by line (a device cannot take a
+// temporary file renamed over it); with --output as well it is refused.
+TEST_F(OutputCommands, PrintToThePrinterFileOrDevice) {
+  const std::string path = save("A.DAT", uhf_data());
+  EXPECT_EQ(print_command(console, path, "", dir.file("printer.txt")), exit_success);
+  EXPECT_EQ(dir.read("printer.txt"), listing_bytes(uhf_data()));
+  EXPECT_TRUE(out.str().empty());
+  EXPECT_EQ(print_command(console, path, "", "/dev/null"), exit_success);
+
+  EXPECT_EQ(print_command(console, path, dir.file("listing.txt"), dir.file("printer.txt")),
+            exit_usage_or_io);
+  EXPECT_EQ(err.str(), "mdx4710: print: give --output or --printer, not both\n");
+  EXPECT_FALSE(dir.exists("listing.txt"));
+  err.str("");
+  EXPECT_EQ(print_command(console, path, "", dir.file("no/such/printer")), exit_usage_or_io);
+  EXPECT_EQ(err.str(),
+            "mdx4710: " + dir.file("no/such/printer") + ": Printer fault: it cannot be written\n");
+}
+
 TEST_F(OutputCommands, AnOutputThatCannotBeWrittenIsNamedAndLeavesNothing) {
   const std::string path = save("A.DAT", uhf_data());
   EXPECT_EQ(print_command(console, path, dir.file("no/such/listing.txt")), exit_usage_or_io);

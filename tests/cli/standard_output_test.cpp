@@ -39,10 +39,11 @@ struct StandardOutput : ::testing::Test, cli_testing::CliFixture {
     Console output_console{in, stream, err};
     output_console.out_failure = [&buffer] { return buffer.error(); };
     CLI::App app;
-    Subcommands subcommands(app);
+    shell::Options options;
+    Subcommands subcommands(app, options);
     app.parse(command_line);
     Environment environment{output_console, services, ports};
-    return subcommands.run(environment, shell::Options{});
+    return subcommands.run(environment, options);
   }
 };
 

@@ -97,6 +97,35 @@ TEST_F(TransferCommands, ProgramSendsNothingWhenTheCheckFailsOrNobodyAnswers) {
   EXPECT_NE(err.str().find("standard input ended; add --yes"), std::string::npos);
 }
 
+// The prompt ends its own line unless the answer is typed on the terminal that shows it, and
+// the messages after it start on a line of their own either way.
+TEST_F(TransferCommands, ThePromptEndsItsLineUnlessTheAnswerIsTypedOnTheTerminal) {
+  const std::string path = save("A.DAT", uhf_data());
+  const std::string prompt =
+      "Turn on the KV7700 radio on /dev/ttyS0, then press Enter (Ctrl-C stops).";
+  const std::string ended = "mdx4710: standard input ended; add --yes to start without asking\n";
+  struct Case {
+    bool in_terminal, err_terminal;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {false, false, prompt + "\n" + ended},
+      {true, false, prompt + "\n" + ended},
+      {false, true, prompt + "\n" + ended},
+      {true, true, prompt + " \n" + ended},  // the cursor stays after the prompt at the end
+  };
+  for (const Case& c : cases) {
+    std::istringstream no_answer;
+    std::ostringstream shown;
+    Console at{no_answer, out, shown, c.in_terminal, false, c.err_terminal};
+    EXPECT_EQ(program_command(at, services, options, {path, {}, 1, false}), exit_usage_or_io);
+    EXPECT_EQ(shown.str(), c.expected) << c.in_terminal << c.err_terminal;
+  }
+  in.str("\n");
+  EXPECT_EQ(program_command(console, services, options, {path, {}, 1, false}), exit_success);
+  EXPECT_EQ(err.str().substr(0, prompt.size() + 1), prompt + "\n");
+}
+
 TEST_F(TransferCommands, PortsThatCannotBeUsedAreNamed) {
   const std::string path = save("A.DAT", uhf_data());
   EXPECT_EQ(program_command(console, services, options, {path, {"COM2", ""}, 1, true}),
@@ -129,8 +158,8 @@ TEST_F(TransferCommands, TheTraceHoldsEveryByteSent) {
 TEST_F(TransferCommands, ReadSavesWhatTheRadioHolds) {
   const shell::ProgrammingData data = uhf_data();
   std::vector<std::uint8_t> stream = stream_of(data, 17424);
-  std::vector<std::uint8_t> sent = {0x55};  // a radio may start with a stray byte
-  sent.insert(sent.end(), stream.begin(), stream.end());
+  std::vector<std::uint8_t> sent = stream;
+  sent.insert(sent.begin(), 0x55);  // a radio may start with a stray byte
   radio_sends(sent);
   in.str("\n");
   EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, false}),

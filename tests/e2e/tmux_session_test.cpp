@@ -1,6 +1,7 @@
 // The real program in a real terminal (tmux): it starts, shows the start-up box, takes Esc,
 // Ctrl-X and Enter, ends, and leaves the terminal as it found it; it takes the bytes other
-// terminals send for their keys whatever TERM says, and refuses terminals it cannot drive.
+// terminals send for their keys whatever TERM says, refuses terminals it cannot drive, and
+// with NO_COLOR sends no colour at all.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -27,6 +29,31 @@ std::string output_of(const std::string& command) {
   return out;
 }
 
+// Runs a command; true when it succeeded.
+bool run(const std::string& command) {
+  return std::system(command.c_str()) == 0;
+}
+
+bool has_tmux() { return run("command -v tmux >/dev/null 2>&1"); }
+
+// True when the text, as tmux's capture-pane -e gives it, sets a foreground or background
+// colour (SGR 30-38, 40-48, 90-97, 100-107; 39 and 49 only go back to the default).
+bool sets_colour(const std::string& ansi) {
+  for (std::size_t at = ansi.find("\033["); at != std::string::npos;
+       at = ansi.find("\033[", at + 2)) {
+    const std::size_t end = ansi.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || ansi[end] != 'm') continue;
+    std::istringstream parameters(ansi.substr(at + 2, end - at - 2));
+    for (std::string p; std::getline(parameters, p, ';');) {
+      const int n = p.empty() ? 0 : std::stoi(p);
+      if ((n >= 30 && n <= 38) || (n >= 40 && n <= 48) || (n >= 90 && n <= 97) ||
+          (n >= 100 && n <= 107))
+        return true;
+    }
+  }
+  return false;
+}
+
 class TmuxSession {
  public:
   // `environment`: variables set for the program (VAR=value ...).
@@ -43,9 +70,9 @@ class TmuxSession {
                                "\" --com1 /nonexistent/com1 --com2 /nonexistent/com2; echo "
                                "EXIT=$?; [ \"$(stty -g)\" = \"$before\" ] && "
                                "echo TTY=SAME || echo TTY=CHANGED; sleep 60";
-    std::system((tmux_ + "new-session -d -x 80 -y 25 -s e2e '" + script + "'").c_str());
+    EXPECT_TRUE(run(tmux_ + "new-session -d -x 80 -y 25 -s e2e '" + script + "'"));
   }
-  ~TmuxSession() { std::system((tmux_ + "kill-server 2>/dev/null").c_str()); }
+  ~TmuxSession() { run(tmux_ + "kill-server 2>/dev/null"); }
 
   std::string pane() { return output_of(tmux_ + "capture-pane -p -t e2e"); }
   // The pane with lines the terminal wrapped joined again.
@@ -53,9 +80,11 @@ class TmuxSession {
   std::string format(const std::string& f) {
     return output_of(tmux_ + "display-message -p -t e2e '" + f + "'");
   }
-  void keys(const std::string& k) { std::system((tmux_ + "send-keys -t e2e " + k).c_str()); }
+  void keys(const std::string& k) { EXPECT_TRUE(run(tmux_ + "send-keys -t e2e " + k)); }
   // Bytes as a terminal sends them, in hex ("1b 5b 31 7e").
   void bytes(const std::string& hex) { keys("-H " + hex); }
+  // The pane with its attributes and colours as escape sequences.
+  std::string pane_with_colours() { return output_of(tmux_ + "capture-pane -p -e -t e2e"); }
 
   // Waits until the pane shows `text` (or stops showing it), at most thirty seconds: the
   // machine may be busy.
@@ -68,12 +97,14 @@ class TmuxSession {
   }
 
  private:
-  static inline int sessions_ = 0;  // each session its own server: one may still be ending
+  // Each session has a server of its own: a server that is still going away cannot take a
+  // new session.
+  static inline int sessions_ = 0;
   std::string tmux_;
 };
 
 TEST(EndToEnd, StartEscExitAndTheTerminalIsRestored) {
-  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is missing";
+  if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
   testing_support::ScratchDirectory dir;
   TmuxSession tmux(dir.path().string());
 
@@ -98,8 +129,6 @@ TEST(EndToEnd, StartEscExitAndTheTerminalIsRestored) {
   // Esc kept monochrome: nothing was written.
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "DISPLAY.CFG"));
 }
-
-bool has_tmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
 
 // Home and End as tmux, screen, PuTTY (ESC[1~ ESC[4~) and rxvt (ESC[7~ ESC[8~) send them,
 // under a TERM whose description names other sequences (xterm's are ESC O H and ESC O F).
@@ -209,6 +238,26 @@ TEST(EndToEnd, TerminalsThatCannotBeDrivenAreRefused) {
     EXPECT_NE(pane.find("e.g. TERM=xterm-256color"), std::string::npos) << pane;
     EXPECT_EQ(pane.find("mdx4710: mdx4710"), std::string::npos) << pane;
     EXPECT_NE(pane.find("TTY=SAME"), std::string::npos) << pane;
+  }
+}
+
+// DISPLAY.CFG asks for colour; NO_COLOR (even empty) overrides it: the program starts in
+// monochrome and the terminal gets no colour.
+TEST(EndToEnd, NoColorSendsNoColour) {
+  if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
+  testing_support::ScratchDirectory dir;
+  std::ofstream(dir.path() / "DISPLAY.CFG", std::ios::binary) << "-1 \r\n";
+  {
+    TmuxSession coloured(dir.path().string());
+    ASSERT_TRUE(coloured.wait_for("<Color>")) << coloured.pane();
+    EXPECT_TRUE(sets_colour(coloured.pane_with_colours()));
+  }
+  for (const char* setting : {"NO_COLOR=1", "NO_COLOR="}) {
+    TmuxSession plain(dir.path().string(), std::string("LANG=C.UTF-8 ") + setting);
+    ASSERT_TRUE(plain.wait_for("<Monochrome>")) << setting << "\n" << plain.pane();
+    plain.keys("Tab");  // moves the focus: the screen is drawn again
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(sets_colour(plain.pane_with_colours())) << setting;
   }
 }
 

@@ -50,4 +50,15 @@ TEST(PcCharset, AsciiStandIns) {
   EXPECT_EQ(pc_to_ascii(1), '?');
 }
 
+// The scroll bar of the list box without UTF-8: arrows, track and thumb all differ.
+TEST(PcCharset, AsciiScrollBar) {
+  struct Case {
+    std::uint8_t pc;
+    char ascii;
+  };
+  for (const Case c : {Case{30, '^'}, Case{31, 'v'}, Case{17, '<'}, Case{16, '>'}, Case{24, '^'},
+                       Case{25, 'v'}, Case{176, '.'}, Case{219, '#'}})
+    EXPECT_EQ(pc_to_ascii(c.pc), c.ascii) << int(c.pc);
+}
+
 }  // namespace

@@ -91,6 +91,16 @@ TEST_F(StartUpTest, NextStartOffersColorFirstAndWritesNothing) {
             1);
 }
 
+TEST_F(StartUpTest, NoColorStartsMonochromeWhateverDisplayCfgSays) {
+  std::ofstream("DISPLAY.CFG", std::ios::binary) << "-1 \r\n";
+  t.app.options.no_colour = true;
+  t.term.key(KeyName::escape);
+  shell::start_up(t.app);
+  EXPECT_EQ(t.app.state.colour_display, 0);
+  EXPECT_EQ(cell(20, 5).attr, ui::attribute(15, 0));
+  EXPECT_EQ(display_file(), "-1 \r\n");  // the choice for starts without NO_COLOR stays
+}
+
 TEST_F(StartUpTest, ExistingZeroStartsMonochromeAndEscWritesNothing) {
   std::ofstream("DISPLAY.CFG", std::ios::binary) << " 0 \r\n";
   t.term.key(KeyName::escape);

@@ -59,8 +59,8 @@ TEST_F(Transfer, APulledAdapterEndsProgrammingAsAFailure) {
 }
 
 TEST_F(Transfer, ReceivesAnImageAfterAStrayByte) {
-  std::vector<std::uint8_t> sent{0x55};
-  sent.insert(sent.end(), pass.begin(), pass.end());
+  std::vector<std::uint8_t> sent = pass;
+  sent.insert(sent.begin(), 0x55);
   port.arrive(sent, 1'250'000);
   const ReceiveOutcome out = receive_image(link, nullptr);
   ASSERT_EQ(out.status, TransferStatus::completed);
