@@ -8,6 +8,7 @@
 
 #include "cli/console.h"
 #include "platform/files.h"
+#include "shell/emergency_designation.h"
 #include "shell/programming_data.h"
 
 namespace cli {
@@ -15,13 +16,18 @@ namespace cli {
 struct LoadedFile {
   std::optional<shell::ProgrammingData> data;  // empty when the file cannot be used
   std::string problem;                         // why, naming nothing but the fault
-  bool unreadable = false;  // the file could not be read at all (rather than a bad content)
 };
 
-// Reads `path` over the default data set. A file the loader refuses (not a data file, an
-// impossible group layout) and a file that ends early are both problems: sending a radio
-// half a data set would lose the rest of it.
-LoadedFile load_data_file(const std::string& path);
+// Reads `path` over the default data set. A file the loader refuses (not a data file, a band
+// other than 1 or 2, an impossible group layout) and a file that ends early are all problems:
+// sending a radio half a data set would lose the rest of it. What the loader dropped to take
+// the file (an emergency channel that does not exist) is told on standard error.
+LoadedFile load_data_file(Console& console, const std::string& path);
+
+// "mdx4710: SUBJECT: warning: HOLDER names group 12, record 250 as its emergency channel.
+// The emergency channel it names does not exist; no channel is marked as emergency."
+void warn_missing_emergency(Console& console, std::string_view subject, std::string_view holder,
+                            const shell::EmergencyDesignation& dropped);
 
 // Writes `bytes` to `path` through a temporary file renamed over it when complete; an error
 // is reported on the console and leaves any older file as it was. True when written.

@@ -13,7 +13,7 @@ std::string listing_bytes(const shell::ProgrammingData& data) {
 }
 
 int print_command(Console& console, const std::string& path, const std::string& output) {
-  const LoadedFile loaded = load_data_file(path);
+  const LoadedFile loaded = load_data_file(console, path);
   if (!loaded.data) return report_failure(console, path, loaded.problem);
   return write_output(console, output, listing_bytes(*loaded.data)) ? exit_success
                                                                      : exit_usage_or_io;
