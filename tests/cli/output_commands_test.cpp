@@ -72,6 +72,20 @@ TEST_F(OutputCommands, ImageOfDataThatFailsTheCheckWritesNothing) {
   EXPECT_NE(err.str().find("group 1, channel 2"), std::string::npos);
 }
 
+TEST_F(OutputCommands, AFileThatCannotBeUsedIsStatusTwoAsForCheck) {
+  dir.write("X.DAT", "MDX4710\r\n 3 \r\n");
+  EXPECT_EQ(print_command(console, dir.file("X.DAT"), ""), exit_usage_or_io);
+  EXPECT_EQ(image_command(console, {dir.file("X.DAT"), dir.file("image.bin"), false}),
+            exit_usage_or_io);
+  EXPECT_EQ(err.str(), "mdx4710: " + dir.file("X.DAT") +
+                           ": line 2 holds the band 3; it must be 1 (UHF) or 2 (VHF)\n"
+                           "mdx4710: " +
+                           dir.file("X.DAT") +
+                           ": line 2 holds the band 3; it must be 1 (UHF) or 2 (VHF)\n");
+  EXPECT_EQ(out.str(), "");
+  EXPECT_FALSE(dir.exists("image.bin"));
+}
+
 TEST_F(OutputCommands, ImageBytesAreNotSentToATerminal) {
   console.out_is_terminal = true;
   EXPECT_EQ(image_command(console, {save("A.DAT", uhf_data()), "", false}), exit_usage_or_io);
