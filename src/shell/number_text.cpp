@@ -18,10 +18,11 @@ std::string number_text(double value) {
   const bool negative = value < 0;
   // glibc prints the exact binary value in decimal. A double of binary exponent e (frexp)
   // is a 53-bit integer times 2^(e-53): its expansion ends within 53 - e places (1100 hold
-  // the smallest), and printing no more than that keeps this fast.
+  // the smallest), and printing no more than that keeps this fast. At least one place
+  // keeps the decimal point in the text.
   int exponent = 0;
   std::frexp(value, &exponent);
-  const int places = std::clamp(53 - exponent, 0, 1100);
+  const int places = std::clamp(53 - exponent, 1, 1100);
   std::string exact(1500, '\0');
   int n = std::snprintf(exact.data(), exact.size(), "%.*f", places, std::fabs(value));
   exact.resize(static_cast<std::size_t>(n));
