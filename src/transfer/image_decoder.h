@@ -25,7 +25,9 @@ struct DecodedImage {
   std::optional<shell::EmergencyDesignation> dropped_emergency;
 };
 
-// `current` supplies nothing that survives: every field is either decoded or cleared.
+// `current` supplies nothing that survives: every field is either decoded or cleared. Each
+// frequency is the one its record's bytes were programmed from (exact_frequency), and an
+// emergency designation outside the groups is dropped rather than the whole image.
 DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
                                 const shell::ProgrammingData& current);
 

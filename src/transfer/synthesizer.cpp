@@ -68,8 +68,8 @@ double Synthesizer::step() const {
 }
 
 double round_even(double x) {
-  // Built on trunc alone: the divider search calls this 1,311 times per frequency, and
-  // x - trunc(x) is exact for every double.
+  // Built on trunc alone, which the compiler keeps inline in the divider search's loop;
+  // x - trunc(x) is exact for every finite double.
   const double t = std::trunc(x);
   const double d = std::fabs(x - t);
   if (d < 0.5) return t;

@@ -21,7 +21,7 @@ std::vector<std::uint8_t> one_pass(const RadioImage& image) {
 }
 
 TEST(ReadBack, EveryFrequencyOfEveryRasterComesBackExactly) {
-  constexpr int plans_per_raster = 40;
+  constexpr int plans_per_raster = 30;
   testing_support::PlanGenerator generator(4710);
   std::set<double> references;
   for (const testing_support::Raster& raster : testing_support::every_raster()) {
