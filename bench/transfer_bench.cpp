@@ -15,6 +15,7 @@
 #include "transfer/image_decoder.h"
 #include "transfer/image_transfer.h"
 #include "transfer/radio_image.h"
+#include "transfer/synthesizer.h"
 
 namespace {
 
@@ -44,6 +45,62 @@ void DecodeImage(benchmark::State& state) {
     benchmark::DoNotOptimize(transfer::decode_radio_image(s, shell::ProgrammingData{}));
 }
 BENCHMARK(DecodeImage)->Unit(benchmark::kMillisecond);
+
+// Whether reading `f` back needs the search of the 100 Hz grid: the synthesizer lands beside
+// it and the normalised landing point gives other bytes.
+bool needs_search(double f, transfer::Direction direction) {
+  transfer::Synthesizer programming{2.5, 0.0};
+  const transfer::FrequencyBytes b =
+      transfer::frequency_bytes(programming, f, direction, shell::band_vhf);
+  const transfer::Synthesizer reading{2.5, static_cast<double>((b.ref_high * 256 + b.ref_low) / 4)};
+  const double landed = direction == transfer::Direction::receive
+                            ? transfer::rx_frequency_from_divider(reading, shell::band_vhf,
+                                                                  b.ref_low & 1, b.n_high, b.n_low)
+                            : transfer::tx_frequency_from_divider(reading, shell::band_vhf,
+                                                                  b.ref_low & 1, b.n_high, b.n_low);
+  return transfer::normalise_frequency(landed) != f;
+}
+
+// 200 channels on 2.5 kHz (a reference divider per frequency) whose receive and transmit
+// frequencies are, as far as the band holds them, the ones whose reading needs the search;
+// the rest are other odd multiples of 2.5 kHz.
+shell::ProgrammingData search_heavy_data(int& searched) {
+  std::vector<double> rx, tx, others;
+  for (int k = 138'0025; k < 175'0000; k += 50) {  // odd multiples of 2.5 kHz, in 100 Hz
+    const double f = k / 10000.0;
+    if (needs_search(f, transfer::Direction::receive))
+      rx.push_back(f);
+    else if (needs_search(f, transfer::Direction::transmit))
+      tx.push_back(f);
+    else
+      others.push_back(f);
+  }
+  searched = static_cast<int>(std::min<std::size_t>(rx.size(), 200) +
+                              std::min<std::size_t>(tx.size(), 200));
+  shell::ProgrammingData d;
+  d.band = shell::band_vhf;
+  d.group_count = 1;
+  d.channels_per_group[1] = 200;
+  std::size_t next_other = 0;
+  for (int c = 1; c <= 200; ++c) {
+    const auto i = static_cast<std::size_t>(c - 1);
+    d.record(c).rx_frequency = i < rx.size() ? rx[i] : others[next_other++];
+    d.record(c).tx_frequency = i < tx.size() ? tx[i] : others[next_other++];
+  }
+  return d;
+}
+
+// Decoding a 200-channel image in per-channel mode, the search of the 100 Hz grid included.
+void DecodeImageWithSearch(benchmark::State& state) {
+  int searched = 0;
+  const shell::ProgrammingData d = search_heavy_data(searched);
+  std::vector<std::uint8_t> s = transfer::programming_stream(transfer::build_radio_image(d, 2.5));
+  s.resize(static_cast<std::size_t>(transfer::image_stream_bytes));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(transfer::decode_radio_image(s, shell::ProgrammingData{}));
+  state.counters["searched"] = searched;
+}
+BENCHMARK(DecodeImageWithSearch)->Unit(benchmark::kMillisecond);
 
 struct CpuTime {
   double user = 0, system = 0;

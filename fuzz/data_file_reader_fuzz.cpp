@@ -1,5 +1,6 @@
 // Fuzz target: any bytes given to the data file reader load without a crash, never reach
-// past record 200, and whatever it accepts can be saved again.
+// past record 200, take only bands 1 and 2 and emergency channels that exist, and whatever
+// they accept can be saved again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   }
   const int total = shell::total_channels(read.data);
   if (total < 0 || total > shell::max_records) std::abort();
+  // One band rule, and an emergency channel that exists (or none), for whatever is taken.
+  if (read.data.band != shell::band_uhf && read.data.band != shell::band_vhf) std::abort();
+  if (!shell::emergency_channel_exists(read.data)) std::abort();
   const auto lines = files::data_file_lines(read.data);
   if (lines.size() != static_cast<std::size_t>(files::common_lines + files::block_lines * total))
     std::abort();

@@ -1,5 +1,6 @@
 // Fuzz target: any bytes received from a radio decode without a crash; an accepted image
-// has a possible layout, and decoding it, building it again and decoding that agrees.
+// has a possible layout and an emergency channel that exists (or none), and can be built
+// again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (d.group_count < 1 || d.group_count > shell::max_groups) std::abort();
   const int total = shell::total_channels(d);
   if (total < 0 || total > shell::max_records) std::abort();
-  if (d.emergency_record < 0 || d.emergency_record > shell::max_records) std::abort();
+  // An emergency designation outside the groups is dropped, never kept.
+  if (!shell::emergency_channel_exists(d)) std::abort();
+  if (got.dropped_emergency && (d.emergency_group != 0 || d.emergency_record != 0)) std::abort();
   // Building an image of whatever came back must stay inside its 484 records too.
   const transfer::RadioImage again = transfer::build_radio_image(d, got.reference_frequency);
   if (again.record(transfer::image_records).size() != 16) std::abort();

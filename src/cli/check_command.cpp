@@ -43,11 +43,8 @@ std::string check_report(const shell::ProgrammingData& data,
 }
 
 int check_command(Console& console, const std::string& path) {
-  const LoadedFile loaded = load_data_file(path);
-  if (!loaded.data) {
-    report_failure(console, path, loaded.problem);
-    return loaded.unreadable ? exit_usage_or_io : exit_check_failed;
-  }
+  const LoadedFile loaded = load_data_file(console, path);
+  if (!loaded.data) return report_failure(console, path, loaded.problem);
   const transfer::CheckOutcome outcome = transfer::check_programming_data(*loaded.data);
   console.out << path << ": " << check_report(*loaded.data, outcome) << '\n';
   console.out.flush();
@@ -57,7 +54,7 @@ int check_command(Console& console, const std::string& path) {
 CheckedFile load_checked_file(Console& console, const std::string& path,
                               std::string_view consequence) {
   CheckedFile checked;
-  const LoadedFile loaded = load_data_file(path);
+  const LoadedFile loaded = load_data_file(console, path);
   if (!loaded.data) {
     checked.failure = report_failure(console, path, loaded.problem);
     return checked;

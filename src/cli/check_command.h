@@ -29,8 +29,8 @@ struct CheckedFile {
 CheckedFile load_checked_file(Console& console, const std::string& path,
                               std::string_view consequence);
 
-// 0 when the data can be sent, 1 when the check fails or the file cannot be used as it is,
-// 2 when the file cannot be read.
+// 0 when the data can be sent, 1 when the check fails, 2 when the file cannot be used
+// (unreadable, not a data file, refused by the loader, ending early).
 int check_command(Console& console, const std::string& path);
 
 }  // namespace cli

@@ -10,13 +10,12 @@
 
 namespace cli {
 
-LoadedFile load_data_file(const std::string& path) {
+LoadedFile load_data_file(Console& console, const std::string& path) {
   LoadedFile loaded;
   const std::string found =
       path.find('/') == std::string::npos ? platform::find_file(path).value_or(path) : path;
   const platform::FileContents contents = platform::read_file_contents(found);
   if (contents.error) {
-    loaded.unreadable = true;
     loaded.problem = contents.error.error_number == ENOENT ? std::string("no such file")
                                                            : "cannot be read: " + reason(contents.error);
     return loaded;
@@ -25,9 +24,15 @@ LoadedFile load_data_file(const std::string& path) {
   switch (read.outcome) {
     case files::ReadOutcome::complete:
       loaded.data = read.data;
+      if (read.dropped_emergency)
+        warn_missing_emergency(console, path, "it", *read.dropped_emergency);
       break;
     case files::ReadOutcome::not_data_file:
-      loaded.problem = "This is not data file of MDX4710 radio (the first line must be MDX4710)";
+      loaded.problem =
+          "This is not data file of MDX4710 radio (the first line must be MDX4710 or VR580)";
+      break;
+    case files::ReadOutcome::invalid_band:
+      loaded.problem = files::invalid_band_text(read);
       break;
     case files::ReadOutcome::impossible_layout:
       loaded.problem = "holds an impossible group layout (1 to 9 groups, 200 channels at most)";
@@ -39,6 +44,14 @@ LoadedFile load_data_file(const std::string& path) {
       break;
   }
   return loaded;
+}
+
+void warn_missing_emergency(Console& console, std::string_view subject, std::string_view holder,
+                            const shell::EmergencyDesignation& dropped) {
+  console.err << "mdx4710: " << subject << ": warning: " << holder << " names "
+              << shell::emergency_designation_text(dropped) << " as its emergency channel. "
+              << shell::missing_emergency_channel << '\n';
+  console.err.flush();
 }
 
 bool is_standard_output(const std::string& path) {

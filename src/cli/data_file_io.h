@@ -8,6 +8,7 @@
 
 #include "cli/console.h"
 #include "platform/files.h"
+#include "shell/emergency_designation.h"
 #include "shell/programming_data.h"
 
 namespace cli {
@@ -15,14 +16,20 @@ namespace cli {
 struct LoadedFile {
   std::optional<shell::ProgrammingData> data;  // empty when the file cannot be used
   std::string problem;                         // why, naming nothing but the fault
-  bool unreadable = false;  // the file could not be read at all (rather than a bad content)
 };
 
 // Reads `path` over the default data set. A bare name is a file of the current directory
-// found whatever its letter case, as File > Load sees it; a path is used as given. A file
-// the loader refuses (not a data file, an impossible group layout) and a file that ends
-// early are both problems: sending a radio half a data set would lose the rest of it.
-LoadedFile load_data_file(const std::string& path);
+// found whatever its letter case, as File > Load sees it; a path is used as given. A file the
+// loader refuses (not a data file, a band other than 1 or 2, an impossible group layout) and
+// a file that ends early are all problems: sending a radio half a data set would lose the rest
+// of it. What the loader dropped to take
+// the file (an emergency channel that does not exist) is told on standard error.
+LoadedFile load_data_file(Console& console, const std::string& path);
+
+// "mdx4710: SUBJECT: warning: HOLDER names group 12, record 250 as its emergency channel.
+// The emergency channel it names does not exist; no channel is marked as emergency."
+void warn_missing_emergency(Console& console, std::string_view subject, std::string_view holder,
+                            const shell::EmergencyDesignation& dropped);
 
 // Writes `bytes` to the output `path` names (platform::write_output_file: a regular file is
 // replaced through a temporary file, a device or FIFO written as a stream), or to standard

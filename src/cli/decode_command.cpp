@@ -4,37 +4,57 @@
 #include <cstdint>
 #include <ostream>
 #include <span>
+#include <vector>
 
 #include "cli/data_file_io.h"
 #include "files/data_file_writer.h"
 #include "platform/files.h"
 #include "transfer/image_decoder.h"
+#include "transfer/image_header.h"
 
 namespace cli {
 
 int decode_command(Console& console, const DecodeArguments& arguments) {
-  const platform::FileContents contents = platform::read_file_contents(arguments.stream);
+  const std::string& path = arguments.stream;
+  const platform::FileContents contents = platform::read_file_contents(path);
   if (contents.error)
-    return report_failure(console, arguments.stream, "cannot be read: " + reason(contents.error));
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents.bytes.data());
-  const std::size_t size = contents.bytes.size();
-  if (size < 3 || bytes[0] != 0x60 || bytes[1] != 0x70 || bytes[2] != 0x80)
-    return report_failure(console, arguments.stream,
-                          "does not start with the image header 60 70 80");
-  if (size < static_cast<std::size_t>(transfer::image_stream_bytes))
-    return report_failure(console, arguments.stream,
-                          "holds " + std::to_string(size) + " bytes; an image takes " +
-                              std::to_string(transfer::image_stream_bytes));
-  const transfer::DecodedImage decoded = transfer::decode_radio_image(
-      std::span(bytes, static_cast<std::size_t>(transfer::image_stream_bytes)),
-      shell::ProgrammingData{});
-  if (!decoded.ok) return report_failure(console, arguments.stream, decoded.failure);
+    return report_failure(console, path, "cannot be read: " + reason(contents.error));
+  const std::span<const std::uint8_t> bytes(
+      reinterpret_cast<const std::uint8_t*>(contents.bytes.data()), contents.bytes.size());
+
+  // The image starts where Read would have found it on the serial line: line noise or a
+  // prefix before the header is passed over.
+  const std::optional<std::size_t> start = transfer::find_image_header(bytes);
+  if (!start) return report_failure(console, path, "holds no image header 60 70 80");
+  if (*start > 0)
+    console.err << "mdx4710: " << path << ": skipped " << *start
+                << (*start == 1 ? " byte" : " bytes") << " before the image header\n";
+  const std::size_t image_bytes = static_cast<std::size_t>(transfer::image_stream_bytes);
+  const std::span<const std::uint8_t> received = bytes.subspan(*start);
+  std::vector<std::uint8_t> image(
+      received.begin(),
+      received.begin() + static_cast<std::ptrdiff_t>(std::min(received.size(), image_bytes)));
+  if (image.size() < image_bytes) {
+    // Bytes that never came are time-outs to a reading: the image is incomplete.
+    const std::string incomplete = "holds " + std::to_string(image.size()) + " of the " +
+                                   std::to_string(image_bytes) +
+                                   " bytes of an image from its header: the data is incomplete";
+    if (!arguments.force)
+      return report_failure(console, path,
+                            incomplete + "; add --force to decode it with the missing bytes as 0");
+    console.err << "mdx4710: " << path << ": warning: " << incomplete << "; the missing "
+                << image_bytes - image.size() << " bytes are read as 0\n";
+    image.resize(image_bytes, 0);
+  }
+
+  const transfer::DecodedImage decoded =
+      transfer::decode_radio_image(image, shell::ProgrammingData{});
+  if (!decoded.ok) return report_failure(console, path, decoded.failure);
   if (!may_replace(console, arguments.output, arguments.force)) return exit_usage_or_io;
   if (!write_output(console, arguments.output, files::data_file_bytes(decoded.data)))
     return exit_usage_or_io;
-  if (decoded.data.radio_model == shell::model_vr580)
-    console.err << "mdx4710: " << arguments.output
-                << ": the image is of a VR580; File > Load accepts only MDX4710 data files\n";
+  if (decoded.dropped_emergency)
+    warn_missing_emergency(console, path, "the image", *decoded.dropped_emergency);
   return exit_success;
 }
 

@@ -1,5 +1,6 @@
-// `mdx4710 decode STREAM --output OUT.DAT`: a captured stream of a radio's image, starting
-// at its header, turned back into a data file by the decoder the Read command uses.
+// `mdx4710 decode STREAM --output OUT.DAT`: a captured stream of a radio's image turned back
+// into a data file by the decoder the Read command uses. The image starts at the first
+// header found, as Read finds it on the serial line; a stream that ends early is incomplete.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@ namespace cli {
 struct DecodeArguments {
   std::string stream;
   std::string output;
-  bool force = false;  // replace an existing output file
+  bool force = false;  // replace an existing output file; decode an incomplete image
 };
 
 int decode_command(Console& console, const DecodeArguments& arguments);

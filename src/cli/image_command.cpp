@@ -30,7 +30,7 @@ int image_command(Console& console, const ImageArguments& arguments) {
     return report_failure(console, "image",
                           "the stream is binary: name a file with --output, redirect standard "
                           "output, or add --records for hex lines");
-  const LoadedFile loaded = load_data_file(arguments.path);
+  const LoadedFile loaded = load_data_file(console, arguments.path);
   if (!loaded.data) return report_failure(console, arguments.path, loaded.problem);
   const transfer::CheckOutcome check = transfer::check_programming_data(*loaded.data);
   if (check.result != 0) {

@@ -53,7 +53,7 @@ int import_command(Console& console, const ImportArguments& arguments) {
     return report_failure(console, arguments.plan, "cannot be read: " + reason(contents.error));
   shell::ProgrammingData base;
   if (!arguments.common.empty()) {
-    const LoadedFile loaded = load_data_file(arguments.common);
+    const LoadedFile loaded = load_data_file(console, arguments.common);
     if (!loaded.data) return report_failure(console, arguments.common, loaded.problem);
     base = *loaded.data;
     keep_blank_ani_code(arguments.common, base);

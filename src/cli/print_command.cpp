@@ -29,7 +29,7 @@ int print_command(Console& console, const std::string& path, const std::string& 
                   const std::string& printer_file) {
   if (!output.empty() && !printer_file.empty())
     return report_failure(console, "print", "give --output or --printer, not both");
-  const LoadedFile loaded = load_data_file(path);
+  const LoadedFile loaded = load_data_file(console, path);
   if (!loaded.data) return report_failure(console, path, loaded.problem);
   if (!printer_file.empty())
     return print_on(printer_file, *loaded.data)

@@ -35,9 +35,8 @@ int read_command(Console& console, TransferServices& services, const shell::Opti
                 << (d.band == shell::band_vhf ? "VHF" : "UHF") << " radio, " << d.group_count
                 << (d.group_count == 1 ? " group, " : " groups, ") << shell::total_channels(d)
                 << " channels\n";
-    if (d.radio_model == shell::model_vr580)
-      console.err << "mdx4710: " << arguments.output
-                  << ": File > Load accepts only MDX4710 data files\n";
+    if (decoded.dropped_emergency)
+      warn_missing_emergency(console, arguments.output, "the radio", *decoded.dropped_emergency);
     return exit_success;
   });
 }

@@ -19,9 +19,11 @@
 namespace cli {
 
 const char* const exit_status_help =
-    "Exit status: 0 success; 1 the data check failed or the radio differs from the file;\n"
-    "2 bad arguments, or a file, device or link that cannot be used; 130 stopped with Ctrl-C;\n"
-    "141 the reader of standard output stopped early.";
+    "Exit status: 0 success; 1 only when the data check fails or (verify) the radio differs "
+    "from the file; 2 for every file that cannot be used (unreadable, not a data file, refused "
+    "by the loader, ending early, an incomplete or impossible image), for bad arguments and "
+    "for a device or link that cannot be used; 130 stopped with Ctrl-C; 141 the reader of "
+    "standard output stopped early.";
 
 namespace {
 
@@ -118,13 +120,16 @@ Subcommands::Subcommands(CLI::App& app, shell::Options& options) {
                    "The 484 image records as hex lines with their addresses instead");
 
   decode_ = app.add_subcommand("decode", "Turn a captured image stream back into a data file");
-  decode_->add_option("STREAM", decode_arguments_.stream,
-                      "Captured bytes, starting at the header 60 70 80")->required();
+  decode_
+      ->add_option("STREAM", decode_arguments_.stream,
+                   "Captured bytes; the image starts at the first header 60 70 80")
+      ->required();
   decode_->add_option("-o,--output", decode_arguments_.output,
                       "Data file to write (.DAT), or - for standard output")
       ->type_name("FILE")
       ->required();
-  decode_->add_flag("-f,--force", decode_arguments_.force, "Replace an existing file");
+  decode_->add_flag("-f,--force", decode_arguments_.force,
+                    "Replace an existing file; decode an incomplete image (missing bytes as 0)");
 
   add_plan_subcommands(app);
 

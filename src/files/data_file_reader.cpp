@@ -2,6 +2,7 @@
 #include "files/data_file_reader.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "files/data_file_line.h"
@@ -44,10 +45,21 @@ bool layout_possible(const shell::ProgrammingData& data) {
   if (data.group_count < 1 || data.group_count > shell::max_groups) return false;
   for (int g = 1; g <= shell::max_groups; ++g)
     if (data.channels_per_group[static_cast<std::size_t>(g)] < 0) return false;
-  if (shell::total_channels(data) > shell::max_records) return false;
-  // Other commands address the emergency channel by its record, so it must be one of them.
-  return data.emergency_record >= 0 && data.emergency_record <= shell::max_records &&
-         data.emergency_group >= 0 && data.emergency_group <= shell::max_groups;
+  return shell::total_channels(data) <= shell::max_records;
+}
+
+// The band is read the way every integer line is; anything but 1 and 2 (a value that does
+// not fit 16 bits too) would be UHF to some parts of the program and VHF to others.
+bool read_band(LineCursor& in, std::int16_t& band, std::string& text) {
+  const auto line = in.next();
+  if (!line) return true;  // the file ends first: the band stays as it was
+  const auto value = integer_from_line(*line);
+  if (value && (*value == shell::band_uhf || *value == shell::band_vhf)) {
+    band = *value;
+    return true;
+  }
+  text = text_from_line(*line).substr(0, 16);  // enough to recognise it in a message
+  return false;
 }
 
 void read_channel(LineCursor& in, shell::ChannelRecord& ch) {
@@ -75,15 +87,20 @@ DataFileRead read_data_file(std::string_view bytes, const shell::ProgrammingData
   LineCursor in(bytes);
   result.lines_present = in.count();
   const auto header = in.next();
-  if (!header || text_from_line(*header) != kv7700_header) {
+  const std::string word = header ? text_from_line(*header) : "";
+  if (word != kv7700_header && word != vr580_header) {
     result.outcome = ReadOutcome::not_data_file;
     return result;
   }
   shell::ProgrammingData& d = result.data;
-  d.radio_model = shell::model_kv7700;
+  d.radio_model = word == vr580_header ? shell::model_vr580 : shell::model_kv7700;
   shell::clear_channel_records(d);
 
-  in.integer(d.band);
+  if (!read_band(in, d.band, result.band_text)) {
+    result.outcome = ReadOutcome::invalid_band;
+    result.data = previous;
+    return result;
+  }
   in.integer(d.emergency_group);
   in.integer(d.emergency_record);
   in.integer(d.group_count);
@@ -117,10 +134,21 @@ DataFileRead read_data_file(std::string_view bytes, const shell::ProgrammingData
   }
   const int total = shell::total_channels(d);
   for (int r = 1; r <= total; ++r) read_channel(in, d.record(r));
+  if (!shell::emergency_channel_exists(d)) {
+    result.dropped_emergency = shell::EmergencyDesignation{d.emergency_group, d.emergency_record};
+    shell::drop_emergency_designation(d);
+  }
   result.lines_expected = common_lines + block_lines * total;
   result.outcome = result.lines_present < result.lines_expected ? ReadOutcome::incomplete
                                                                 : ReadOutcome::complete;
   return result;
+}
+
+std::string invalid_band_text(const DataFileRead& read) {
+  const std::string line = "line " + std::to_string(band_line);
+  return (read.band_text.empty() ? line + " holds no band"
+                                 : line + " holds the band " + read.band_text) +
+         "; it must be 1 (UHF) or 2 (VHF)";
 }
 
 }  // namespace files

@@ -24,6 +24,13 @@ bool pick_file(shell::App& app, std::string_view wait_text) {
   return !app.state.file_name.empty();
 }
 
+// "line 2 holds the band 3;|it must be ...": a message line for each part.
+std::string in_lines(std::string text) {
+  for (std::size_t at = text.find("; "); at != std::string::npos; at = text.find("; ", at))
+    text.replace(at, 2, ";|");
+  return text;
+}
+
 }  // namespace
 
 void load_command(shell::App& app) {
@@ -44,6 +51,12 @@ void load_command(shell::App& app) {
       app.ui.close_window(app.state.wait_window);
       app.ui.alert_box(4, "This is not data file of MDX4710 radio", 6, 15, 9, 65, "Cancel");
       return;
+    case ReadOutcome::invalid_band:
+      app.ui.close_window(app.state.wait_window);
+      show_fitted_message(
+          app, name + ": " + in_lines(invalid_band_text(read)) + ".|Nothing was loaded.|",
+          "Cancel");
+      return;
     case ReadOutcome::impossible_layout:
       app.ui.close_window(app.state.wait_window);
       show_fitted_message(app,
@@ -62,6 +75,9 @@ void load_command(shell::App& app) {
                                 std::to_string(read.lines_expected) + " lines.|" +
                                 "The values it holds were loaded;|" +
                                 "channels beyond them are empty.|",
+                            "OK");
+      if (read.dropped_emergency)
+        show_fitted_message(app, shell::missing_emergency_message(name, *read.dropped_emergency),
                             "OK");
       return;
   }

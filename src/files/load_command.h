@@ -6,9 +6,11 @@
 
 namespace files {
 
-// Replaces the data set with the chosen file. A file of another radio or with an impossible
-// group layout changes nothing; a file that ends early loads as far as it goes, and the user
-// is told so. The caller sets the band marks afterwards.
+// Replaces the data set with the chosen file; its header word ("MDX4710" or "VR580") sets
+// the radio model. A file of another radio, with a band other than 1 or 2 or with an
+// impossible group layout changes nothing; a file that ends early loads as far as it goes,
+// and one naming an emergency channel that does not exist loads without it; the user is
+// told of both. The caller sets the band marks afterwards.
 void load_command(shell::App& app);
 
 void delete_command(shell::App& app);

@@ -1,6 +1,7 @@
 // Number text form: integers and reals as the program writes them everywhere.
 #include "shell/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -15,9 +16,15 @@ std::string number_text(int value) {
 std::string number_text(double value) {
   if (!std::isfinite(value)) return " 0";
   const bool negative = value < 0;
-  // glibc prints the exact binary value in decimal; 1100 places holds any double exactly.
+  // glibc prints the exact binary value in decimal. A double of binary exponent e (frexp)
+  // is a 53-bit integer times 2^(e-53): its expansion ends within 53 - e places (1100 hold
+  // the smallest), and printing no more than that keeps this fast. At least one place
+  // keeps the decimal point in the text.
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  const int places = std::clamp(53 - exponent, 1, 1100);
   std::string exact(1500, '\0');
-  int n = std::snprintf(exact.data(), exact.size(), "%.1100f", std::fabs(value));
+  int n = std::snprintf(exact.data(), exact.size(), "%.*f", places, std::fabs(value));
   exact.resize(static_cast<std::size_t>(n));
   const std::size_t point = exact.find('.');
   std::string digits = exact.substr(0, point) + exact.substr(point + 1);

@@ -9,6 +9,7 @@
 
 #include "channel/value_lists.h"
 #include "shell/number_text.h"
+#include "transfer/exact_frequency.h"
 #include "transfer/radio_image.h"
 #include "transfer/synthesizer.h"
 
@@ -143,6 +144,16 @@ double record_divider(const Unpacked& r) {
   return static_cast<double>((r(1) * 256 + r(2)) / 4);
 }
 
+// The frequency of a channel record's bytes 1 to 4 as it was programmed: decoded, normalised,
+// and searched for when the normalised value does not give the same bytes again.
+double read_frequency(const Synthesizer& synth, Direction direction, int band, const Unpacked& r) {
+  const double landing = direction == Direction::receive
+                             ? rx_frequency_from_divider(synth, band, r(2) & 1, r(3), r(4))
+                             : tx_frequency_from_divider(synth, band, r(2) & 1, r(3), r(4));
+  return exact_frequency(synth, normalise_frequency(landing), direction, band,
+                         {r(1), r(2), r(3), r(4)});
+}
+
 bool usable(const Synthesizer& synth) {
   const double s = synth.step();
   return std::isfinite(s) && s > 0.0;
@@ -224,8 +235,6 @@ DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
   const Unpacked summary = unpack(stream, 11);
   if (summary(1) < 1 || summary(1) > shell::max_groups)
     return refuse("The radio reports " + std::to_string(summary(1)) + " groups.");
-  if (summary(7) > shell::max_groups || summary(8) > shell::max_records)
-    return refuse("The radio names an emergency channel that cannot exist.");
   d.group_count = static_cast<std::int16_t>(summary(1));
   d.emergency_group = static_cast<std::int16_t>(summary(7));
   d.emergency_record = static_cast<std::int16_t>(summary(8));
@@ -243,9 +252,14 @@ DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
   if (total > shell::max_records)
     return refuse("The radio's groups hold " + std::to_string(total) + " channels.");
 
+  // An emergency channel outside the groups costs the designation, not the whole reading.
+  const bool emergency_exists = shell::emergency_channel_exists(d);
+  if (!emergency_exists)
+    out.dropped_emergency = shell::EmergencyDesignation{d.emergency_group, d.emergency_record};
+
   d.common.ani_code = digit_text(unpack(stream, 41), unpack(stream, 42));
   const std::string emergency = digit_text(unpack(stream, 43), unpack(stream, 44));
-  if (d.emergency_record >= 1) {
+  if (emergency_exists && d.emergency_record >= 1) {
     d.record(d.emergency_record).emergency_code = emergency;
     d.record(d.emergency_record).ani_emergency = 3;
   }
@@ -265,8 +279,7 @@ DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
     if (per_channel) synth.channel_reference_divider = record_divider(rx);
     if (!usable(synth))
       return refuse("The radio's channel " + std::to_string(c) + " has no reference divider.");
-    ch.rx_frequency =
-        normalise_frequency(rx_frequency_from_divider(synth, d.band, rx(2) & 1, rx(3), rx(4)));
+    ch.rx_frequency = read_frequency(synth, Direction::receive, d.band, rx);
     decode_tone(rx(5), rx(15), rx(16), ch.rx_tone_type, ch.rx_tone_code);
     std::string tag(4, ' ');  // the fourth character is not kept by the radio
     for (int i = 0; i < 3; ++i)
@@ -280,8 +293,7 @@ DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
     } else {
       if (!usable(synth))
         return refuse("The radio's channel " + std::to_string(c) + " has no reference divider.");
-      ch.tx_frequency =
-          normalise_frequency(tx_frequency_from_divider(synth, d.band, tx(2) & 1, tx(3), tx(4)));
+      ch.tx_frequency = read_frequency(synth, Direction::transmit, d.band, tx);
     }
     decode_tone(tx(5), tx(15), tx(16), ch.tx_tone_type, ch.tx_tone_code);
     ch.tx_timer = (tx(10) & 0x02) != 0 ? on : off;
@@ -290,6 +302,7 @@ DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
     ch.tx_low_power = (tx(10) & 0x40) != 0 ? on : off;
     ch.ani_emergency = (tx(11) & 0x04) != 0 ? 3 : (tx(11) & 0x08) != 0 ? 2 : 1;
   }
+  if (!emergency_exists) shell::drop_emergency_designation(d);
   out.ok = true;
   return out;
 }

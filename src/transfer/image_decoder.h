@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "shell/emergency_designation.h"
 #include "shell/programming_data.h"
 #include "transfer/radio_image.h"
 
@@ -19,9 +21,13 @@ struct DecodedImage {
   std::string failure;  // why the image cannot be used (when !ok)
   shell::ProgrammingData data;
   double reference_frequency = 0.0;
+  // An emergency designation naming no channel of the radio's groups, dropped from `data`.
+  std::optional<shell::EmergencyDesignation> dropped_emergency;
 };
 
-// `current` supplies nothing that survives: every field is either decoded or cleared.
+// `current` supplies nothing that survives: every field is either decoded or cleared. Each
+// frequency is the one its record's bytes were programmed from (exact_frequency), and an
+// emergency designation outside the groups is dropped rather than the whole image.
 DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
                                 const shell::ProgrammingData& current);
 

@@ -155,21 +155,6 @@ void put_dcs(Builder& r, int tone_type, int tone_code) {
   r.set(16, dcs[1]);
 }
 
-// The divider bytes of a frequency with the N divider's bit 16 folded into bit 0 of the
-// reference divider's low byte. The reference divider comes first: in per-channel mode the
-// N divider is computed with the divider chosen for this very frequency.
-struct FrequencyBytes {
-  int ref_high, ref_low, n_high, n_low;
-};
-
-FrequencyBytes frequency_bytes(Synthesizer& synth, double f, Direction ref_mode, bool rx_formula,
-                               int band) {
-  const TwoBytes ref = reference_divider_bytes(synth, f, ref_mode);
-  const DividerBytes n =
-      rx_formula ? rx_divider_bytes(synth, f, band) : tx_divider_bytes(synth, f, band);
-  return {ref.high, ref.low | n.bit16, n.high, n.low};
-}
-
 ImageRecord receive_record(Synthesizer& synth, const ChannelRecord& ch, int band, int counter) {
   Builder r;
   if (ch.rx_frequency <= 100.0) {
@@ -177,7 +162,7 @@ ImageRecord receive_record(Synthesizer& synth, const ChannelRecord& ch, int band
     r.set(7, counter);
     return r.bytes();
   }
-  const FrequencyBytes fb = frequency_bytes(synth, ch.rx_frequency, Direction::receive, true, band);
+  const FrequencyBytes fb = frequency_bytes(synth, ch.rx_frequency, Direction::receive, band);
   r.set(1, fb.ref_high);
   r.set(2, fb.ref_low);
   r.set(3, fb.n_high);
@@ -200,8 +185,7 @@ ImageRecord transmit_record(Synthesizer& synth, const ChannelRecord& ch, int ban
     r.set(7, 2);
     return r.bytes();
   }
-  const FrequencyBytes tx =
-      frequency_bytes(synth, ch.tx_frequency, Direction::transmit, false, band);
+  const FrequencyBytes tx = frequency_bytes(synth, ch.tx_frequency, Direction::transmit, band);
   r.set(1, tx.ref_high);
   r.set(2, tx.ref_low);
   r.set(3, tx.n_high);
@@ -212,8 +196,7 @@ ImageRecord transmit_record(Synthesizer& synth, const ChannelRecord& ch, int ban
     r.set(7, 2);
   } else {
     // The receive frequency once more, through the transmit formula.
-    const FrequencyBytes rx =
-        frequency_bytes(synth, ch.rx_frequency, Direction::transmit, false, band);
+    const FrequencyBytes rx = frequency_bytes(synth, ch.rx_frequency, Direction::transmit, band);
     r.set(6, rx.ref_high);
     r.set(7, rx.ref_low);
     r.set(8, rx.n_high);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "transfer/image_header.h"
+
 namespace transfer {
 
 using platform::IoStatus;
@@ -91,7 +93,6 @@ LinkResult SerialLink::read_until(Nanos deadline) {
 
 LinkResult SerialLink::wait_for_header(const std::function<bool()>& cancelled) {
   static constexpr Nanos look_every = 100 * platform::ms_ns;
-  static constexpr int header[] = {0x60, 0x70, 0x80};
   port_.discard_input();
   const Nanos deadline = clock_.now() + header_timeout_ticks * tick_ns;
   Nanos next_look = clock_.now() + look_every;
@@ -106,9 +107,7 @@ LinkResult SerialLink::wait_for_header(const std::function<bool()>& cancelled) {
     const LinkResult r = read_until(std::min(deadline, next_look));
     if (r.status == LinkStatus::failed) return r;
     if (r.status != LinkStatus::ok) continue;
-    // A byte out of order sends the wait back to the start; it does not begin a new header
-    // itself, not even a 0x60.
-    state = r.byte == header[state] ? state + 1 : 0;
+    state = header_progress(state, static_cast<std::uint8_t>(r.byte));
     if (state == 3) return {};
   }
 }

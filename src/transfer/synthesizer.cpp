@@ -35,9 +35,22 @@ int best_reference_divider(double g) {
     if (std::fabs(k * r.step - f_khz) < raster_slack) return r.divider;
   }
   const double f_hz = g * 1'000'000.0;
+  // n = i * f_hz / 12.6 MHz is the N a divider i gives; the fraction of n times 12.6 MHz / i
+  // is its error. A divider whose fraction shows an error clearly not below the best so far
+  // is passed over without the two divisions of the exact arithmetic, which alone decides
+  // near a whole n (where the fraction may be one step off) and for frequencies so high
+  // that n loses the precision this needs.
+  const bool prefilter = g < 2000.0;
+  const double n_per_divider = f_hz / 12'600'000.0;
   double best = 5000.0;
   int divider = 0;
   for (int i = 1261; i <= 2571; ++i) {
+    if (prefilter) {
+      const double n = i * n_per_divider;
+      const double fraction = n - std::trunc(n);
+      if (fraction > 1e-9 && fraction < 1.0 - 1e-9 && fraction * 12'600'000.0 >= (best + 1.0) * i)
+        continue;
+    }
     const double m = std::trunc(i * f_hz / 12'600'000.0);
     const double e = round_even(std::fabs(f_hz - (m / i) * 12'600'000.0));
     if (e < best) {
@@ -55,9 +68,14 @@ double Synthesizer::step() const {
 }
 
 double round_even(double x) {
-  const double r = std::round(x);  // ties away from zero
-  if (std::fabs(x - std::trunc(x)) == 0.5) return 2.0 * std::round(x / 2.0);
-  return r;
+  // Built on trunc alone, which the compiler keeps inline in the divider search's loop;
+  // x - trunc(x) is exact for every finite double.
+  const double t = std::trunc(x);
+  const double d = std::fabs(x - t);
+  if (d < 0.5) return t;
+  const double away = t + std::copysign(1.0, x);
+  if (d > 0.5) return away;
+  return std::fmod(t, 2.0) == 0.0 ? t : away;
 }
 
 std::int32_t trunc32(double x) {
@@ -97,6 +115,14 @@ DividerBytes rx_divider_bytes(const Synthesizer& synth, double frequency, int ba
                              ? trunc32((frequency * 1000.0 + first_if_mhz * 1000.0) / s + 0.5)
                              : trunc32((frequency - first_if_mhz) / s * 1000.0 + 0.5);
   return register_bytes(n, band);
+}
+
+FrequencyBytes frequency_bytes(Synthesizer& synth, double frequency, Direction direction,
+                               int band) {
+  const TwoBytes ref = reference_divider_bytes(synth, frequency, direction);
+  const DividerBytes n = direction == Direction::receive ? rx_divider_bytes(synth, frequency, band)
+                                                         : tx_divider_bytes(synth, frequency, band);
+  return {ref.high, ref.low | n.bit16, n.high, n.low};
 }
 
 int band_pass_code(double f) {

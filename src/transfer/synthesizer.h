@@ -65,6 +65,22 @@ DividerBytes tx_divider_bytes(const Synthesizer& synth, double frequency, int ba
 DividerBytes rx_divider_bytes(const Synthesizer& synth, double frequency, int band);
 int band_pass_code(double frequency);
 
+// Bytes 1 to 4 of a channel record for one frequency: the reference divider (0, 0 unless per
+// channel) with bit 16 of N folded into bit 0 of its low byte, then N high and low.
+struct FrequencyBytes {
+  int ref_high = 0;
+  int ref_low = 0;
+  int n_high = 0;
+  int n_low = 0;
+  bool operator==(const FrequencyBytes&) const = default;
+};
+
+// A receive frequency takes the receive reference divider and the receive N formula, a
+// transmit frequency (and a receive frequency sent again in a transmit record) the transmit
+// ones. The reference divider comes first: in per-channel mode N is computed with the
+// divider chosen for this very frequency.
+FrequencyBytes frequency_bytes(Synthesizer& synth, double frequency, Direction direction, int band);
+
 // Frequencies (MHz, before normalisation) from the divider bytes a radio sends back.
 double rx_frequency_from_divider(const Synthesizer& synth, int band, int bit16, int high, int low);
 double tx_frequency_from_divider(const Synthesizer& synth, int band, int bit16, int high, int low);

@@ -3,6 +3,7 @@
 #include "transfer/transfer_commands.h"
 
 #include "channel/channel_editor.h"
+#include "files/file_messages.h"
 #include "transfer/data_check.h"
 #include "transfer/image_decoder.h"
 #include "transfer/image_transfer.h"
@@ -184,6 +185,10 @@ void read_radio(shell::App& app, SerialLink& link, const std::string& device) {
           app.state.current_record = 1;
           mark_band(app);
           app.ui.beep();
+          if (decoded.dropped_emergency)
+            files::show_fitted_message(
+                app, shell::missing_emergency_message("The radio", *decoded.dropped_emergency),
+                "OK");
           return;
         }
         why = decoded.failure;

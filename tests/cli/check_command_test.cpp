@@ -43,24 +43,47 @@ TEST_F(CheckCommand, NothingProgrammedFails) {
   EXPECT_NE(out.str().find("At least one channel must be programmed"), std::string::npos);
 }
 
-TEST_F(CheckCommand, FilesTheLoaderRefusesOrThatEndEarlyFailTheCheck) {
+TEST_F(CheckCommand, FilesThatCannotBeUsedAreNotACheckThatFailed) {
   struct Case {
     std::string bytes;
     std::string reason;
   };
   const std::string good = files::data_file_bytes(uhf_data());
   const Case cases[] = {
-      {"VR580\r\n 1 \r\n", "This is not data file of MDX4710 radio"},
+      {"KV7700\r\n 1 \r\n", "This is not data file of MDX4710 radio"},
+      {"MDX4710\r\n 3 \r\n", "line 2 holds the band 3; it must be 1 (UHF) or 2 (VHF)"},
       {"MDX4710\r\n 1 \r\n 0 \r\n 0 \r\n 12 \r\n", "holds an impossible group layout"},
       {good.substr(0, good.size() / 2), "ends early: "},
   };
   for (const Case& c : cases) {
     err.str("");
     dir.write("X.DAT", c.bytes);
-    EXPECT_EQ(check_command(console, dir.file("X.DAT")), exit_check_failed) << c.reason;
+    EXPECT_EQ(check_command(console, dir.file("X.DAT")), exit_usage_or_io) << c.reason;
     EXPECT_NE(err.str().find(dir.file("X.DAT") + ": " + c.reason), std::string::npos)
         << err.str();
   }
+}
+
+TEST_F(CheckCommand, AVr580FileIsChecked) {
+  shell::ProgrammingData data = uhf_data();
+  data.radio_model = shell::model_vr580;
+  const std::string path = save("VR.DAT", data);
+  EXPECT_EQ(check_command(console, path), exit_success);
+  EXPECT_EQ(out.str(), path + ": reference frequency 6.25 kHz\n");
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(CheckCommand, AnEmergencyChannelThatDoesNotExistIsAWarning) {
+  shell::ProgrammingData data = uhf_data();
+  data.emergency_group = 12;
+  data.emergency_record = 3;
+  const std::string path = save("EMERG.DAT", data);
+  EXPECT_EQ(check_command(console, path), exit_success);
+  EXPECT_EQ(err.str(), "mdx4710: " + path +
+                           ": warning: it names group 12, record 3 as its emergency channel. The "
+                           "emergency channel it names does not exist; no channel is marked as "
+                           "emergency.\n");
+  EXPECT_EQ(out.str(), path + ": reference frequency 6.25 kHz\n");
 }
 
 TEST_F(CheckCommand, AMissingFileIsAnIoError) {

@@ -1,7 +1,7 @@
 // The real program with subcommands, run as a user would in a scratch directory, and with
 // tools/radio_sim on a pseudo-terminal standing in for the radio (never a real port).
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -17,13 +17,15 @@
 #include "cli/print_command.h"
 #include "cli/program_command.h"
 #include "cli_fixture.h"
+#include "files/data_file_reader.h"
 #include "files/report_listing.h"
 #include "platform/posix_serial_port.h"
 #include "platform/printer.h"
+#include "support/generated_plans.h"
+#include "support/radio_sim_process.h"
 #include "transfer/data_check.h"
 #include "transfer/image_decoder.h"
 #include "transfer/radio_image.h"
-#include "support/radio_sim_process.h"
 
 extern char** environ;
 
@@ -219,11 +221,39 @@ TEST_F(CommandLine, AReaderThatStopsEarlyEndsTheProgramQuietly) {
   }
 }
 
+// What a user does with a plan of every raster: its image decoded gives a file with the
+// same frequencies, which passes the check with the same reference frequency.
+TEST_F(CommandLine, AnImageDecodedGivesBackTheFileItWasMadeFrom) {
+  testing_support::PlanGenerator generator(580);
+  for (const testing_support::Raster& raster : testing_support::every_raster()) {
+    SCOPED_TRACE(raster.name);
+    const shell::ProgrammingData plan = generator.plan(raster);
+    save("F.DAT", plan);
+    const Finished checked = run(dir, {"check", "F.DAT"});
+    ASSERT_EQ(checked.status, 0) << checked.out << checked.err;
+    ASSERT_EQ(run(dir, {"image", "F.DAT", "--output", "S.BIN"}).status, 0);
+    const Finished decoded = run(dir, {"decode", "S.BIN", "--output", "D.DAT", "--force"});
+    ASSERT_EQ(decoded.status, 0) << decoded.err;
+    const Finished rechecked = run(dir, {"check", "D.DAT"});
+    EXPECT_EQ(rechecked.status, 0);
+    EXPECT_EQ(rechecked.out.substr(rechecked.out.find(':')),
+              checked.out.substr(checked.out.find(':')));
+    const files::DataFileRead back = files::read_data_file(dir.read("D.DAT"), {});
+    ASSERT_EQ(back.outcome, files::ReadOutcome::complete);
+    for (int c = 1; c <= shell::total_channels(plan); ++c) {
+      EXPECT_EQ(back.data.record(c).rx_frequency, plan.record(c).rx_frequency) << "channel " << c;
+      EXPECT_EQ(back.data.record(c).tx_frequency, plan.record(c).tx_frequency) << "channel " << c;
+    }
+  }
+}
+
 TEST_F(CommandLine, UsageErrorsAndHelp) {
   for (const char* sub : {"check", "program", "read", "verify", "print", "image", "decode", "ports"}) {
     const Finished f = run(dir, {sub, "--help"});
     EXPECT_EQ(f.status, 0) << sub;
-    EXPECT_NE(f.out.find("Exit status: 0 success"), std::string::npos) << sub;
+    EXPECT_NE(f.out.find("Exit status: 0 success; 1 only when the data check fails"),
+              std::string::npos)
+        << sub;
   }
   EXPECT_EQ(run(dir, {"check"}).status, 2);
   const Finished none = run(dir, {"program", "A.DAT", "--radios", "0"});

@@ -98,6 +98,20 @@ TEST_F(OutputCommands, ImageOfDataThatFailsTheCheckWritesNothing) {
   EXPECT_NE(err.str().find("group 1, channel 2"), std::string::npos);
 }
 
+TEST_F(OutputCommands, AFileThatCannotBeUsedIsStatusTwoAsForCheck) {
+  dir.write("X.DAT", "MDX4710\r\n 3 \r\n");
+  EXPECT_EQ(print_command(console, dir.file("X.DAT"), ""), exit_usage_or_io);
+  EXPECT_EQ(image_command(console, {dir.file("X.DAT"), dir.file("image.bin"), false}),
+            exit_usage_or_io);
+  EXPECT_EQ(err.str(), "mdx4710: " + dir.file("X.DAT") +
+                           ": line 2 holds the band 3; it must be 1 (UHF) or 2 (VHF)\n"
+                           "mdx4710: " +
+                           dir.file("X.DAT") +
+                           ": line 2 holds the band 3; it must be 1 (UHF) or 2 (VHF)\n");
+  EXPECT_EQ(out.str(), "");
+  EXPECT_FALSE(dir.exists("image.bin"));
+}
+
 TEST_F(OutputCommands, ImageBytesAreNotSentToATerminal) {
   console.out_is_terminal = true;
   EXPECT_EQ(image_command(console, {save("A.DAT", uhf_data()), "", false}), exit_usage_or_io);
@@ -215,16 +229,32 @@ TEST_F(DecodeCommand, AWholeProgrammingCaptureDecodesItsFirstPass) {
   EXPECT_EQ(dir.read("A.DAT"), dir.read("B.DAT"));
 }
 
-TEST_F(DecodeCommand, StreamsThatAreNoImageAreRefusedAndWriteNothing) {
+TEST_F(DecodeCommand, BytesBeforeTheHeaderArePassedOverAsReadDoes) {
+  const std::string image = stream_of(uhf_data(), 17424);
+  dir.write("image.bin", image);
+  ASSERT_EQ(decode_command(console, {dir.file("image.bin"), dir.file("A.DAT"), false}), 0);
+  // 60 60 is no header on the line either: the wait starts again at the second 0x60.
+  dir.write("noisy.bin", std::string("\x55\x60\x60\x70\x13", 5) + image + "\x55");
+  err.str("");
+  EXPECT_EQ(decode_command(console, {dir.file("noisy.bin"), dir.file("B.DAT"), false}), 0);
+  EXPECT_EQ(dir.read("B.DAT"), dir.read("A.DAT"));
+  EXPECT_EQ(err.str(),
+            "mdx4710: " + dir.file("noisy.bin") + ": skipped 5 bytes before the image header\n");
+}
+
+TEST_F(DecodeCommand, StreamsWithoutAHeaderOrEndingEarlyWriteNothing) {
   struct Case {
     std::string bytes;
     std::string reason;
   };
   const std::string good = stream_of(uhf_data(), 17424);
   const Case cases[] = {
-      {"\x55" + good.substr(0, 17423), "does not start with the image header 60 70 80"},
-      {good.substr(0, 17000), "holds 17000 bytes; an image takes 17424"},
-      {"", "does not start with the image header"},
+      {"", "holds no image header 60 70 80"},
+      {std::string("\x60\x60\x70\x55\x80", 5) + good.substr(3), "holds no image header 60 70 80"},
+      {good.substr(0, 17000),
+       "holds 17000 of the 17424 bytes of an image from its header: the data is incomplete; add "
+       "--force to decode it with the missing bytes as 0"},
+      {"\x55" + good.substr(0, 9000), "holds 9000 of the 17424 bytes"},
   };
   for (const Case& c : cases) {
     err.str("");
@@ -241,6 +271,24 @@ TEST_F(DecodeCommand, DashWritesTheDataFileToStandardOutput) {
   EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), "-", false}), exit_success);
   EXPECT_EQ(out.str().substr(0, 9), "MDX4710\r\n");
   EXPECT_NE(out.str().find(" 450.0375 "), std::string::npos);
+}
+
+TEST_F(DecodeCommand, ForceDecodesAnIncompleteImageWithTheMissingBytesAsZeros) {
+  const std::string good = stream_of(uhf_data(), 17424);
+  dir.write("capture.bin", good.substr(0, 17000));
+  EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("OUT.DAT"), true}),
+            exit_success);
+  EXPECT_NE(err.str().find("warning: holds 17000 of the 17424 bytes of an image from its header: "
+                           "the data is incomplete; the missing 424 bytes are read as 0"),
+            std::string::npos)
+      << err.str();
+  std::string padded = good.substr(0, 17000);
+  padded.resize(17424, '\0');
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(padded.data());
+  EXPECT_EQ(
+      dir.read("OUT.DAT"),
+      files::data_file_bytes(
+          transfer::decode_radio_image({bytes, padded.size()}, shell::ProgrammingData{}).data));
 }
 
 TEST_F(DecodeCommand, AnExistingDataFileIsReplacedOnlyWithForce) {

@@ -2,6 +2,9 @@
 // back, Ctrl-C, a radio that does not answer or stops, and the files written or not.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "cli/check_command.h"
 #include "cli/ports_command.h"
 #include "cli/program_command.h"
 #include "cli/read_command.h"
@@ -169,6 +172,52 @@ TEST_F(TransferCommands, ReadSavesWhatTheRadioHolds) {
   EXPECT_NE(err.str().find("Press the Monitor button while turning on the radio on /dev/ttyS0"),
             std::string::npos);
   EXPECT_NE(err.str().find(": saved a KV7700 UHF radio, 2 groups, 9 channels"), std::string::npos);
+}
+
+TEST_F(TransferCommands, AVr580ReadIsSavedAsAFileThatVerifyAndCheckTake) {
+  shell::ProgrammingData vr = uhf_data();
+  vr.radio_model = shell::model_vr580;
+  vr.band = shell::band_vhf;
+  for (int r = 1; r <= 9; ++r) {  // 150.0125 ... and 155.025 ..., as typed
+    vr.record(r).rx_frequency = std::round((vr.record(r).rx_frequency - 300.0) * 1e4) / 1e4;
+    vr.record(r).tx_frequency = std::round((vr.record(r).tx_frequency - 300.0) * 1e4) / 1e4;
+  }
+  vr.record(2).tx_low_power = 2;
+  const std::vector<std::uint8_t> image = stream_of(vr, 17424);
+  radio_sends(image);
+  const std::string path = dir.file("VR.DAT");
+  EXPECT_EQ(read_command(console, services, options, {path, {}, false, true}), exit_success)
+      << err.str();
+  EXPECT_EQ(dir.read("VR.DAT").substr(0, 7), "VR580\r\n");
+  EXPECT_NE(err.str().find(": saved a VR580 VHF radio, 2 groups, 9 channels\n"), std::string::npos);
+  EXPECT_EQ(err.str().find("MDX4710"), std::string::npos) << err.str();
+
+  err.str("");
+  EXPECT_EQ(check_command(console, path), exit_success) << err.str();
+  radio_sends(image);
+  EXPECT_EQ(verify_command(console, services, options, {path, {}, true}), exit_success)
+      << err.str();
+  EXPECT_NE(out.str().find("The radio holds " + path + " exactly."), std::string::npos);
+}
+
+TEST_F(TransferCommands, ReadDropsAnEmergencyChannelThatDoesNotExistAndSaysSo) {
+  std::vector<std::uint8_t> image = stream_of(uhf_data(), 17424);
+  image[36 * 10 + 4 + 12] = 0x40;  // record 11, byte 7: group 1
+  image[36 * 10 + 4 + 13] = 0x51;
+  image[36 * 10 + 4 + 14] = 0x4F;  // byte 8: record 250
+  image[36 * 10 + 4 + 15] = 0x5A;
+  radio_sends(image);
+  const std::string path = dir.file("OUT.DAT");
+  EXPECT_EQ(read_command(console, services, options, {path, {}, false, true}), exit_success);
+  EXPECT_NE(err.str().find("mdx4710: " + path +
+                           ": warning: the radio names group 1, record 250 as its emergency "
+                           "channel. The emergency channel it names does not exist; no channel "
+                           "is marked as emergency.\n"),
+            std::string::npos)
+      << err.str();
+  const transfer::DecodedImage decoded = transfer::decode_radio_image(image, {});
+  EXPECT_EQ(decoded.data.emergency_record, 0);
+  EXPECT_EQ(dir.read("OUT.DAT"), files::data_file_bytes(decoded.data));
 }
 
 TEST_F(TransferCommands, ReadFailuresWriteNothing) {

@@ -73,18 +73,75 @@ TEST(DataFileReader, LoadingClearsRecordsOutsideTheFileAndSetsTheModel) {
   EXPECT_EQ(read.data, expected);
 }
 
-TEST(DataFileReader, OnlyTheKv7700HeaderIsAccepted) {
+// The file bytes of `d` with lines (1-based) replaced.
+std::string with_lines(const shell::ProgrammingData& d,
+                       std::initializer_list<std::pair<int, std::string>> replaced) {
+  auto lines = files::data_file_lines(d);
+  for (const auto& [line, text] : replaced) lines[static_cast<std::size_t>(line - 1)] = text;
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\r\n";
+  return bytes;
+}
+
+std::string with_line(const shell::ProgrammingData& d, int line, const std::string& text) {
+  return with_lines(d, {{line, text}});
+}
+
+TEST(DataFileReader, TheKv7700AndVr580HeadersAreAccepted) {
   const shell::ProgrammingData d = varied_data();
-  std::string bytes = files::data_file_bytes(d);
-  for (const char* header : {"VR580", "MDX47100", "", "mdx4710"}) {
-    const std::string other = header + bytes.substr(bytes.find('\r'));
-    EXPECT_EQ(files::read_data_file(other, d).outcome, ReadOutcome::not_data_file) << header;
+  for (const char* header : {"MDX47100", "", "mdx4710", "vr580", "VR5800", "KV7700"}) {
+    const auto read = files::read_data_file(with_line(d, 1, header), d);
+    EXPECT_EQ(read.outcome, ReadOutcome::not_data_file) << header;
   }
-  for (const char* header : {"  MDX4710  ", "\"MDX4710\"", "MDX4710, saved today"}) {
-    const std::string other = header + bytes.substr(bytes.find('\r'));
-    EXPECT_EQ(files::read_data_file(other, d).outcome, ReadOutcome::complete) << header;
+  const struct {
+    const char* header;
+    int model;
+  } accepted[] = {{"  MDX4710  ", shell::model_kv7700},
+                  {"\"MDX4710\"", shell::model_kv7700},
+                  {"MDX4710, saved today", shell::model_kv7700},
+                  {"VR580", shell::model_vr580},
+                  {" VR580 ", shell::model_vr580}};
+  shell::ProgrammingData before = d;
+  for (const auto& a : accepted) {
+    before.radio_model = a.model == shell::model_vr580 ? shell::model_kv7700 : shell::model_vr580;
+    const auto read = files::read_data_file(with_line(d, 1, a.header), before);
+    EXPECT_EQ(read.outcome, ReadOutcome::complete) << a.header;
+    EXPECT_EQ(read.data.radio_model, a.model) << a.header;
   }
   EXPECT_EQ(files::read_data_file("", d).outcome, ReadOutcome::not_data_file);
+}
+
+TEST(DataFileReader, AVr580FileSavedAndLoadedIsTheSameData) {
+  shell::ProgrammingData vr = varied_data();
+  vr.radio_model = shell::model_vr580;
+  vr.record(3).tx_low_power = 2;
+  const std::string bytes = files::data_file_bytes(vr);
+  EXPECT_EQ(bytes.substr(0, 7), "VR580\r\n");
+  const auto read = files::read_data_file(bytes, shell::ProgrammingData{});
+  ASSERT_EQ(read.outcome, ReadOutcome::complete);
+  EXPECT_EQ(read.data, vr);
+  EXPECT_EQ(files::data_file_bytes(read.data), bytes);
+}
+
+TEST(DataFileReader, ABandOtherThanUhfOrVhfIsRefusedNamingTheLine) {
+  const shell::ProgrammingData d = varied_data();
+  const struct {
+    const char* line;
+    const char* told;
+  } cases[] = {{" 3 ", "line 2 holds the band 3; it must be 1 (UHF) or 2 (VHF)"},
+               {" 0 ", "line 2 holds the band 0; it must be 1 (UHF) or 2 (VHF)"},
+               {"-1 ", "line 2 holds the band -1; it must be 1 (UHF) or 2 (VHF)"},
+               {" 70000 ", "line 2 holds the band 70000; it must be 1 (UHF) or 2 (VHF)"},
+               {"VHF", "line 2 holds the band VHF; it must be 1 (UHF) or 2 (VHF)"},
+               {"  ", "line 2 holds no band; it must be 1 (UHF) or 2 (VHF)"}};
+  for (const auto& c : cases) {
+    const auto read = files::read_data_file(with_line(d, 2, c.line), shell::ProgrammingData{});
+    EXPECT_EQ(read.outcome, ReadOutcome::invalid_band) << c.line;
+    EXPECT_EQ(read.data, shell::ProgrammingData{}) << c.line;
+    EXPECT_EQ(files::invalid_band_text(read), c.told);
+  }
+  for (const char* band : {" 1 ", " 2 "})
+    EXPECT_EQ(files::read_data_file(with_line(d, 2, band), d).outcome, ReadOutcome::complete);
 }
 
 TEST(DataFileReader, ImpossibleGroupLayoutsAreRefused) {
@@ -93,27 +150,48 @@ TEST(DataFileReader, ImpossibleGroupLayoutsAreRefused) {
     const char* text;
   };
   const Case cases[] = {
-      {5, " 0 "},   {5, " 10 "}, {5, "-1 "},
-      {6, "-12 "},  {14, "-1 "}, {6, " 189 "},  // 189 + 12 = 201 channels with two groups in use
-      {4, " 201 "}, {3, " 10 "}, {4, "-1 "},
+      {5, " 0 "},  {5, " 10 "}, {5, "-1 "},
+      {6, "-12 "}, {14, "-1 "}, {6, " 189 "},  // 189 + 12 = 201 channels with two groups in use
   };
   shell::ProgrammingData d;
   d.group_count = 2;
-  const std::string good = files::data_file_bytes(d);
   for (const Case& c : cases) {
-    auto lines = files::data_file_lines(d);
-    lines[static_cast<std::size_t>(c.line - 1)] = c.text;
-    std::string bytes;
-    for (const auto& l : lines) bytes += l + "\r\n";
-    const auto read = files::read_data_file(bytes, d);
+    const auto read = files::read_data_file(with_line(d, c.line, c.text), d);
     EXPECT_EQ(read.outcome, ReadOutcome::impossible_layout) << c.line << ": " << c.text;
     EXPECT_EQ(read.data, d);
   }
-  auto lines = files::data_file_lines(d);
-  lines[5] = " 188 ";  // exactly 200 channels
-  std::string bytes;
-  for (const auto& l : lines) bytes += l + "\r\n";
-  EXPECT_EQ(files::read_data_file(bytes, d).outcome, ReadOutcome::incomplete);
+  // exactly 200 channels
+  EXPECT_EQ(files::read_data_file(with_line(d, 6, " 188 "), d).outcome, ReadOutcome::incomplete);
+}
+
+TEST(DataFileReader, AnEmergencyChannelOutsideTheGroupsIsDroppedAndTheRestLoaded) {
+  shell::ProgrammingData d = varied_data();  // 3 groups: records 1-12, 13-32, 33-45
+  const struct {
+    int group, record;
+  } cases[] = {{12, 14}, {2, 250}, {2, -1}, {-1, 14}, {4, 46},
+               {9, 14},  {2, 40},  {1, 14}, {0, 14},  {2, 0}};
+  for (const auto& c : cases) {
+    const std::string bytes =
+        with_lines(d, {{3, files::integer_line(c.group)}, {4, files::integer_line(c.record)}});
+    const auto read = files::read_data_file(bytes, shell::ProgrammingData{});
+    EXPECT_EQ(read.outcome, ReadOutcome::complete) << c.group << "/" << c.record;
+    ASSERT_TRUE(read.dropped_emergency.has_value()) << c.group << "/" << c.record;
+    EXPECT_EQ(*read.dropped_emergency, (shell::EmergencyDesignation{c.group, c.record}));
+    shell::ProgrammingData expected = d;
+    expected.emergency_group = 0;
+    expected.emergency_record = 0;
+    expected.record(14).ani_emergency = 1;  // no channel stays marked as emergency
+    expected.record(14).emergency_code = "";
+    EXPECT_EQ(read.data, expected) << c.group << "/" << c.record;
+  }
+  for (const auto& [group, record] : {std::pair{2, 14}, std::pair{2, 13}, std::pair{3, 45}}) {
+    shell::ProgrammingData fine = d;
+    fine.emergency_group = static_cast<std::int16_t>(group);
+    fine.emergency_record = static_cast<std::int16_t>(record);
+    const auto read = files::read_data_file(files::data_file_bytes(fine), shell::ProgrammingData{});
+    EXPECT_FALSE(read.dropped_emergency.has_value()) << group << "/" << record;
+    EXPECT_EQ(read.data, fine);
+  }
 }
 
 TEST(DataFileReader, AShortFileLoadsAsFarAsItGoes) {

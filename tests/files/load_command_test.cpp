@@ -96,9 +96,9 @@ TEST_F(LoadCommand, LoadsTheChosenFile) {
 }
 
 TEST_F(LoadCommand, AnotherRadiosFileChangesNothing) {
-  shell::ProgrammingData vr = stored();
-  vr.radio_model = shell::model_vr580;
-  testing_support::put_file("VR.DAT", files::data_file_bytes(vr));
+  std::string bytes = files::data_file_bytes(stored());
+  bytes.replace(0, 7, "KV7700");
+  testing_support::put_file("KV.DAT", bytes);
   app.data.record(3).rx_frequency = 440.0;
   const shell::ProgrammingData before = app.data;
   term.key(KeyName::enter);
@@ -107,18 +107,61 @@ TEST_F(LoadCommand, AnotherRadiosFileChangesNothing) {
   EXPECT_EQ(app.data, before);
 }
 
-TEST_F(LoadCommand, AnImpossibleLayoutChangesNothing) {
-  auto lines = files::data_file_lines(stored());
-  lines[4] = " 12 ";  // twelve groups
+TEST_F(LoadCommand, AVr580FileLoadsAsAVr580) {
+  shell::ProgrammingData vr = stored();
+  vr.radio_model = shell::model_vr580;
+  vr.record(1).tx_low_power = 2;
+  testing_support::put_file("VR.DAT", files::data_file_bytes(vr));
+  term.key(KeyName::enter);
+  files::load_command(app);
+  EXPECT_EQ(app.data, vr);
+}
+
+// The lines of a saved data set with some replaced (0-based), as file bytes.
+std::string with_lines(const shell::ProgrammingData& d,
+                       std::initializer_list<std::pair<int, std::string>> replaced) {
+  auto lines = files::data_file_lines(d);
+  for (const auto& [index, text] : replaced) lines[static_cast<std::size_t>(index)] = text;
   std::string bytes;
   for (const auto& l : lines) bytes += l + "\r\n";
-  testing_support::put_file("BAD.DAT", bytes);
+  return bytes;
+}
+
+TEST_F(LoadCommand, AnImpossibleLayoutChangesNothing) {
+  testing_support::put_file("BAD.DAT", with_lines(stored(), {{4, " 12 "}}));  // twelve groups
   const shell::ProgrammingData before = app.data;
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
   EXPECT_TRUE(shows("BAD.DAT holds an impossible group layout"));
   EXPECT_TRUE(shows("Nothing was loaded."));
   EXPECT_EQ(app.data, before);
+}
+
+TEST_F(LoadCommand, ABandOtherThanUhfOrVhfChangesNothing) {
+  testing_support::put_file("BAND.DAT", with_lines(stored(), {{1, " 3 "}}));
+  const shell::ProgrammingData before = app.data;
+  term.key(KeyName::enter);
+  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("BAND.DAT: line 2 holds the band 3;"));
+  EXPECT_TRUE(shows("it must be 1 (UHF) or 2 (VHF)."));
+  EXPECT_TRUE(shows("Nothing was loaded."));
+  EXPECT_EQ(app.data, before);
+}
+
+TEST_F(LoadCommand, AnEmergencyChannelThatDoesNotExistIsDroppedAndTheUserIsTold) {
+  // Group 2 is right, but record 250 is no channel: everything else loads.
+  testing_support::put_file("EMERG.DAT", with_lines(stored(), {{3, " 250 "}}));
+  term.key(KeyName::enter);
+  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("EMERG.DAT names group 2, record 250 as its emergency channel."));
+  EXPECT_TRUE(shows("The emergency channel it names does not exist;"));
+  EXPECT_TRUE(shows("no channel is marked as emergency."));
+  shell::ProgrammingData expected = stored();
+  expected.emergency_group = 0;
+  expected.emergency_record = 0;
+  expected.record(25).ani_emergency = 1;
+  expected.record(25).emergency_code = "";
+  EXPECT_EQ(app.data, expected);
 }
 
 TEST_F(LoadCommand, AShortFileLoadsAndTheUserIsTold) {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "files/data_file_writer.h"
 #include "shell/menu_table.h"
 #include "shell/startup.h"
+#include "support/directory_files.h"
 #include "support/scratch_directory.h"
 #include "support/test_app.h"
 #include "ui/key_code.h"
@@ -89,6 +91,37 @@ TEST_F(MainLoopTest, F4OpensTheFileListForLoading) {
   bool told = false;
   for (int r = 2; r <= 24; ++r) told = told || find(r, "No data file exist") > 0;
   EXPECT_TRUE(told);
+}
+
+TEST_F(MainLoopTest, AVr580FileLoadedShowsTheVr580Rows) {
+  shell::ProgrammingData vr;
+  vr.radio_model = shell::model_vr580;
+  vr.band = shell::band_vhf;
+  vr.common.battery_save = 2;
+  vr.record(1).rx_frequency = 150.0025;
+  vr.record(1).tx_low_power = 2;
+  testing_support::put_file("VR.DAT", files::data_file_bytes(vr));
+  auto shows = [](const testing_support::ScriptedTerminal& term, std::string_view text) {
+    for (int r = 1; r <= 25; ++r)
+      if (term.plain_row(r).find(text) != std::string::npos) return true;
+    return false;
+  };
+  t.term.key(KeyName::f4).key(KeyName::enter);  // File > Load, the first file
+  t.term.key(KeyName::f9);                      // Common Data
+  EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);
+  EXPECT_EQ(t.app.data.radio_model, shell::model_vr580);
+  EXPECT_EQ(t.app.data.record(1), vr.record(1));
+  EXPECT_TRUE(shows(t.term, "COMMON DATA"));
+  EXPECT_TRUE(shows(t.term, "Battery Save Timer  [space] :"));
+
+  testing_support::TestApp editor;
+  editor.term.key(KeyName::escape);
+  shell::start_up(editor.app);
+  editor.term.key(KeyName::f4).key(KeyName::enter);  // File > Load
+  editor.term.key(KeyName::f8).key(KeyName::enter);  // Channel Data, group 1
+  EXPECT_THROW(shell::main_loop(editor.app), ScriptExhausted);
+  EXPECT_TRUE(shows(editor.term, "CHANNEL DATA"));
+  EXPECT_TRUE(shows(editor.term, "TX Low Power       [space]  :"));
 }
 
 TEST_F(MainLoopTest, ChoosingVhfMovesTheMark) {

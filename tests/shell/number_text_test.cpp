@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(NumberText, Integers) {
@@ -23,6 +25,17 @@ TEST(NumberText, Reals) {
       {146.52, " 146.52"},   {0.001, " .001"},
   };
   for (const auto& c : cases) EXPECT_EQ(shell::number_text(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, RealsOfEveryMagnitudeRoundOnTheirExactDigits) {
+  EXPECT_EQ(shell::number_text(123.456789012345678), " 123.456789012346");
+  EXPECT_EQ(shell::number_text(1e-20), " .00000000000000000001");
+  EXPECT_EQ(shell::number_text(2.5e-10), " .00000000025");
+  EXPECT_EQ(shell::number_text(1e20), " 100000000000000000000");
+  EXPECT_EQ(shell::number_text(9007199254740993.0), " 9007199254740990");  // 2^53: no fraction
+  EXPECT_EQ(shell::number_text(-1.4444444444444445e110), "-144444444444444" + std::string(96, '0'));
+  // The smallest double: 323 zeros after the point, then 15 digits rounded half up.
+  EXPECT_EQ(shell::number_text(5e-324), " ." + std::string(323, '0') + "494065645841247");
 }
 
 }  // namespace

@@ -199,7 +199,6 @@ TEST_F(Decode, ImpossibleImagesAreRefused) {
       {11, 1, 0, "no group"},
       {11, 1, 10, "ten groups"},
       {12, 1, 3, "group ending before it starts"},  // first record 1 .. last 3? no: byte 2
-      {11, 8, 201, "emergency channel beyond 200"},
       {1, 2, 0, "zero reference divider"},
   };
   for (const auto& c : cases) {
@@ -219,6 +218,39 @@ TEST_F(Decode, ImpossibleImagesAreRefused) {
   }
   EXPECT_FALSE(decode_radio_image(big, data).ok);
   EXPECT_FALSE(decode_radio_image(std::span(good).first(17000), data).ok);
+}
+
+TEST_F(Decode, AnEmergencyChannelOutsideTheGroupsIsDroppedNotTheImage) {
+  for (int c = 1; c <= 12; ++c)
+    data.record(c).rx_frequency = data.record(c).tx_frequency = 450.0 + 0.025 * c;
+  data.emergency_group = 1;
+  data.emergency_record = 5;
+  data.record(5).ani_emergency = 3;
+  data.record(5).emergency_code = "911";
+  const std::vector<std::uint8_t> good = one_pass(build_radio_image(data, 6.25));
+  const struct {
+    int group, record;
+  } cases[] = {{1, 250}, {12, 5}, {2, 5}, {1, 13}, {0, 5}, {1, 0}};
+  for (const auto& c : cases) {
+    std::vector<std::uint8_t> s = good;
+    poke(s, 11, 7, c.group);
+    poke(s, 11, 8, c.record);
+    const DecodedImage got = decode_radio_image(s, shell::ProgrammingData{});
+    ASSERT_TRUE(got.ok) << c.group << "/" << c.record << ": " << got.failure;
+    ASSERT_TRUE(got.dropped_emergency.has_value()) << c.group << "/" << c.record;
+    EXPECT_EQ(*got.dropped_emergency, (shell::EmergencyDesignation{c.group, c.record}));
+    EXPECT_EQ(got.data.emergency_group, 0);
+    EXPECT_EQ(got.data.emergency_record, 0);
+    for (int r = 1; r <= shell::max_records; ++r) {
+      EXPECT_NE(got.data.record(r).ani_emergency, 3) << "record " << r;
+      EXPECT_EQ(got.data.record(r).emergency_code.str(), std::string(33, ' ')) << "record " << r;
+    }
+    EXPECT_EQ(got.data.record(12).rx_frequency, 450.3);  // the rest is read
+  }
+  const DecodedImage kept = decode_radio_image(good, shell::ProgrammingData{});
+  EXPECT_FALSE(kept.dropped_emergency.has_value());
+  EXPECT_EQ(kept.data.emergency_record, 5);
+  EXPECT_EQ(kept.data.record(5).ani_emergency, 3);
 }
 
 TEST_F(Decode, PerChannelRecordWithoutDividerIsRefused) {

@@ -166,6 +166,28 @@ TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
   EXPECT_EQ(app.state.current_channel, 1);
 }
 
+TEST_F(Commands, AnEmergencyChannelThatDoesNotExistIsDroppedFromTheReading) {
+  shell::ProgrammingData radio;
+  radio.record(2).rx_frequency = radio.record(2).tx_frequency = 450.0125;
+  radio.record(2).ani_emergency = 3;
+  radio.record(2).emergency_code = "12";
+  radio.emergency_group = 1;
+  radio.emergency_record = 2;
+  std::vector<std::uint8_t> s = radio_image_stream(radio, 6.25);
+  s[36 * 10 + 4 + 14] = 0x4F;  // record 11, byte 8: the emergency record 250 (0xFA)
+  s[36 * 10 + 4 + 15] = 0x5A;
+  port.arrive(s, 1'250'000);
+  t.term.key(KeyName::enter);
+  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);  // the message waits
+  EXPECT_TRUE(shows("The radio names group 1, record 250 as its emergency channel."));
+  EXPECT_TRUE(shows("The emergency channel it names does not exist;"));
+  EXPECT_TRUE(shows("no channel is marked as emergency."));
+  EXPECT_EQ(app.data.record(2).rx_frequency, 450.0125);
+  EXPECT_EQ(app.data.emergency_group, 0);
+  EXPECT_EQ(app.data.emergency_record, 0);
+  for (int r = 1; r <= shell::max_records; ++r) EXPECT_NE(app.data.record(r).ani_emergency, 3);
+}
+
 TEST_F(Commands, ASilentRadioLeavesTheDataAlone) {
   const shell::ProgrammingData before = app.data;
   t.term.key(KeyName::enter);
