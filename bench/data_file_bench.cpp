@@ -10,11 +10,11 @@
 
 namespace {
 
-shell::ProgrammingData full_data() {
-  shell::ProgrammingData d;
+model::ProgrammingData full_data() {
+  model::ProgrammingData d;
   d.group_count = 9;
   d.channels_per_group = {0, 40, 20, 20, 20, 20, 20, 20, 20, 20};
-  for (int r = 1; r <= shell::max_records; ++r) {
+  for (int r = 1; r <= model::max_records; ++r) {
     auto& ch = d.record(r);
     ch.rx_frequency = 450.0 + r * 0.0125;
     ch.tx_frequency = 455.0 + r * 0.0125;
@@ -27,20 +27,20 @@ shell::ProgrammingData full_data() {
 }
 
 void SaveDataFile(benchmark::State& state) {
-  const shell::ProgrammingData d = full_data();
+  const model::ProgrammingData d = full_data();
   for (auto _ : state) benchmark::DoNotOptimize(files::data_file_bytes(d));
 }
 BENCHMARK(SaveDataFile)->Unit(benchmark::kMicrosecond);
 
 void LoadDataFile(benchmark::State& state) {
   const std::string bytes = files::data_file_bytes(full_data());
-  const shell::ProgrammingData previous;
+  const model::ProgrammingData previous;
   for (auto _ : state) benchmark::DoNotOptimize(files::read_data_file(bytes, previous));
 }
 BENCHMARK(LoadDataFile)->Unit(benchmark::kMicrosecond);
 
 void ReportListing(benchmark::State& state) {
-  const shell::ProgrammingData d = full_data();
+  const model::ProgrammingData d = full_data();
   for (auto _ : state) benchmark::DoNotOptimize(files::report_listing(d));
 }
 BENCHMARK(ReportListing)->Unit(benchmark::kMicrosecond);

@@ -19,9 +19,9 @@
 
 namespace {
 
-shell::ProgrammingData full_vhf_data() {
-  shell::ProgrammingData d;
-  d.band = shell::band_vhf;
+model::ProgrammingData full_vhf_data() {
+  model::ProgrammingData d;
+  d.band = model::band_vhf;
   d.group_count = 9;
   for (int g = 1; g <= 9; ++g) d.channels_per_group[static_cast<std::size_t>(g)] = 22;
   for (int c = 1; c <= 198; ++c) {
@@ -32,7 +32,7 @@ shell::ProgrammingData full_vhf_data() {
 }
 
 void BuildImagePerChannel(benchmark::State& state) {
-  const shell::ProgrammingData d = full_vhf_data();
+  const model::ProgrammingData d = full_vhf_data();
   for (auto _ : state) benchmark::DoNotOptimize(transfer::build_radio_image(d, 2.5));
 }
 BENCHMARK(BuildImagePerChannel)->Unit(benchmark::kMillisecond);
@@ -42,7 +42,7 @@ void DecodeImage(benchmark::State& state) {
       transfer::programming_stream(transfer::build_radio_image(full_vhf_data(), 2.5));
   s.resize(static_cast<std::size_t>(transfer::image_stream_bytes));
   for (auto _ : state)
-    benchmark::DoNotOptimize(transfer::decode_radio_image(s, shell::ProgrammingData{}));
+    benchmark::DoNotOptimize(transfer::decode_radio_image(s, model::ProgrammingData{}));
 }
 BENCHMARK(DecodeImage)->Unit(benchmark::kMillisecond);
 
@@ -51,12 +51,12 @@ BENCHMARK(DecodeImage)->Unit(benchmark::kMillisecond);
 bool needs_search(double f, transfer::Direction direction) {
   transfer::Synthesizer programming{2.5, 0.0};
   const transfer::FrequencyBytes b =
-      transfer::frequency_bytes(programming, f, direction, shell::band_vhf);
+      transfer::frequency_bytes(programming, f, direction, model::band_vhf);
   const transfer::Synthesizer reading{2.5, static_cast<double>((b.ref_high * 256 + b.ref_low) / 4)};
   const double landed = direction == transfer::Direction::receive
-                            ? transfer::rx_frequency_from_divider(reading, shell::band_vhf,
+                            ? transfer::rx_frequency_from_divider(reading, model::band_vhf,
                                                                   b.ref_low & 1, b.n_high, b.n_low)
-                            : transfer::tx_frequency_from_divider(reading, shell::band_vhf,
+                            : transfer::tx_frequency_from_divider(reading, model::band_vhf,
                                                                   b.ref_low & 1, b.n_high, b.n_low);
   return transfer::normalise_frequency(landed) != f;
 }
@@ -64,7 +64,7 @@ bool needs_search(double f, transfer::Direction direction) {
 // 200 channels on 2.5 kHz (a reference divider per frequency) whose receive and transmit
 // frequencies are, as far as the band holds them, the ones whose reading needs the search;
 // the rest are other odd multiples of 2.5 kHz.
-shell::ProgrammingData search_heavy_data(int& searched) {
+model::ProgrammingData search_heavy_data(int& searched) {
   std::vector<double> rx, tx, others;
   for (int k = 138'0025; k < 175'0000; k += 50) {  // odd multiples of 2.5 kHz, in 100 Hz
     const double f = k / 10000.0;
@@ -77,8 +77,8 @@ shell::ProgrammingData search_heavy_data(int& searched) {
   }
   searched = static_cast<int>(std::min<std::size_t>(rx.size(), 200) +
                               std::min<std::size_t>(tx.size(), 200));
-  shell::ProgrammingData d;
-  d.band = shell::band_vhf;
+  model::ProgrammingData d;
+  d.band = model::band_vhf;
   d.group_count = 1;
   d.channels_per_group[1] = 200;
   std::size_t next_other = 0;
@@ -93,11 +93,11 @@ shell::ProgrammingData search_heavy_data(int& searched) {
 // Decoding a 200-channel image in per-channel mode, the search of the 100 Hz grid included.
 void DecodeImageWithSearch(benchmark::State& state) {
   int searched = 0;
-  const shell::ProgrammingData d = search_heavy_data(searched);
+  const model::ProgrammingData d = search_heavy_data(searched);
   std::vector<std::uint8_t> s = transfer::programming_stream(transfer::build_radio_image(d, 2.5));
   s.resize(static_cast<std::size_t>(transfer::image_stream_bytes));
   for (auto _ : state)
-    benchmark::DoNotOptimize(transfer::decode_radio_image(s, shell::ProgrammingData{}));
+    benchmark::DoNotOptimize(transfer::decode_radio_image(s, model::ProgrammingData{}));
   state.counters["searched"] = searched;
 }
 BENCHMARK(DecodeImageWithSearch)->Unit(benchmark::kMillisecond);

@@ -12,14 +12,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(bytes), size);
-  shell::ProgrammingData base;
+  model::ProgrammingData base;
   base.common.time_out_timer = 2;  // so that the timers may be set
   base.common.ani_transmit_timing = 2;
   base.common.ani_code = "123";
   const exchange::PlanImport plan = exchange::import_channel_plan(input, base, std::nullopt);
   if (!plan.data) return 0;
-  const int total = shell::total_channels(*plan.data);
-  if (total < 1 || total > shell::max_records || plan.channels > total) std::abort();
+  const int total = model::total_channels(*plan.data);
+  if (total < 1 || total > model::max_records || plan.channels > total) std::abort();
   const exchange::PlanImport again = exchange::import_channel_plan(
       exchange::channel_plan_csv(*plan.data), *plan.data, plan.data->band);
   if (!again.data || !again.problems.empty()) std::abort();

@@ -13,15 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   // Short inputs are stretched to a whole image so that most runs reach the channels.
   std::vector<std::uint8_t> stream(static_cast<std::size_t>(transfer::image_stream_bytes), 0);
   for (std::size_t i = 0; i < stream.size() && size > 0; ++i) stream[i] = bytes[i % size];
-  const shell::ProgrammingData previous;
+  const model::ProgrammingData previous;
   const transfer::DecodedImage got = transfer::decode_radio_image(stream, previous);
   if (!got.ok) return 0;
-  const shell::ProgrammingData& d = got.data;
-  if (d.group_count < 1 || d.group_count > shell::max_groups) std::abort();
-  const int total = shell::total_channels(d);
-  if (total < 0 || total > shell::max_records) std::abort();
+  const model::ProgrammingData& d = got.data;
+  if (d.group_count < 1 || d.group_count > model::max_groups) std::abort();
+  const int total = model::total_channels(d);
+  if (total < 0 || total > model::max_records) std::abort();
   // An emergency designation outside the groups is dropped, never kept.
-  if (!shell::emergency_channel_exists(d)) std::abort();
+  if (!model::emergency_channel_exists(d)) std::abort();
   if (got.dropped_emergency && (d.emergency_group != 0 || d.emergency_record != 0)) std::abort();
   // Building an image of whatever came back must stay inside its 484 records too.
   const transfer::RadioImage again = transfer::build_radio_image(d, got.reference_frequency);

@@ -10,7 +10,7 @@
 #include "platform/ncurses_terminal.h"
 #include "platform/posix_serial_port.h"
 #include "platform/trace_serial_port.h"
-#include "shell/app.h"
+#include "app/app.h"
 #include "shell/main_loop.h"
 #include "ui/toolkit.h"
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
       "Edit channels and radio-wide settings, keep them in .DAT files in the current\n"
       "directory, print them, and program or read a radio over a serial cable.",
       "mdx4710"};
-  shell::Options options;
+  model::Options options;
   cli.set_version_flag("--version", std::string("mdx4710 ") + MDX_VERSION +
                                         "\n"
                                         "License GPLv3+: GNU GPL version 3 or later "
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     // The terminal is given back when this block ends, before any message is printed.
     platform::NcursesTerminal terminal(!options.no_colour);
     ui::Toolkit toolkit(terminal);
-    shell::App app(toolkit);
+    app::App app(toolkit);
     app.options = options;
     app.serial_port = trace ? static_cast<platform::SerialPort*>(trace.get()) : &serial_port;
     app.clock = &clock;

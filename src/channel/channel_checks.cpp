@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "channel/frequency_text.h"
+#include "model/frequency_text.h"
 #include "common/shared_messages.h"
 
 namespace channel {
@@ -41,21 +41,21 @@ bool blank(std::string_view text) {
 // One test; emergency_code_row1 is the top row of its message box, which follows the row of
 // the Emergency Code field.
 std::optional<ChannelProblem> run_test(Test test, const ChannelWorkingCopy& c,
-                                       const shell::CommonData& common, int band,
+                                       const model::CommonData& common, int band,
                                        int emergency_code_row1) {
   using F = ChannelField;
-  const bool no_rx = frequency_value(c.rx_text) == 0.0;
-  const bool no_tx = frequency_value(c.tx_text) == 0.0;
+  const bool no_rx = model::frequency_value(c.rx_text) == 0.0;
+  const bool no_tx = model::frequency_value(c.tx_text) == 0.0;
   const bool tot_off = common.time_out_timer == 1;
-  const std::string range = std::string(band_range_text(band));
+  const std::string range = std::string(model::band_range_text(band));
   switch (test) {
     case Test::rx_range:
-      if (frequency_out_of_range(c.rx_text, band))
+      if (model::frequency_out_of_range(c.rx_text, band))
         return ChannelProblem{F::rx_frequency, "RX frequency is out of range " + range + " MHz",
                               {8, 31, 11, 77}};
       break;
     case Test::tx_range:
-      if (frequency_out_of_range(c.tx_text, band))
+      if (model::frequency_out_of_range(c.tx_text, band))
         return ChannelProblem{F::tx_frequency, "TX frequency is out of range " + range + " MHz",
                               {10, 31, 13, 77}};
       break;
@@ -110,7 +110,7 @@ std::optional<ChannelProblem> run_test(Test test, const ChannelWorkingCopy& c,
             {14, 34, 18, 76}};
       break;
     case Test::alphabet_characters:
-      if (alphabet_has_bad_char(c.alphabet_text))
+      if (model::alphabet_has_bad_char(c.alphabet_text))
         return ChannelProblem{F::alphabet, std::string(invalid_alphabet_message),
                               {16, 29, 20, 77}};
       break;
@@ -121,7 +121,7 @@ std::optional<ChannelProblem> run_test(Test test, const ChannelWorkingCopy& c,
       break;
     case Test::emergency_code_characters:
       // The Emergency Code field exists only while ANI/Emergency is EMERGENCY.
-      if (c.ani_emergency == 3 && code_has_bad_char(c.emergency_code_text))
+      if (c.ani_emergency == 3 && model::code_has_bad_char(c.emergency_code_text))
         return ChannelProblem{F::emergency_code, std::string(invalid_emergency_code_message),
                               {emergency_code_row1, 24, emergency_code_row1 + 4, 77}};
       break;
@@ -131,7 +131,7 @@ std::optional<ChannelProblem> run_test(Test test, const ChannelWorkingCopy& c,
 
 std::optional<ChannelProblem> first_problem(std::initializer_list<Test> order,
                                             const ChannelWorkingCopy& c,
-                                            const shell::CommonData& common, int band,
+                                            const model::CommonData& common, int band,
                                             int emergency_code_row1) {
   for (Test t : order)
     if (auto problem = run_test(t, c, common, band, emergency_code_row1)) return problem;
@@ -141,7 +141,7 @@ std::optional<ChannelProblem> first_problem(std::initializer_list<Test> order,
 }  // namespace
 
 int channel_field_number(ChannelField field, int radio_model) {
-  const bool vr580 = radio_model == shell::model_vr580;
+  const bool vr580 = radio_model == model::model_vr580;
   switch (field) {
     case ChannelField::rx_frequency: return 1;
     case ChannelField::rx_tone_type: return 2;
@@ -163,11 +163,11 @@ int channel_field_number(ChannelField field, int radio_model) {
 }
 
 std::optional<ChannelProblem> check_channel(const ChannelWorkingCopy& c,
-                                            const shell::CommonData& common, int band,
+                                            const model::CommonData& common, int band,
                                             int radio_model) {
-  if (!(frequency_value(c.rx_text) > 0.0)) return std::nullopt;
+  if (!(model::frequency_value(c.rx_text) > 0.0)) return std::nullopt;
   // The Emergency Code row is one lower on the VR580, which has the TX Low Power row.
-  const int code_row1 = radio_model == shell::model_vr580 ? 19 : 18;
+  const int code_row1 = radio_model == model::model_vr580 ? 19 : 18;
   auto problem = first_problem(
       {Test::rx_range, Test::tx_range, Test::tx_tone_without_tx,
        Test::tx_timer_without_time_out_timer, Test::tx_timer_without_tx,
@@ -182,7 +182,7 @@ std::optional<ChannelProblem> check_channel(const ChannelWorkingCopy& c,
 }
 
 std::optional<ChannelProblem> check_copied_channel(const ChannelWorkingCopy& c,
-                                                   const shell::CommonData& common, int band) {
+                                                   const model::CommonData& common, int band) {
   return first_problem(
       {Test::rx_range, Test::tx_range, Test::alphabet_characters,
        Test::emergency_code_characters, Test::rx_tone_without_rx, Test::tx_tone_without_tx,

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace channel {
 
@@ -79,13 +79,13 @@ inline constexpr std::string_view invalid_emergency_code_message =
 // Previous, Next), in field order, then the two missing-code reminders. A channel whose RX
 // value is not above 0 is empty and is not checked (nullopt).
 std::optional<ChannelProblem> check_channel(const ChannelWorkingCopy& channel,
-                                            const shell::CommonData& common, int band,
+                                            const model::CommonData& common, int band,
                                             int radio_model);
 
 // The checks made before the channel copy stores the channel on screen (End: Copy from the
 // channel being edited): the ranges and characters first, then the settings that need a
 // frequency, a tone or the time-out timer.
 std::optional<ChannelProblem> check_copied_channel(const ChannelWorkingCopy& channel,
-                                                   const shell::CommonData& common, int band);
+                                                   const model::CommonData& common, int band);
 
 }  // namespace channel

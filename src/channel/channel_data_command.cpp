@@ -6,7 +6,7 @@
 
 namespace channel {
 
-void channel_data_command(shell::App& app) {
+void channel_data_command(app::App& app) {
   // A group without channels is answered by the editor with a message; the list comes back.
   while (choose_group(app) != 0) edit_channel_data(app);
 }

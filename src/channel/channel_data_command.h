@@ -2,10 +2,10 @@
 // then the list again, until the list is cancelled.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace channel {
 
-void channel_data_command(shell::App& app);
+void channel_data_command(app::App& app);
 
 }  // namespace channel

@@ -5,7 +5,7 @@
 #include "channel/channel_editor_keys.h"
 #include "channel/channel_editor_layout.h"
 #include "channel/channel_editor_view.h"
-#include "shell/number_text.h"
+#include "model/number_text.h"
 #include "ui/dialog_helpers.h"
 
 namespace channel {
@@ -28,7 +28,7 @@ void show_focus_on_button(ChannelEditor& ed) {
 }
 
 void handle_event(ChannelEditor& ed, int event) {
-  shell::App& app = ed.app;
+  app::App& app = ed.app;
   const bool field_focus = ed.current_button() == 0 && ed.current_edit_field() != 0;
   switch (event) {
     case ui::ev_field_click:
@@ -94,14 +94,14 @@ void handle_event(ChannelEditor& ed, int event) {
 
 }  // namespace
 
-void tell_group_has_no_channels(shell::App& app, int group) {
-  const std::string text = "GROUP" + shell::number_text(group) +
+void tell_group_has_no_channels(app::App& app, int group) {
+  const std::string text = "GROUP" + model::number_text(group) +
                            " has no channels.|"
                            "Give it channels with Grp/Ch > Number Of Channels.|";
   app.ui.alert_box(4, text, 9, 12, 13, 68, "OK");
 }
 
-void edit_channel_data(shell::App& app) {
+void edit_channel_data(app::App& app) {
   const int group = app.state.current_group;
   ChannelEditor ed(app);
   ed.channel_count = app.data.channels_per_group.at(static_cast<std::size_t>(group));

@@ -2,15 +2,15 @@
 // with current_channel, and writes each back when the user confirms or moves on.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace channel {
 
 // Opens on current_group / current_channel / current_record (set consistently by the
 // caller). A group without channels is refused with a message.
-void edit_channel_data(shell::App& app);
+void edit_channel_data(app::App& app);
 
 // Tells the user that `group` has no channels and how to give it some.
-void tell_group_has_no_channels(shell::App& app, int group);
+void tell_group_has_no_channels(app::App& app, int group);
 
 }  // namespace channel

@@ -54,7 +54,7 @@ void copy_channel(ChannelEditor& ed) {
 }  // namespace
 
 void perform_button(ChannelEditor& ed, int button) {
-  shell::App& app = ed.app;
+  app::App& app = ed.app;
   if (button < 1 || button > editor_buttons) return;
   if (button != button_cancel) app.ui.set_button_state(button, 2);
   switch (button) {

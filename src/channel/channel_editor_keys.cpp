@@ -4,8 +4,8 @@
 #include "channel/channel_editor_layout.h"
 #include "channel/channel_editor_rules.h"
 #include "channel/channel_editor_view.h"
-#include "channel/frequency_text.h"
-#include "channel/value_lists.h"
+#include "model/frequency_text.h"
+#include "model/value_lists.h"
 #include "ui/dialog_helpers.h"
 
 namespace channel {
@@ -25,7 +25,7 @@ void follow_tone_type(ChannelEditor& ed, bool rx, int old_type, int new_type) {
 void step_rx_tone_type(ChannelEditor& ed, int event) {
   const int old_rx = ed.w.rx_tone_type;
   const int old_tx = ed.w.tx_tone_type;
-  step_choice(event, ed.w.rx_tone_type, tone_type_count);
+  model::step_choice(event, ed.w.rx_tone_type, model::tone_type_count);
   if (couple_rx_tone_type(ed.w, old_rx)) {
     print_at(ed, 6, 33, " NO TONE          ");
     if (old_tx > 1) close_tone_field(ed, false);
@@ -36,7 +36,7 @@ void step_rx_tone_type(ChannelEditor& ed, int event) {
 void step_tx_tone_type(ChannelEditor& ed, int event) {
   const int old_tx = ed.w.tx_tone_type;
   std::int16_t stepped = ed.w.tx_tone_type;
-  step_choice(event, stepped, tone_type_count);
+  model::step_choice(event, stepped, model::tone_type_count);
   ed.w.tx_tone_type = couple_tx_tone_type(stepped, ed.w.rx_tone_type, event);
   settle_tone_code(old_tx, ed.w.tx_tone_type, ed.w.tx_tone_code);
   follow_tone_type(ed, false, old_tx, ed.w.tx_tone_type);
@@ -45,7 +45,7 @@ void step_tx_tone_type(ChannelEditor& ed, int event) {
 void step_ani_emergency(ChannelEditor& ed, int event) {
   if (ed.w.ani_emergency == 3) close_code_field(ed);
   std::int16_t stepped = ed.w.ani_emergency;
-  step_choice(event, stepped, ani_emergency_count);
+  model::step_choice(event, stepped, model::ani_emergency_count);
   ed.w.ani_emergency = next_ani_emergency(ed.w, stepped);
   if (ed.w.ani_emergency == 3) open_code_field(ed);
 }
@@ -57,8 +57,8 @@ void toggle(std::int16_t& value) { value = value == 1 ? 2 : 1; }
 void automatic_copies(ChannelEditor& ed, int field) {
   if (field == field_rx_frequency) {
     // A TX frequency the user has typed is kept even while the channel had none stored.
-    if (frequency_value(field_text(ed, field_tx_frequency)) < 1.0 &&
-        fill_tx_frequency(ed.w, frequency_value(ed.w.rx_text)))
+    if (model::frequency_value(field_text(ed, field_tx_frequency)) < 1.0 &&
+        fill_tx_frequency(ed.w, model::frequency_value(ed.w.rx_text)))
       reopen_text_field(ed, field_tx_frequency, ed.w.tx_text);
   } else if (field == field_rx_tone_type || field == field_rx_tone) {
     if (copy_rx_tone(ed.w, field)) {
@@ -84,13 +84,13 @@ void step_focused_field(ChannelEditor& ed, int event) {
   } else if (field == field_tx_tone_type) {
     step_tx_tone_type(ed, event);
   } else if (field == field_lockout) {
-    step_choice(event, w.lockout, lockout_count);
+    model::step_choice(event, w.lockout, model::lockout_count);
   } else if (field == field_priority) {
-    step_choice(event, w.priority, priority_count);
+    model::step_choice(event, w.priority, model::priority_count);
   } else if (field == field_rx_tone) {
-    step_choice(event, w.rx_tone_code, w.rx_tone_type == 2 ? ctcss_tone_count : dcs_code_count);
+    model::step_choice(event, w.rx_tone_code, w.rx_tone_type == 2 ? model::ctcss_tone_count : model::dcs_code_count);
   } else if (field == field_tx_tone) {
-    step_choice(event, w.tx_tone_code, w.tx_tone_type == 2 ? ctcss_tone_count : dcs_code_count);
+    model::step_choice(event, w.tx_tone_code, w.tx_tone_type == 2 ? model::ctcss_tone_count : model::dcs_code_count);
   } else if (field == ani_emergency_field(ed.model())) {
     step_ani_emergency(ed, event);
   } else {

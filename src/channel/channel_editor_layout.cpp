@@ -1,8 +1,8 @@
 // The field table of the CHANNEL DATA window.
 #include "channel/channel_editor_layout.h"
 
-#include "channel/value_lists.h"
-#include "shell/programming_data.h"
+#include "model/value_lists.h"
+#include "model/programming_data.h"
 
 namespace channel {
 
@@ -23,29 +23,29 @@ constexpr std::string_view code_label = "Emergency Code              :";
 }  // namespace
 
 EditorFieldSpec editor_field(int field, int radio_model, int tone_type) {
-  const bool vr580 = radio_model == shell::model_vr580;
+  const bool vr580 = radio_model == model::model_vr580;
   switch (field) {
     case 1: return typed(3, 8, 3, 4, "RX Frequency                :");
-    case 2: return stepped(4, 12, kind_tone_type, 13, "RX Tone Type       [+/-]    :");
+    case 2: return stepped(4, 12, model::kind_tone_type, 13, "RX Tone Type       [+/-]    :");
     case 3: return typed(5, 8, 3, 4, "TX Frequency                :");
-    case 4: return stepped(6, 12, kind_tone_type, 13, "TX Tone Type       [+/-]    :");
-    case 5: return stepped(7, 5, kind_off_on, 3, "TX Timer           [space]  :");
-    case 6: return stepped(8, 5, kind_off_on, 3, "TX Inhibit Timer   [space]  :");
-    case 7: return stepped(9, 12, kind_lockout, 18, "LockOut            [+/-]    :");
-    case 8: return stepped(10, 10, kind_priority, 10, "Priority           [+/-]    :");
+    case 4: return stepped(6, 12, model::kind_tone_type, 13, "TX Tone Type       [+/-]    :");
+    case 5: return stepped(7, 5, model::kind_off_on, 3, "TX Timer           [space]  :");
+    case 6: return stepped(8, 5, model::kind_off_on, 3, "TX Inhibit Timer   [space]  :");
+    case 7: return stepped(9, 12, model::kind_lockout, 18, "LockOut            [+/-]    :");
+    case 8: return stepped(10, 10, model::kind_priority, 10, "Priority           [+/-]    :");
     case 9: return typed(11, 3, 4, 0, "Alphabet                    :");
-    case 10: return stepped(12, 5, kind_no_yes, 3, "Emergency Channel  [space]  :");
+    case 10: return stepped(12, 5, model::kind_no_yes, 3, "Emergency Channel  [space]  :");
     case 11:
-      return vr580 ? stepped(13, 5, kind_off_on, 3, "TX Low Power       [space]  :")
-                   : stepped(13, 9, kind_ani_emergency, 9, ani_label);
+      return vr580 ? stepped(13, 5, model::kind_off_on, 3, "TX Low Power       [space]  :")
+                   : stepped(13, 9, model::kind_ani_emergency, 9, ani_label);
     case 12:
-      return vr580 ? stepped(14, 9, kind_ani_emergency, 9, ani_label)
+      return vr580 ? stepped(14, 9, model::kind_ani_emergency, 9, ani_label)
                    : typed(14, 32, 4, 0, code_label);
     case 13:
       return vr580 ? typed(15, 32, 4, 0, code_label) : EditorFieldSpec{};
     case 14:
     case 15: {
-      const int kind = tone_type == 2 ? kind_ctcss_tone : kind_dcs_code;
+      const int kind = tone_type == 2 ? model::kind_ctcss_tone : model::kind_dcs_code;
       return {field == 14 ? 4 : 6, 68, 3, 6, 0, kind, 68, 7,
               tone_code_label(field == 14, tone_type)};
     }
@@ -53,9 +53,9 @@ EditorFieldSpec editor_field(int field, int radio_model, int tone_type) {
   }
 }
 
-int ani_emergency_field(int radio_model) { return radio_model == shell::model_vr580 ? 12 : 11; }
-int emergency_code_field(int radio_model) { return radio_model == shell::model_vr580 ? 13 : 12; }
-int tx_low_power_field(int radio_model) { return radio_model == shell::model_vr580 ? 11 : 0; }
+int ani_emergency_field(int radio_model) { return radio_model == model::model_vr580 ? 12 : 11; }
+int emergency_code_field(int radio_model) { return radio_model == model::model_vr580 ? 13 : 12; }
+int tx_low_power_field(int radio_model) { return radio_model == model::model_vr580 ? 11 : 0; }
 
 int last_editor_field(int radio_model, int ani_emergency) {
   return ani_emergency == 3 ? emergency_code_field(radio_model) : ani_emergency_field(radio_model);

@@ -51,7 +51,7 @@ bool fill_tx_frequency(ScreenChannel& w, double rx_value) {
   return true;
 }
 
-bool has_split_tone(const shell::ChannelRecord& channel) {
+bool has_split_tone(const model::ChannelRecord& channel) {
   return channel.tx_tone_type > no_tone && (channel.tx_tone_type != channel.rx_tone_type ||
                                             channel.tx_tone_code != channel.rx_tone_code);
 }
@@ -79,8 +79,8 @@ ChannelPosition next_channel(ChannelPosition at, int count) {
   return {1, at.record - (at.channel - 1)};
 }
 
-void write_back_channel(shell::ProgrammingData& data, int group, int edit_record,
-                        shell::ChannelRecord stored, int emergency_switch) {
+void write_back_channel(model::ProgrammingData& data, int group, int edit_record,
+                        model::ChannelRecord stored, int emergency_switch) {
   if (emergency_switch == 1) {
     if (stored.ani_emergency == emergency) stored.ani_emergency = 1;
     stored.emergency_code = "";
@@ -92,7 +92,7 @@ void write_back_channel(shell::ProgrammingData& data, int group, int edit_record
     }
   } else {
     if (data.emergency_group != 0 && data.emergency_record != 0) {
-      shell::ChannelRecord& previous = data.record(data.emergency_record);
+      model::ChannelRecord& previous = data.record(data.emergency_record);
       previous.ani_emergency = 1;
       previous.emergency_code = "";
     }
@@ -101,7 +101,7 @@ void write_back_channel(shell::ProgrammingData& data, int group, int edit_record
   }
 
   if (stored.priority == 2 || stored.priority == 3) {
-    const int first = shell::record_index(data, group, 1);
+    const int first = model::record_index(data, group, 1);
     const int count = data.channels_per_group.at(static_cast<std::size_t>(group));
     for (int r = first; r < first + count; ++r)
       if (data.record(r).priority == stored.priority) data.record(r).priority = 1;

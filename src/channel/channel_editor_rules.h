@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "channel/screen_channel.h"
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace channel {
 
@@ -38,7 +38,7 @@ std::int16_t next_ani_emergency(const ScreenChannel& w, std::int16_t stepped);
 bool fill_tx_frequency(ScreenChannel& w, double rx_value);
 
 // Whether a channel holds a TX tone that differs from its RX tone (a split-tone channel).
-bool has_split_tone(const shell::ChannelRecord& channel);
+bool has_split_tone(const model::ChannelRecord& channel);
 
 // Leaving RX Tone Type (field 2) or the RX tone code (field 14) with Up or Down: the first
 // time per displayed channel the RX tone is copied to TX, unless the channel was shown with
@@ -57,7 +57,7 @@ ChannelPosition next_channel(ChannelPosition at, int count);
 // channel becomes the one emergency channel (the previous one loses EMERGENCY and its code);
 // with 1 it cannot send the emergency code and no longer holds the designation. A channel
 // set to PRIORITY 1 or 2 takes it from any other channel of its group.
-void write_back_channel(shell::ProgrammingData& data, int group, int edit_record,
-                        shell::ChannelRecord stored, int emergency_switch);
+void write_back_channel(model::ProgrammingData& data, int group, int edit_record,
+                        model::ChannelRecord stored, int emergency_switch);
 
 }  // namespace channel

@@ -5,14 +5,14 @@
 #include <array>
 
 #include "channel/screen_channel.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace channel {
 
 struct ChannelEditor {
-  explicit ChannelEditor(shell::App& a) : app(a) {}
+  explicit ChannelEditor(app::App& a) : app(a) {}
 
-  shell::App& app;
+  app::App& app;
   int channel_count = 1;  // of the current group; Previous and Next wrap within it
   ScreenChannel w;        // the channel on screen
   int last_field = 11;    // the last field of the main column

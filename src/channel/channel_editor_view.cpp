@@ -4,8 +4,8 @@
 #include "channel/channel_editor_layout.h"
 #include "channel/channel_editor_rules.h"
 #include "channel/field_display.h"
-#include "channel/frequency_text.h"
-#include "shell/number_text.h"
+#include "model/frequency_text.h"
+#include "model/number_text.h"
 
 namespace channel {
 
@@ -24,7 +24,7 @@ constexpr ButtonPlace buttons[editor_buttons] = {
     {"Page Down: Next Ch.", 18, 34}, {"End: Copy", 18, 60},
 };
 
-int code_row(const ChannelEditor& ed) { return ed.model() == shell::model_vr580 ? 15 : 14; }
+int code_row(const ChannelEditor& ed) { return ed.model() == model::model_vr580 ? 15 : 14; }
 
 // A typed field's place in the working copy.
 std::string* text_of(ChannelEditor& ed, int field) {
@@ -77,12 +77,12 @@ std::string without_trailing_blanks(std::string text) {
 }
 
 void load_working_copy(ChannelEditor& ed) {
-  const shell::ProgrammingData& data = ed.app.data;
+  const model::ProgrammingData& data = ed.app.data;
   const int record = ed.app.state.current_record;
-  const shell::ChannelRecord& r = data.record(record);
+  const model::ChannelRecord& r = data.record(record);
   ScreenChannel w;
-  w.rx_text = format_frequency(r.rx_frequency);
-  w.tx_text = format_frequency(r.tx_frequency);
+  w.rx_text = model::format_frequency(r.rx_frequency);
+  w.tx_text = model::format_frequency(r.tx_frequency);
   w.tx_reference = r.tx_frequency;
   w.alphabet_text = without_trailing_blanks(r.alphabet.str());
   w.emergency_code_text = without_trailing_blanks(r.emergency_code.str());
@@ -134,7 +134,7 @@ void open_editor_window(ChannelEditor& ed) {
     ui.open_button(b, b == button_ok ? 2 : 1, p.label, p.row, p.col, 0, 0, ui::button_push);
   }
   print_at(ed, 1, 48, "GROUP");
-  print_at(ed, 1, 54, shell::number_text(ed.app.state.current_group));
+  print_at(ed, 1, 54, model::number_text(ed.app.state.current_group));
   print_at(ed, 1, 56, ",");
   print_at(ed, 1, 58, "CHANNEL");
   print_at(ed, 0, 31, "CHANNEL DATA");
@@ -172,7 +172,7 @@ void display_channel(ChannelEditor& ed) {
   for (int field = 11; field <= ed.last_field; ++field)
     open_field(ed, field, field == emergency_code_field(ed.model()) ? w.emergency_code_text : " ");
 
-  print_at(ed, 1, 65, shell::number_text(ed.app.state.current_channel) + "   ");
+  print_at(ed, 1, 65, model::number_text(ed.app.state.current_channel) + "   ");
   for (int field = 1; field <= ed.last_field; ++field) draw_value(ed, field, mode_normal);
   if (w.rx_tone_type > 1) draw_value(ed, field_rx_tone, mode_normal);
   if (w.tx_tone_type > 1) draw_value(ed, field_tx_tone, mode_normal);

@@ -6,7 +6,7 @@
 #include "channel/channel_editor_layout.h"
 #include "channel/channel_editor_view.h"
 #include "channel/field_display.h"
-#include "channel/frequency_text.h"
+#include "model/frequency_text.h"
 
 namespace channel {
 
@@ -34,7 +34,7 @@ void reset_to_empty_channel(ChannelEditor& ed) {
   w.tx_reference = tx_reference;
   w.cleared = true;
 
-  reopen_text_field(ed, field_tx_frequency, format_frequency(0.0));
+  reopen_text_field(ed, field_tx_frequency, model::format_frequency(0.0));
   reopen_text_field(ed, field_alphabet, w.alphabet_text);
   for (int field = 1; field <= ed.last_field; ++field) draw_value(ed, field, 1);
   const int focus = ed.current_edit_field();
@@ -47,12 +47,12 @@ void reset_to_empty_channel(ChannelEditor& ed) {
 bool validate_channel(ChannelEditor& ed) {
   show_field(ed, ed.current_edit_field(), 1);
   read_typed_texts(ed);
-  if (frequency_value(ed.w.rx_text) <= 0.0) {
+  if (model::frequency_value(ed.w.rx_text) <= 0.0) {
     reset_to_empty_channel(ed);
     return false;
   }
 
-  shell::App& app = ed.app;
+  app::App& app = ed.app;
   const auto problem = check_channel(ed.w, app.data.common, app.data.band, ed.model());
   if (!problem) return false;
   show_channel_problem(app, *problem);

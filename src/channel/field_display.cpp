@@ -5,7 +5,7 @@
 #include <string>
 
 #include "channel/field_labels.h"
-#include "channel/value_lists.h"
+#include "model/value_lists.h"
 #include "common/show_message.h"
 
 namespace channel {
@@ -16,7 +16,7 @@ namespace {
 constexpr int text_fore = 0;
 constexpr int text_back = 7;
 
-static_assert(plus_event == ui::ev_plus, "step_choice must see run_dialog's \"+\" event");
+static_assert(model::plus_event == ui::ev_plus, "step_choice must see run_dialog's \"+\" event");
 
 }  // namespace
 
@@ -27,12 +27,12 @@ void show_field_value(ui::Toolkit& ui, int mode, int kind, int row, int col, int
   ui.window_print(2, std::string(static_cast<std::size_t>(std::max(width + 3, 0)), ' '));
   ui.window_locate(row, col);
   if (mode == 2) ui.window_color(text_back, text_fore);
-  ui.window_print(2, field_value_text(kind, width, code, real_value));
+  ui.window_print(2, model::field_value_text(kind, width, code, real_value));
   if (mode == 2) ui.window_color(text_fore, text_back);
   ui.show_mouse();
 }
 
-void show_field_label(shell::App& app, int mode, int dialog, int field, int rx_tone_type,
+void show_field_label(app::App& app, int mode, int dialog, int field, int rx_tone_type,
                       int tx_tone_type) {
   const FieldLabel label =
       field_label(dialog, field, app.data.radio_model, rx_tone_type, tx_tone_type);
@@ -45,7 +45,7 @@ void show_field_label(shell::App& app, int mode, int dialog, int field, int rx_t
   app.ui.show_mouse();
 }
 
-void show_channel_problem(shell::App& app, const ChannelProblem& problem) {
+void show_channel_problem(app::App& app, const ChannelProblem& problem) {
   if (problem.help_context != 0) {
     app.state.help_context = problem.help_context;
     common::show_message(app);

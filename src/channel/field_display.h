@@ -3,7 +3,7 @@
 #pragma once
 
 #include "channel/channel_checks.h"
-#include "shell/app.h"
+#include "app/app.h"
 #include "ui/toolkit.h"
 
 namespace channel {
@@ -15,11 +15,11 @@ void show_field_value(ui::Toolkit& ui, int mode, int kind, int row, int col, int
 
 // Reprints the label words of a field of editor window `dialog` (see field_label). The tone
 // types choose the words of CHANNEL DATA fields 14 and 15; other windows ignore them.
-void show_field_label(shell::App& app, int mode, int dialog, int field, int rx_tone_type = 1,
+void show_field_label(app::App& app, int mode, int dialog, int field, int rx_tone_type = 1,
                       int tx_tone_type = 1);
 
 // Shows a failed channel check: a shared message (help_context 6, 7) through show_message,
 // any other as an alert box with the single button "OK".
-void show_channel_problem(shell::App& app, const ChannelProblem& problem);
+void show_channel_problem(app::App& app, const ChannelProblem& problem);
 
 }  // namespace channel

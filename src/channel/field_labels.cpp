@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace channel {
 
@@ -113,10 +113,10 @@ std::string_view tone_words(std::string_view tone_word, int tone_type) {
 
 FieldLabel field_label(int dialog, int field, int radio_model, int rx_tone_type,
                        int tx_tone_type) {
-  const bool vr580 = radio_model == shell::model_vr580;
+  const bool vr580 = radio_model == model::model_vr580;
   switch (dialog) {
     case dialog_channel_counts:
-      if (field < 1 || field > shell::max_groups) return {};
+      if (field < 1 || field > model::max_groups) return {};
       {
         static constexpr std::array<std::string_view, 9> words = {
             " Group 1", " Group 2", " Group 3", " Group 4", " Group 5",

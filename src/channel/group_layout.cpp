@@ -3,36 +3,36 @@
 
 #include <algorithm>
 
-#include "shell/number_text.h"
+#include "model/number_text.h"
 
 namespace channel {
 
 namespace {
 
-void clear_records_above(shell::ProgrammingData& data, int total) {
-  for (int r = total + 1; r <= shell::max_records; ++r) shell::clear_record(data.record(r));
+void clear_records_above(model::ProgrammingData& data, int total) {
+  for (int r = total + 1; r <= model::max_records; ++r) model::clear_record(data.record(r));
 }
 
-void drop_emergency_designation(shell::ProgrammingData& data) {
+void drop_emergency_designation(model::ProgrammingData& data) {
   data.emergency_group = 0;
   data.emergency_record = 0;
 }
 
 }  // namespace
 
-std::vector<std::string> group_list_items(const shell::ProgrammingData& data) {
+std::vector<std::string> group_list_items(const model::ProgrammingData& data) {
   std::vector<std::string> items;
-  for (int g = 1; g <= data.group_count; ++g) items.push_back("GROUP" + shell::number_text(g));
+  for (int g = 1; g <= data.group_count; ++g) items.push_back("GROUP" + model::number_text(g));
   return items;
 }
 
-bool apply_group_count(shell::ProgrammingData& data, int new_group_count) {
-  if (new_group_count < 1 || new_group_count > shell::max_groups) return false;
+bool apply_group_count(model::ProgrammingData& data, int new_group_count) {
+  if (new_group_count < 1 || new_group_count > model::max_groups) return false;
   data.group_count = static_cast<std::int16_t>(new_group_count);
-  if (new_group_count < shell::max_groups) {
-    for (int g = new_group_count + 1; g <= shell::max_groups; ++g)
+  if (new_group_count < model::max_groups) {
+    for (int g = new_group_count + 1; g <= model::max_groups; ++g)
       data.channels_per_group[static_cast<std::size_t>(g)] = 0;
-    const int total = shell::total_channels(data);
+    const int total = model::total_channels(data);
     clear_records_above(data, total);
     if (data.emergency_record > total || data.emergency_group > new_group_count)
       drop_emergency_designation(data);
@@ -40,7 +40,7 @@ bool apply_group_count(shell::ProgrammingData& data, int new_group_count) {
   return true;
 }
 
-bool apply_channel_counts(shell::ProgrammingData& data, std::span<const int> new_counts) {
+bool apply_channel_counts(model::ProgrammingData& data, std::span<const int> new_counts) {
   const int n = data.group_count;
   if (static_cast<int>(new_counts.size()) < n) return false;
   int new_total = 0;
@@ -48,9 +48,9 @@ bool apply_channel_counts(shell::ProgrammingData& data, std::span<const int> new
     if (new_counts[static_cast<std::size_t>(g - 1)] < 0) return false;
     new_total += new_counts[static_cast<std::size_t>(g - 1)];
   }
-  if (new_total > shell::max_records) return false;
+  if (new_total > model::max_records) return false;
 
-  const shell::ProgrammingData old = data;
+  const model::ProgrammingData old = data;
   int new_emergency_group = 0;
   int new_emergency_record = 0;
   int s = 1;  // next record of the old layout
@@ -64,13 +64,13 @@ bool apply_channel_counts(shell::ProgrammingData& data, std::span<const int> new
       const int to = d + k - 1;
       if (k <= std::min(o, c)) {
         // A layout read from a damaged file may claim records past the last slot.
-        data.record(to) = from <= shell::max_records ? old.record(from) : shell::ChannelRecord{};
+        data.record(to) = from <= model::max_records ? old.record(from) : model::ChannelRecord{};
         if (from == old.emergency_record) {
           new_emergency_group = g;
           new_emergency_record = to;
         }
       } else if (k <= c) {
-        shell::clear_record(data.record(to));
+        model::clear_record(data.record(to));
       }
     }
     s += o;

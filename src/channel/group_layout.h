@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace channel {
 
@@ -15,12 +15,12 @@ constexpr int min_channels_per_group = 12;
 constexpr int max_channels_per_group = 99;
 
 // The GROUP list: "GROUP 1" to "GROUP n" for the data's group_count.
-std::vector<std::string> group_list_items(const shell::ProgrammingData& data);
+std::vector<std::string> group_list_items(const model::ProgrammingData& data);
 
 // Sets group_count (1..9; other values are refused: false, nothing changed). Below 9 the
 // removed groups get 0 channels and the records above the new total are cleared; the
 // emergency designation is dropped when its record was cleared.
-bool apply_group_count(shell::ProgrammingData& data, int new_group_count);
+bool apply_group_count(model::ProgrammingData& data, int new_group_count);
 
 // Gives groups 1..group_count the new counts (new_counts[g - 1] for group g) and moves the
 // records: each group keeps its first min(old, new) channels in order, a shortened group
@@ -28,6 +28,6 @@ bool apply_group_count(shell::ProgrammingData& data, int new_group_count);
 // above the new total is cleared. The emergency designation follows its channel, or is
 // dropped when its channel was cut off. A total above 200 is refused (false, nothing
 // changed).
-bool apply_channel_counts(shell::ProgrammingData& data, std::span<const int> new_counts);
+bool apply_channel_counts(model::ProgrammingData& data, std::span<const int> new_counts);
 
 }  // namespace channel

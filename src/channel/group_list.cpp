@@ -8,14 +8,14 @@
 
 namespace channel {
 
-int choose_group(shell::App& app) {
+int choose_group(app::App& app) {
   const std::vector<std::string> items = group_list_items(app.data);
   const int chosen = app.ui.list_box(items, static_cast<int>(items.size()), 14);
   if (chosen < 1 || chosen > static_cast<int>(items.size())) return 0;
   const int group = items[static_cast<std::size_t>(chosen - 1)].back() - '0';
   app.state.current_group = group;
   app.state.current_channel = 1;
-  app.state.current_record = shell::channels_in_groups(app.data, 1, group - 1) + 1;
+  app.state.current_record = model::channels_in_groups(app.data, 1, group - 1) + 1;
   return group;
 }
 

@@ -1,13 +1,13 @@
 // The GROUP list from which the user picks the group to edit or to clear.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace channel {
 
 // Shows the GROUP list. On a choice makes the group's first channel current (current_group,
 // current_channel = 1, current_record) and returns the group; 0 when cancelled. A group may
 // have 0 channels (lowered then raised group count): the caller looks at its count.
-int choose_group(shell::App& app);
+int choose_group(app::App& app);
 
 }  // namespace channel

@@ -6,7 +6,7 @@
 
 #include "channel/field_display.h"
 #include "channel/field_labels.h"
-#include "channel/frequency_text.h"
+#include "model/frequency_text.h"
 #include "channel/group_layout.h"
 #include "common/show_message.h"
 #include "ui/dialog_helpers.h"
@@ -18,12 +18,12 @@ namespace {
 constexpr int ok_button = 1;
 constexpr int cancel_button = 2;
 
-void open_dialog_window(shell::App& app, int row1, int row2) {
+void open_dialog_window(app::App& app, int row1, int row2) {
   app.ui.open_window(1, row1, 22, row2, 58, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
 }
 
 // The value of a count field: its digits, 0 when it holds none.
-int count_value(const std::string& text) { return static_cast<int>(frequency_value(text)); }
+int count_value(const std::string& text) { return static_cast<int>(model::frequency_value(text)); }
 
 bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
@@ -32,7 +32,7 @@ std::string count_text(int count) { return std::to_string(count); }
 
 }  // namespace
 
-void edit_group_count(shell::App& app) {
+void edit_group_count(app::App& app) {
   ui::Toolkit& ui = app.ui;
   open_dialog_window(app, 8, 12);
   ui.window_line(4);
@@ -43,7 +43,7 @@ void edit_group_count(shell::App& app) {
   ui.open_button(ok_button, 2, "OK", 5, 10, 0, 0, ui::button_push);
   ui.open_button(cancel_button, 1, "Cancel", 5, 21, 0, 0, ui::button_push);
 
-  shell::FocusPair& f = app.focus_main;
+  app::FocusPair& f = app.focus_main;
   f.current_button = 0;
   f.current_edit_field = 1;
   // Applies the typed count; false when it is refused and the dialog has to stay open.
@@ -94,7 +94,7 @@ void edit_group_count(shell::App& app) {
   ui.close_window(1);
 }
 
-void edit_channel_counts(shell::App& app) {
+void edit_channel_counts(app::App& app) {
   ui::Toolkit& ui = app.ui;
   const int n = app.data.group_count;
   open_dialog_window(app, 6, n + 10);
@@ -126,7 +126,7 @@ void edit_channel_counts(shell::App& app) {
   ui.open_button(ok_button, 2, "OK", n + 5, 10, 0, 0, ui::button_push);
   ui.open_button(cancel_button, 1, "Cancel", n + 5, 20, 0, 0, ui::button_push);
 
-  shell::FocusPair& f = app.focus_main;
+  app::FocusPair& f = app.focus_main;
   f.current_button = 0;
   f.current_edit_field = 1;
   // The field whose label is highlighted: the one that has, or last had, the focus.

@@ -2,14 +2,14 @@
 // channels in groups" window.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace channel {
 
 // Grp/Ch > Number Of Groups.
-void edit_group_count(shell::App& app);
+void edit_group_count(app::App& app);
 
 // Grp/Ch > Number Of Channels.
-void edit_channel_counts(shell::App& app);
+void edit_channel_counts(app::App& app);
 
 }  // namespace channel

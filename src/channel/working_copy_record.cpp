@@ -1,14 +1,14 @@
 // Working copy to channel record.
 #include "channel/working_copy_record.h"
 
-#include "channel/frequency_text.h"
+#include "model/frequency_text.h"
 
 namespace channel {
 
-shell::ChannelRecord working_copy_record(const ChannelWorkingCopy& w) {
-  shell::ChannelRecord r;
-  r.rx_frequency = frequency_value(w.rx_text);
-  r.tx_frequency = frequency_value(w.tx_text);
+model::ChannelRecord working_copy_record(const ChannelWorkingCopy& w) {
+  model::ChannelRecord r;
+  r.rx_frequency = model::frequency_value(w.rx_text);
+  r.tx_frequency = model::frequency_value(w.tx_text);
   r.rx_tone_type = w.rx_tone_type;
   r.tx_tone_type = w.tx_tone_type;
   r.rx_tone_code = w.rx_tone_code;

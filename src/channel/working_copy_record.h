@@ -3,10 +3,10 @@
 #pragma once
 
 #include "channel/channel_checks.h"
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace channel {
 
-shell::ChannelRecord working_copy_record(const ChannelWorkingCopy& w);
+model::ChannelRecord working_copy_record(const ChannelWorkingCopy& w);
 
 }  // namespace channel

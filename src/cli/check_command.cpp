@@ -3,29 +3,29 @@
 
 #include <ostream>
 
-#include "channel/frequency_text.h"
+#include "model/frequency_text.h"
 #include "cli/data_file_io.h"
-#include "shell/number_text.h"
+#include "model/number_text.h"
 
 namespace cli {
 
 namespace {
 
 std::string step_text(double reference_frequency) {
-  std::string text = shell::number_text(reference_frequency).substr(1) + " kHz";
+  std::string text = model::number_text(reference_frequency).substr(1) + " kHz";
   if (text.front() == '.') text.insert(0, "0");
   return text;
 }
 
-std::string frequencies_of(const shell::ChannelRecord& channel) {
-  std::string text = "RX " + channel::format_frequency(channel.rx_frequency);
-  if (channel.tx_frequency > 0.0) text += ", TX " + channel::format_frequency(channel.tx_frequency);
+std::string frequencies_of(const model::ChannelRecord& channel) {
+  std::string text = "RX " + model::format_frequency(channel.rx_frequency);
+  if (channel.tx_frequency > 0.0) text += ", TX " + model::format_frequency(channel.tx_frequency);
   return text;
 }
 
 }  // namespace
 
-std::string check_report(const shell::ProgrammingData& data,
+std::string check_report(const model::ProgrammingData& data,
                          const transfer::CheckOutcome& outcome) {
   if (outcome.result == 0) {
     std::string text = "reference frequency " + step_text(outcome.reference_frequency);

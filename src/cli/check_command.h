@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "cli/console.h"
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 #include "transfer/data_check.h"
 #include "transfer/radio_image.h"
 
@@ -15,12 +15,12 @@ namespace cli {
 
 // The check's outcome as one line: "reference frequency 6.25 kHz", or the check's message
 // with the group, channel and frequencies at fault.
-std::string check_report(const shell::ProgrammingData& data, const transfer::CheckOutcome& outcome);
+std::string check_report(const model::ProgrammingData& data, const transfer::CheckOutcome& outcome);
 
 // A data file that passed the check, with the image programming builds from it; `data` is
 // empty when the file cannot be used, and `failure` is then the exit code.
 struct CheckedFile {
-  std::optional<shell::ProgrammingData> data;
+  std::optional<model::ProgrammingData> data;
   transfer::RadioImage image{};
   int failure = 0;
 };

@@ -20,7 +20,7 @@ LoadedFile load_data_file(Console& console, const std::string& path) {
                                                            : "cannot be read: " + reason(contents.error);
     return loaded;
   }
-  const files::DataFileRead read = files::read_data_file(contents.bytes, shell::ProgrammingData{});
+  const files::DataFileRead read = files::read_data_file(contents.bytes, model::ProgrammingData{});
   switch (read.outcome) {
     case files::ReadOutcome::complete:
       loaded.data = read.data;
@@ -47,10 +47,10 @@ LoadedFile load_data_file(Console& console, const std::string& path) {
 }
 
 void warn_missing_emergency(Console& console, std::string_view subject, std::string_view holder,
-                            const shell::EmergencyDesignation& dropped) {
+                            const model::EmergencyDesignation& dropped) {
   console.err << "mdx4710: " << subject << ": warning: " << holder << " names "
-              << shell::emergency_designation_text(dropped) << " as its emergency channel. "
-              << shell::missing_emergency_channel << '\n';
+              << model::emergency_designation_text(dropped) << " as its emergency channel. "
+              << model::missing_emergency_channel << '\n';
   console.err.flush();
 }
 

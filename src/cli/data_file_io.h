@@ -8,13 +8,13 @@
 
 #include "cli/console.h"
 #include "platform/files.h"
-#include "shell/emergency_designation.h"
-#include "shell/programming_data.h"
+#include "model/emergency_designation.h"
+#include "model/programming_data.h"
 
 namespace cli {
 
 struct LoadedFile {
-  std::optional<shell::ProgrammingData> data;  // empty when the file cannot be used
+  std::optional<model::ProgrammingData> data;  // empty when the file cannot be used
   std::string problem;                         // why, naming nothing but the fault
 };
 
@@ -29,7 +29,7 @@ LoadedFile load_data_file(Console& console, const std::string& path);
 // "mdx4710: SUBJECT: warning: HOLDER names group 12, record 250 as its emergency channel.
 // The emergency channel it names does not exist; no channel is marked as emergency."
 void warn_missing_emergency(Console& console, std::string_view subject, std::string_view holder,
-                            const shell::EmergencyDesignation& dropped);
+                            const model::EmergencyDesignation& dropped);
 
 // Writes `bytes` to the output `path` names (platform::write_output_file: a regular file is
 // replaced through a temporary file, a device or FIFO written as a stream), or to standard

@@ -48,7 +48,7 @@ int decode_command(Console& console, const DecodeArguments& arguments) {
   }
 
   const transfer::DecodedImage decoded =
-      transfer::decode_radio_image(image, shell::ProgrammingData{});
+      transfer::decode_radio_image(image, model::ProgrammingData{});
   if (!decoded.ok) return report_failure(console, path, decoded.failure);
   if (!may_replace(console, arguments.output, arguments.force)) return exit_usage_or_io;
   if (!write_output(console, arguments.output, files::data_file_bytes(decoded.data)))

@@ -18,10 +18,10 @@ std::string bytes_text(const transfer::ImageRecord& record) {
 }
 
 // The group and channel of record index c in the layout, or "" beyond the last group.
-std::string channel_name(int c, const shell::ProgrammingData& data) {
-  for (int g = 1; g <= data.group_count && g <= shell::max_groups; ++g) {
-    const int first = shell::channels_in_groups(data, 1, g - 1) + 1;
-    const int last = shell::channels_in_groups(data, 1, g);
+std::string channel_name(int c, const model::ProgrammingData& data) {
+  for (int g = 1; g <= data.group_count && g <= model::max_groups; ++g) {
+    const int first = model::channels_in_groups(data, 1, g - 1) + 1;
+    const int last = model::channels_in_groups(data, 1, g);
     if (c >= first && c <= last)
       return "group " + std::to_string(g) + ", channel " + std::to_string(c - first + 1);
   }
@@ -30,7 +30,7 @@ std::string channel_name(int c, const shell::ProgrammingData& data) {
 
 }  // namespace
 
-std::string record_meaning(int k, const shell::ProgrammingData& data) {
+std::string record_meaning(int k, const model::ProgrammingData& data) {
   if (k == 1) return "common data (radio-wide settings)";
   if (k == 2) return "common data (CTCSS reverse burst)";
   if (k == 11) return "group summary record";
@@ -54,7 +54,7 @@ std::string record_meaning(int k, const shell::ProgrammingData& data) {
 
 std::vector<ImageDifference> image_differences(const transfer::RadioImage& radio,
                                                const transfer::RadioImage& file,
-                                               const shell::ProgrammingData& data) {
+                                               const model::ProgrammingData& data) {
   std::vector<ImageDifference> differences;
   for (int k = 1; k <= transfer::image_records; ++k)
     if (radio.record(k) != file.record(k)) differences.push_back({k, record_meaning(k, data)});

@@ -23,19 +23,19 @@ std::string problem_text(const exchange::PlanProblem& p) {
   return (where.empty() ? "" : where + ": ") + one_line(p.message);
 }
 
-std::string summary(const exchange::PlanImport& plan, const shell::ProgrammingData& data) {
+std::string summary(const exchange::PlanImport& plan, const model::ProgrammingData& data) {
   std::string text =
       std::to_string(plan.channels) + (plan.channels == 1 ? " channel" : " channels") + " in " +
       std::to_string(data.group_count) + (data.group_count == 1 ? " group" : " groups") + ", " +
-      (data.band == shell::band_vhf ? "VHF" : "UHF");
+      (data.band == model::band_vhf ? "VHF" : "UHF");
   if (plan.band_guessed) text += " (from the frequencies)";
-  return text + ", " + (data.radio_model == shell::model_vr580 ? "VR580" : "KV7700");
+  return text + ", " + (data.radio_model == model::model_vr580 ? "VR580" : "KV7700");
 }
 
 // File > Load reads a blank ANI code as empty, which the next save writes as two blanks; the
 // import keeps the blanks the --common file holds, so that a plan exported from a file and
 // imported with it as --common gives that file back byte for byte.
-void keep_blank_ani_code(const std::string& path, shell::ProgrammingData& base) {
+void keep_blank_ani_code(const std::string& path, model::ProgrammingData& base) {
   if (!base.common.ani_code.empty()) return;
   const platform::FileContents contents = platform::read_file_contents(path);
   const std::vector<std::string_view> lines = files::split_lines(contents.bytes);
@@ -51,7 +51,7 @@ int import_command(Console& console, const ImportArguments& arguments) {
   const platform::FileContents contents = platform::read_file_contents(arguments.plan);
   if (contents.error)
     return report_failure(console, arguments.plan, "cannot be read: " + reason(contents.error));
-  shell::ProgrammingData base;
+  model::ProgrammingData base;
   if (!arguments.common.empty()) {
     const LoadedFile loaded = load_data_file(console, arguments.common);
     if (!loaded.data) return report_failure(console, arguments.common, loaded.problem);
@@ -59,10 +59,10 @@ int import_command(Console& console, const ImportArguments& arguments) {
     keep_blank_ani_code(arguments.common, base);
   }
   if (!arguments.model.empty())
-    base.radio_model = arguments.model == "VR580" ? shell::model_vr580 : shell::model_kv7700;
+    base.radio_model = arguments.model == "VR580" ? model::model_vr580 : model::model_kv7700;
   std::optional<int> band;
   if (!arguments.band.empty())
-    band = arguments.band == "VHF" ? shell::band_vhf : shell::band_uhf;
+    band = arguments.band == "VHF" ? model::band_vhf : model::band_uhf;
   else if (!arguments.common.empty())
     band = base.band;
 

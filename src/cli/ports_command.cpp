@@ -8,7 +8,7 @@
 
 namespace cli {
 
-int ports_command(Console& console, platform::SerialPort& port, const shell::Options& options,
+int ports_command(Console& console, platform::SerialPort& port, const model::Options& options,
                   const PortSources& sources) {
   std::vector<platform::SerialDeviceInfo> devices = sources.list();
   const transfer::DetectedPorts found =

@@ -8,7 +8,7 @@
 
 #include "cli/console.h"
 #include "platform/serial_devices.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace cli {
 
@@ -20,7 +20,7 @@ struct PortSources {
 };
 
 // Always 0: an empty listing is an answer too.
-int ports_command(Console& console, platform::SerialPort& port, const shell::Options& options,
+int ports_command(Console& console, platform::SerialPort& port, const model::Options& options,
                   const PortSources& sources);
 
 }  // namespace cli

@@ -7,7 +7,7 @@
 
 namespace cli {
 
-std::string listing_bytes(const shell::ProgrammingData& data) {
+std::string listing_bytes(const model::ProgrammingData& data) {
   std::string bytes = std::string(files::printer_test_line) + "\r\n";
   for (const files::ReportLine& line : files::report_listing(data)) bytes += line.text + "\r\n";
   return bytes;
@@ -15,7 +15,7 @@ std::string listing_bytes(const shell::ProgrammingData& data) {
 
 namespace {
 
-bool print_on(const std::string& printer_file, const shell::ProgrammingData& data) {
+bool print_on(const std::string& printer_file, const model::ProgrammingData& data) {
   const std::unique_ptr<platform::Printer> printer = platform::open_printer(printer_file);
   if (!printer || !printer->print_line(files::printer_test_line)) return false;
   for (const files::ReportLine& line : files::report_listing(data))

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "cli/console.h"
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace cli {
 
 // The printer test line and the report lines, each ended with CR LF.
-std::string listing_bytes(const shell::ProgrammingData& data);
+std::string listing_bytes(const model::ProgrammingData& data);
 
 // `output` is written as a whole new file; `printer_file` (--printer) line by line, as File >
 // Print writes it, which suits a device. Only one of them may be given.

@@ -17,8 +17,8 @@ constexpr long records_per_run = static_cast<long>(transfer::programming_passes)
                                  transfer::image_records;
 constexpr long bytes_per_run = records_per_run * transfer::frame_bytes;
 
-const char* model_name(const shell::ProgrammingData& data) {
-  return data.radio_model == shell::model_vr580 ? "VR580" : "KV7700";
+const char* model_name(const model::ProgrammingData& data) {
+  return data.radio_model == model::model_vr580 ? "VR580" : "KV7700";
 }
 
 // "pass 3, record 120": where a stopped run ended.
@@ -66,12 +66,12 @@ RunResult program_one(Console& console, TransferServices& services, transfer::Se
 
 }  // namespace
 
-int program_command(Console& console, TransferServices& services, const shell::Options& options,
+int program_command(Console& console, TransferServices& services, const model::Options& options,
                     const ProgramArguments& arguments) {
   if (arguments.radios < 1) return report_failure(console, "--radios", "must be 1 or more");
   const CheckedFile checked = load_checked_file(console, arguments.path, "nothing was sent");
   if (!checked.data) return checked.failure;
-  const shell::ProgrammingData& data = *checked.data;
+  const model::ProgrammingData& data = *checked.data;
   const transfer::RadioImage& image = checked.image;
 
   return with_trace(console, services, arguments.link.trace, [&](TransferServices& io) -> int {

@@ -17,7 +17,7 @@ struct ProgramArguments {
   bool yes = false;  // start every radio without asking for Enter
 };
 
-int program_command(Console& console, TransferServices& services, const shell::Options& options,
+int program_command(Console& console, TransferServices& services, const model::Options& options,
                     const ProgramArguments& arguments);
 
 }  // namespace cli

@@ -10,7 +10,7 @@
 
 namespace cli {
 
-int read_command(Console& console, TransferServices& services, const shell::Options& options,
+int read_command(Console& console, TransferServices& services, const model::Options& options,
                  const ReadArguments& arguments) {
   // Refused before the radio is asked, so that nobody reads a radio for nothing.
   if (!may_replace(console, arguments.output, arguments.force)) return exit_usage_or_io;
@@ -23,17 +23,17 @@ int read_command(Console& console, TransferServices& services, const shell::Opti
       return reception.status;
     }
     const transfer::DecodedImage decoded =
-        transfer::decode_radio_image(reception.stream, shell::ProgrammingData{});
+        transfer::decode_radio_image(reception.stream, model::ProgrammingData{});
     if (!decoded.ok)
       return report_failure(console, arguments.output,
                             "not written: the radio sent an impossible image: " + decoded.failure);
     if (!write_output(console, arguments.output, files::data_file_bytes(decoded.data)))
       return exit_usage_or_io;
-    const shell::ProgrammingData& d = decoded.data;
+    const model::ProgrammingData& d = decoded.data;
     console.err << arguments.output << ": saved a "
-                << (d.radio_model == shell::model_vr580 ? "VR580" : "KV7700") << ' '
-                << (d.band == shell::band_vhf ? "VHF" : "UHF") << " radio, " << d.group_count
-                << (d.group_count == 1 ? " group, " : " groups, ") << shell::total_channels(d)
+                << (d.radio_model == model::model_vr580 ? "VR580" : "KV7700") << ' '
+                << (d.band == model::band_vhf ? "VHF" : "UHF") << " radio, " << d.group_count
+                << (d.group_count == 1 ? " group, " : " groups, ") << model::total_channels(d)
                 << " channels\n";
     if (decoded.dropped_emergency)
       warn_missing_emergency(console, arguments.output, "the radio", *decoded.dropped_emergency);

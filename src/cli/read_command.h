@@ -16,7 +16,7 @@ struct ReadArguments {
   bool yes = false;    // wait for the radio at once, without asking for Enter
 };
 
-int read_command(Console& console, TransferServices& services, const shell::Options& options,
+int read_command(Console& console, TransferServices& services, const model::Options& options,
                  const ReadArguments& arguments);
 
 }  // namespace cli

@@ -62,7 +62,7 @@ std::string help_command(const CLI::App& app) {
 
 }  // namespace
 
-Subcommands::Subcommands(CLI::App& app, shell::Options& options) {
+Subcommands::Subcommands(CLI::App& app, model::Options& options) {
   // Subcommands take over the formatter and the failure message when they are added.
   app.formatter(std::make_shared<HelpFormatter>());
   app.failure_message([](const CLI::App* parser, const CLI::Error& error) {
@@ -225,11 +225,11 @@ void Subcommands::check_shared_options() const {
 
 bool Subcommands::chosen() const { return chosen_subcommand() != nullptr; }
 
-int Subcommands::run(Environment& environment, const shell::Options& options) {
+int Subcommands::run(Environment& environment, const model::Options& options) {
   return finish_output(environment.console, run_chosen(environment, options));
 }
 
-int Subcommands::run_chosen(Environment& environment, const shell::Options& options) {
+int Subcommands::run_chosen(Environment& environment, const model::Options& options) {
   Console& console = environment.console;
   TransferServices& services = environment.services;
   for (LinkArguments* link :
@@ -258,7 +258,7 @@ int parse_failure(CLI::App& app, const CLI::ParseError& error) {
                        app.exit(error, out, std::cerr) == 0 ? exit_success : exit_usage_or_io);
 }
 
-int run_on_this_machine(Subcommands& subcommands, const shell::Options& options) {
+int run_on_this_machine(Subcommands& subcommands, const model::Options& options) {
   std::ios::sync_with_stdio(true);
   platform::DescriptorOutput out_buffer(STDOUT_FILENO);
   std::ostream out(&out_buffer);

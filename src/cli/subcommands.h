@@ -17,7 +17,7 @@
 #include "cli/read_command.h"
 #include "cli/transfer_services.h"
 #include "cli/verify_command.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace cli {
 
@@ -34,16 +34,16 @@ class Subcommands {
   // fits 79 columns; `app` and `options` must outlive this object. The program's options may
   // be given before or after a subcommand that uses them; given with one that does not, they
   // are a usage error that names them.
-  Subcommands(CLI::App& app, shell::Options& options);
+  Subcommands(CLI::App& app, model::Options& options);
 
   // After parsing: true when the command line named a subcommand.
   bool chosen() const;
   // Runs the chosen subcommand and finishes its standard output (finish_output); its exit
   // status.
-  int run(Environment& environment, const shell::Options& options);
+  int run(Environment& environment, const model::Options& options);
 
  private:
-  int run_chosen(Environment& environment, const shell::Options& options);
+  int run_chosen(Environment& environment, const model::Options& options);
   // export and import: channel plans in CSV.
   void add_plan_subcommands(CLI::App& app);
 
@@ -88,7 +88,7 @@ class Subcommands {
 
 // The subcommand chosen on a parsed command line, run on this machine: the serial ports,
 // the system clock, Ctrl-C, the standard streams.
-int run_on_this_machine(Subcommands& subcommands, const shell::Options& options);
+int run_on_this_machine(Subcommands& subcommands, const model::Options& options);
 
 // After a failed parse: the help or version asked for, or the usage error as
 // "mdx4710: <what is wrong>" and where to find help; 0 for --help and --version, 2 for a

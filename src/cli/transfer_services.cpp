@@ -31,7 +31,7 @@ std::string not_found(const std::string& name, const std::string& option_device,
 
 }  // namespace
 
-PortChoice choose_port(platform::SerialPort& port, const shell::Options& options,
+PortChoice choose_port(platform::SerialPort& port, const model::Options& options,
                        const std::string& port_option) {
   const std::string name = upper(port_option);
   if (!port_option.empty() && name != "COM1" && name != "COM2") return {port_option, ""};

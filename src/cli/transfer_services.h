@@ -8,7 +8,7 @@
 #include "cli/console.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace cli {
 
@@ -31,7 +31,7 @@ struct PortChoice {
 
 // COM1 and COM2 are found as at start-up (or are the devices of --com1 and --com2); any other
 // --port value is the device itself. Without --port: COM1 when found, else COM2.
-PortChoice choose_port(platform::SerialPort& port, const shell::Options& options,
+PortChoice choose_port(platform::SerialPort& port, const model::Options& options,
                        const std::string& port_option);
 
 // Runs `job`, its port wrapped in a trace of every byte when `trace` names a file; a trace

@@ -12,12 +12,12 @@
 
 namespace cli {
 
-int verify_command(Console& console, TransferServices& services, const shell::Options& options,
+int verify_command(Console& console, TransferServices& services, const model::Options& options,
                    const VerifyArguments& arguments) {
   const CheckedFile checked =
       load_checked_file(console, arguments.path, "the file gives no image to compare with");
   if (!checked.data) return checked.failure;
-  const shell::ProgrammingData& data = *checked.data;
+  const model::ProgrammingData& data = *checked.data;
   const transfer::RadioImage& expected = checked.image;
 
   return with_trace(console, services, arguments.link.trace, [&](TransferServices& io) -> int {

@@ -16,7 +16,7 @@ struct VerifyArguments {
 };
 
 // 0 when the radio holds exactly the file's image, 1 when they differ.
-int verify_command(Console& console, TransferServices& services, const shell::Options& options,
+int verify_command(Console& console, TransferServices& services, const model::Options& options,
                    const VerifyArguments& arguments);
 
 }  // namespace cli

@@ -2,10 +2,10 @@
 // straight into the common data on OK.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace common {
 
-void edit_battery_save(shell::App& app);
+void edit_battery_save(app::App& app);
 
 }  // namespace common

@@ -6,17 +6,17 @@
 #include "channel/group_list.h"
 #include "common/record_clear.h"
 #include "common/show_message.h"
-#include "shell/number_text.h"
+#include "model/number_text.h"
 
 namespace common {
 
 namespace {
 
-bool confirmed(shell::App& app, const std::string& question) {
+bool confirmed(app::App& app, const std::string& question) {
   return app.ui.alert_box(4, question, 8, 15, 11, 65, "OK", "Cancel") == 1;
 }
 
-void set_first_channel_current(shell::App& app) {
+void set_first_channel_current(app::App& app) {
   app.state.current_group = 1;
   app.state.current_channel = 1;
   app.state.current_record = 1;
@@ -24,21 +24,21 @@ void set_first_channel_current(shell::App& app) {
 
 }  // namespace
 
-int clear_data(shell::App& app, int mode) {
+int clear_data(app::App& app, int mode) {
   switch (mode) {
     case clear_all:
       if (!confirmed(app, "Do you really want to erase data of all groups ?|")) return 0;
-      shell::show_wait_window(app, "....Erasing data....", "Please Wait", "");
-      shell::clear_all_channels(app);
+      app::show_wait_window(app, "....Erasing data....", "Please Wait", "");
+      app::clear_all_channels(app);
       app.ui.close_window(app.state.wait_window);
       return 1;
     case clear_one_group: {
       const int group = channel::choose_group(app);
       if (group == 0) return 0;
       if (!confirmed(app, "Do you really want to erase data of GROUP" +
-                              shell::number_text(group) + " ?|"))
+                              model::number_text(group) + " ?|"))
         return 0;
-      shell::show_wait_window(app, "....Erasing data....", "Please Wait", "");
+      app::show_wait_window(app, "....Erasing data....", "Please Wait", "");
       clear_group_records(app.data, group);
       set_first_channel_current(app);
       app.ui.close_window(app.state.wait_window);
@@ -46,19 +46,19 @@ int clear_data(shell::App& app, int mode) {
     }
     case clear_channel:
       if (!confirmed(app, "Do you really want to erase data of CHANNEL" +
-                              shell::number_text(app.state.current_channel) + " ?|"))
+                              model::number_text(app.state.current_channel) + " ?|"))
         return 0;
       clear_channel_record(app.data, app.state.current_group, app.state.current_record);
       return 1;
     case clear_all_silently:
-      shell::clear_all_channels(app);
+      app::clear_all_channels(app);
       return 1;
     default:
       return 0;
   }
 }
 
-void clear_command(shell::App& app) {
+void clear_command(app::App& app) {
   app.state.help_context = 3;
   const int choice = show_message(app);
   if (choice == 1) clear_data(app, clear_all);

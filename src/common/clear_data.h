@@ -2,7 +2,7 @@
 // shown in the channel editor; and the Data > Clear command that offers the first two.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace common {
 
@@ -14,9 +14,9 @@ enum ClearMode : int {
 };
 
 // 1 when records were erased, 0 when the user cancelled.
-int clear_data(shell::App& app, int mode);
+int clear_data(app::App& app, int mode);
 
 // Data > Clear (F3): "All Group", "One Group" or "Cancel".
-void clear_command(shell::App& app);
+void clear_command(app::App& app);
 
 }  // namespace common

@@ -10,7 +10,7 @@
 
 #include "channel/field_display.h"
 #include "channel/field_labels.h"
-#include "channel/value_lists.h"
+#include "model/value_lists.h"
 #include "common/battery_save_window.h"
 #include "common/dtmf_window.h"
 #include "common/stepped_dialog.h"
@@ -46,14 +46,14 @@ struct RowLayout {
 };
 
 constexpr std::array<RowLayout, 8> row_layouts{{
-    {"Battery Save Timer  [space] :", 5, channel::kind_off_on, 3, 10},
-    {"Time Out Timer      [space] :", 5, channel::kind_off_on, 3, 11},
-    {"Scan Resume Time      [+/-] :         sec.", 6, channel::kind_real_number, 4, 0},
-    {"TX Scan Clear       [space] :", 5, channel::kind_off_on, 3, 0},
-    {"CTCSS Reverse Burst [space] :", 5, channel::kind_off_on, 3, 0},
-    {"DTMF                        :", 5, channel::kind_arrow, 3, 12},
-    {"Dual Watch Pause    [space] :", 9, channel::kind_dual_watch_pause, 8, 0},
-    {"PRI CH Delay Time     [+/-] :         sec.", 6, channel::kind_real_number, 5, 0},
+    {"Battery Save Timer  [space] :", 5, model::kind_off_on, 3, 10},
+    {"Time Out Timer      [space] :", 5, model::kind_off_on, 3, 11},
+    {"Scan Resume Time      [+/-] :         sec.", 6, model::kind_real_number, 4, 0},
+    {"TX Scan Clear       [space] :", 5, model::kind_off_on, 3, 0},
+    {"CTCSS Reverse Burst [space] :", 5, model::kind_off_on, 3, 0},
+    {"DTMF                        :", 5, model::kind_arrow, 3, 12},
+    {"Dual Watch Pause    [space] :", 9, model::kind_dual_watch_pause, 8, 0},
+    {"PRI CH Delay Time     [+/-] :         sec.", 6, model::kind_real_number, 5, 0},
 }};
 
 // The eight fields the window edits on a copy; the sub-windows write their own fields
@@ -71,12 +71,12 @@ struct WorkingCopy {
 
 class CommonDataWindow {
  public:
-  explicit CommonDataWindow(shell::App& app)
+  explicit CommonDataWindow(app::App& app)
       : app_(app),
         ui_(app.ui),
-        first_row_(app.data.radio_model == shell::model_vr580 ? row_battery_save
+        first_row_(app.data.radio_model == model::model_vr580 ? row_battery_save
                                                               : row_time_out_timer) {
-    const shell::CommonData& c = app.data.common;
+    const model::CommonData& c = app.data.common;
     work_ = {c.battery_save,        c.time_out_timer, c.scan_resume_time,
              c.tx_scan_clear,       c.ctcss_reverse_burst, c.dtmf,
              c.dual_watch_pause,    c.pri_ch_delay_time};
@@ -102,7 +102,7 @@ class CommonDataWindow {
   void run_edit_stop(int edit_stop, int focused_stop);
   void store();
 
-  shell::App& app_;
+  app::App& app_;
   ui::Toolkit& ui_;
   const int first_row_;
   WorkingCopy work_{};
@@ -242,7 +242,7 @@ void CommonDataWindow::step(int stop, int event) {
 // The sub-window runs with the EDIT mark focused; afterwards the focus is back on the row
 // that owns it.
 void CommonDataWindow::run_edit_stop(int edit_stop, int focused_stop) {
-  shell::FocusPair& focus = app_.focus_main;
+  app::FocusPair& focus = app_.focus_main;
   if (focused_stop >= 1 && focused_stop <= stop_count()) show_value(1, focused_stop);
   focus.current_button = 0;
   focus.current_edit_field = edit_stop;
@@ -258,7 +258,7 @@ void CommonDataWindow::run_edit_stop(int edit_stop, int focused_stop) {
 }
 
 void CommonDataWindow::store() {
-  shell::CommonData& c = app_.data.common;
+  model::CommonData& c = app_.data.common;
   c.battery_save = work_.battery_save;
   c.time_out_timer = work_.time_out_timer;
   c.scan_resume_time = work_.scan_resume_time;
@@ -271,7 +271,7 @@ void CommonDataWindow::store() {
 
 void CommonDataWindow::run() {
   open_window();
-  shell::FocusPair& focus = app_.focus_main;
+  app::FocusPair& focus = app_.focus_main;
   focus = {0, 1};
   SteppedDialog dialog{app_, focus, 3, stop_count(),
                        [this](int mode, int stop) { show_stop(mode, stop); }};
@@ -279,7 +279,7 @@ void CommonDataWindow::run() {
 
   for (bool done = false; !done;) {
     dialog.stop_count = stop_count();
-    const shell::FocusPair before = focus;
+    const app::FocusPair before = focus;
     ui_.run_dialog(focus.current_button, focus.current_edit_field, stepped_input_type(focus),
                    0);
     const int event = ui_.dialog_query(0);
@@ -313,6 +313,6 @@ void CommonDataWindow::run() {
 
 }  // namespace
 
-void edit_common_data(shell::App& app) { CommonDataWindow(app).run(); }
+void edit_common_data(app::App& app) { CommonDataWindow(app).run(); }
 
 }  // namespace common

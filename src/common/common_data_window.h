@@ -2,10 +2,10 @@
 // working copy that OK stores; BATTERY SAVE, TIME OUT TIMER and DTMF open from its EDIT marks.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace common {
 
-void edit_common_data(shell::App& app);
+void edit_common_data(app::App& app);
 
 }  // namespace common

@@ -7,14 +7,14 @@
 #include "channel/working_copy_record.h"
 #include "common/number_entry.h"
 #include "common/record_copy.h"
-#include "shell/number_text.h"
+#include "model/number_text.h"
 #include "ui/toolkit.h"
 
 namespace common {
 
 namespace {
 
-void open_copy_window(shell::App& app, int mode) {
+void open_copy_window(app::App& app, int mode) {
   ui::Toolkit& ui = app.ui;
   ui.open_window(2, 8, 18, 15, 58, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
   ui.window_line(7);
@@ -25,7 +25,7 @@ void open_copy_window(shell::App& app, int mode) {
     ui.window_locate(5, 4);
     ui.window_print(1, "     to   GROUP  [1..9]");
   } else {
-    std::string limit = shell::number_text(
+    std::string limit = model::number_text(
         app.data.channels_per_group.at(static_cast<std::size_t>(app.state.current_group)));
     limit.erase(0, 1);
     ui.window_locate(2, 4);
@@ -47,7 +47,7 @@ void open_copy_window(shell::App& app, int mode) {
 
 // The channel on screen onto channel `to`: its values are checked first, as the editor
 // would before a write-back.
-int copy_screen_channel(shell::App& app, const channel::ChannelWorkingCopy& screen, int to) {
+int copy_screen_channel(app::App& app, const channel::ChannelWorkingCopy& screen, int to) {
   const auto problem = channel::check_copied_channel(screen, app.data.common, app.data.band);
   if (problem) {
     channel::show_channel_problem(app, *problem);
@@ -63,7 +63,7 @@ int copy_screen_channel(shell::App& app, const channel::ChannelWorkingCopy& scre
 
 }  // namespace
 
-int copy_data(shell::App& app, int mode, const channel::ChannelWorkingCopy* screen) {
+int copy_data(app::App& app, int mode, const channel::ChannelWorkingCopy* screen) {
   const int group = app.state.current_group;
   NumberEntry entry;
   entry.field_count = 2;
@@ -100,6 +100,6 @@ int copy_data(shell::App& app, int mode, const channel::ChannelWorkingCopy* scre
   return result;
 }
 
-void copy_command(shell::App& app) { copy_data(app, copy_groups); }
+void copy_command(app::App& app) { copy_data(app, copy_groups); }
 
 }  // namespace common

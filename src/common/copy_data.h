@@ -4,7 +4,7 @@
 #pragma once
 
 #include "channel/channel_checks.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace common {
 
@@ -17,9 +17,9 @@ enum CopyResult : int {
 };
 
 // `screen` holds the channel editor's values of the channel on screen (mode 2 only).
-int copy_data(shell::App& app, int mode, const channel::ChannelWorkingCopy* screen = nullptr);
+int copy_data(app::App& app, int mode, const channel::ChannelWorkingCopy* screen = nullptr);
 
 // Data > Copy (F10): a group onto another group.
-void copy_command(shell::App& app);
+void copy_command(app::App& app);
 
 }  // namespace common

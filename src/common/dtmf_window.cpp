@@ -10,8 +10,8 @@
 
 #include "channel/field_display.h"
 #include "channel/field_labels.h"
-#include "channel/frequency_text.h"
-#include "channel/value_lists.h"
+#include "model/frequency_text.h"
+#include "model/value_lists.h"
 #include "common/stepped_dialog.h"
 #include "common/value_steps.h"
 
@@ -41,11 +41,11 @@ struct StopLayout {
 };
 
 constexpr std::array<StopLayout, 5> stop_layouts{{
-    {2, 8, channel::kind_disable_enable},
-    {3, 4, channel::kind_whole_number},
-    {5, 4, channel::kind_whole_number},
-    {6, 4, channel::kind_whole_number},
-    {7, 10, channel::kind_ani_transmit_timing},
+    {2, 8, model::kind_disable_enable},
+    {3, 4, model::kind_whole_number},
+    {5, 4, model::kind_whole_number},
+    {6, 4, model::kind_whole_number},
+    {7, 10, model::kind_ani_transmit_timing},
 }};
 
 constexpr std::array<std::string_view, 6> labels{
@@ -60,8 +60,8 @@ constexpr std::string_view ani_code_label = "ANI code  : ";
 
 class DtmfWindow {
  public:
-  explicit DtmfWindow(shell::App& app) : app_(app), ui_(app.ui) {
-    const shell::CommonData& c = app.data.common;
+  explicit DtmfWindow(app::App& app) : app_(app), ui_(app.ui) {
+    const model::CommonData& c = app.data.common;
     auto_ptt_ = c.auto_ptt;
     first_delay_ = c.first_delay;
     tone_on_ = c.dtmf_tone_on;
@@ -84,7 +84,7 @@ class DtmfWindow {
   bool commit(int focused_stop);
   void step(int stop, int event);
 
-  shell::App& app_;
+  app::App& app_;
   ui::Toolkit& ui_;
   int auto_ptt_ = 1;
   int first_delay_ = 500;
@@ -136,7 +136,7 @@ void DtmfWindow::close_ani_code_row() {
 
 bool DtmfWindow::ani_code_valid() {
   ani_code_ = ui_.edit_field_text(ani_code_stop);
-  if (channel::code_has_bad_char(ani_code_) == 0) return true;
+  if (model::code_has_bad_char(ani_code_) == 0) return true;
   ui_.alert_box(4, "Invalid ANI Code|ANI code should only contain 0-9, A-D, *, #|", 17, 30,
                 21, 77, "OK");
   return false;
@@ -151,7 +151,7 @@ bool DtmfWindow::commit(int focused_stop) {
     show_stop(2, ani_code_stop);
     return false;
   }
-  shell::CommonData& c = app_.data.common;
+  model::CommonData& c = app_.data.common;
   c.auto_ptt = static_cast<std::int16_t>(auto_ptt_);
   c.first_delay = static_cast<std::int16_t>(first_delay_);
   c.dtmf_tone_on = static_cast<std::int16_t>(tone_on_);
@@ -197,7 +197,7 @@ void DtmfWindow::step(int stop, int event) {
 }
 
 void DtmfWindow::run() {
-  const int row1 = app_.data.radio_model == shell::model_vr580 ? 14 : 13;
+  const int row1 = app_.data.radio_model == model::model_vr580 ? 14 : 13;
   ui_.open_window(window_handle, row1, 25, row1 + 9, 78, 0, 7, 0, 7, 15, false, false, false,
                   true, 1, "");
   ui_.window_line(9);
@@ -217,7 +217,7 @@ void DtmfWindow::run() {
   ui_.open_button(3, 1, "Help", 10, 37, 0, 0, ui::button_push);
   for (int stop = 1; stop <= 5; ++stop) show_value(1, stop);
 
-  shell::FocusPair& focus = app_.focus_sub;
+  app::FocusPair& focus = app_.focus_sub;
   focus = {0, 1};
   SteppedDialog dialog{app_, focus, 6, stop_count(),
                        [this](int mode, int stop) { show_stop(mode, stop); }};
@@ -226,7 +226,7 @@ void DtmfWindow::run() {
 
   for (bool done = false; !done;) {
     dialog.stop_count = stop_count();
-    const shell::FocusPair before = focus;
+    const app::FocusPair before = focus;
     const int input_type = focus.current_button != 0            ? ui::input_none
                            : focus.current_edit_field == ani_code_stop ? ui::input_code
                                                                         : ui::input_stepped;
@@ -256,6 +256,6 @@ void DtmfWindow::run() {
 
 }  // namespace
 
-void edit_dtmf(shell::App& app) { DtmfWindow(app).run(); }
+void edit_dtmf(app::App& app) { DtmfWindow(app).run(); }
 
 }  // namespace common

@@ -2,10 +2,10 @@
 // ANI, and the ANI code itself; written straight into the common data on OK.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace common {
 
-void edit_dtmf(shell::App& app);
+void edit_dtmf(app::App& app);
 
 }  // namespace common

@@ -2,16 +2,16 @@
 #include "common/go_to_channel.h"
 
 #include "common/number_entry.h"
-#include "shell/number_text.h"
+#include "model/number_text.h"
 #include "ui/toolkit.h"
 
 namespace common {
 
-int go_to_channel(shell::App& app) {
+int go_to_channel(app::App& app) {
   ui::Toolkit& ui = app.ui;
   const int group = app.state.current_group;
   const int count = app.data.channels_per_group.at(static_cast<std::size_t>(group));
-  std::string limit = shell::number_text(count);
+  std::string limit = model::number_text(count);
   limit.erase(0, 1);  // the sign blank
 
   ui.open_window(2, 8, 22, 12, 58, 0, 7, 0, 7, 15, false, false, false, true, 1, "");

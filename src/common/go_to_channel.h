@@ -2,11 +2,11 @@
 // makes it the current channel.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace common {
 
 // 1 when current_channel (and current_record with it) changed, 0 when cancelled.
-int go_to_channel(shell::App& app);
+int go_to_channel(app::App& app);
 
 }  // namespace common

@@ -17,7 +17,7 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-void show_problem(shell::App& app, std::string_view message) {
+void show_problem(app::App& app, std::string_view message) {
   app.ui.alert_box(4, message, 9, 50, 12, 69, "Cancel");
 }
 
@@ -41,7 +41,7 @@ std::string_view number_entry_problem(std::string_view text, int limit,
   return "";
 }
 
-std::optional<std::array<int, 2>> run_number_entry(shell::App& app, const NumberEntry& entry) {
+std::optional<std::array<int, 2>> run_number_entry(app::App& app, const NumberEntry& entry) {
   ui::Toolkit& ui = app.ui;
   int& button = app.focus_sub.current_button;
   int& field = app.focus_sub.current_edit_field;

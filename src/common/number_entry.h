@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace common {
 
@@ -28,6 +28,6 @@ struct NumberEntry {
 // second focus pair until OK finds every number valid (the numbers, window still open) or
 // the user leaves with Esc or Cancel (nullopt). Invalid numbers are reported and the window
 // stays.
-std::optional<std::array<int, 2>> run_number_entry(shell::App& app, const NumberEntry& entry);
+std::optional<std::array<int, 2>> run_number_entry(app::App& app, const NumberEntry& entry);
 
 }  // namespace common

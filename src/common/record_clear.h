@@ -1,14 +1,14 @@
 // Erasing channel records: one group or one channel, dropping the emergency designation
-// when the channel it names goes with them. Clearing everything is shell::clear_all_channels.
+// when the channel it names goes with them. Clearing everything is app::clear_all_channels.
 #pragma once
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace common {
 
 // Clears every record of `group`; the group's channel count stays.
-void clear_group_records(shell::ProgrammingData& data, int group);
+void clear_group_records(model::ProgrammingData& data, int group);
 // Clears record `record` of group `group`.
-void clear_channel_record(shell::ProgrammingData& data, int group, int record);
+void clear_channel_record(model::ProgrammingData& data, int group, int record);
 
 }  // namespace common

@@ -5,7 +5,7 @@
 
 namespace common {
 
-void show_help(shell::App& app) {
+void show_help(app::App& app) {
   const HelpPage* page = help_page(app.state.help_context);
   if (page == nullptr) return;
   app.ui.alert_box(1, page->text, page->row1, page->col1, page->row2, page->col2, "OK");

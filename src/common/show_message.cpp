@@ -5,7 +5,7 @@
 
 namespace common {
 
-int show_message(shell::App& app) {
+int show_message(app::App& app) {
   const SharedMessage* m = shared_message(app.state.help_context);
   if (m == nullptr) return 0;
   return app.ui.alert_box(4, m->text, m->row1, m->col1, m->row2, m->col2, m->label1, m->label2,

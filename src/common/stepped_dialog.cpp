@@ -44,14 +44,14 @@ void move_in_ring(SteppedDialog& dialog, int delta) {
 
 }  // namespace
 
-int stepped_input_type(const shell::FocusPair& focus) {
+int stepped_input_type(const app::FocusPair& focus) {
   return focus.current_button != 0 ? ui::input_none : ui::input_stepped;
 }
 
 DialogOutcome handle_dialog_event(SteppedDialog& dialog, int event,
-                                  const shell::FocusPair& before) {
+                                  const app::FocusPair& before) {
   ui::Toolkit& ui = dialog.app.ui;
-  shell::FocusPair& focus = dialog.focus;
+  app::FocusPair& focus = dialog.focus;
   const int focused_stop = before.current_button == 0 ? before.current_edit_field : 0;
   switch (event) {
     case ui::ev_button_click: {

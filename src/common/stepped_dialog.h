@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace common {
 
@@ -16,8 +16,8 @@ enum class DialogOutcome {
 };
 
 struct SteppedDialog {
-  shell::App& app;
-  shell::FocusPair& focus;
+  app::App& app;
+  app::FocusPair& focus;
   int help_context;
   int stop_count;  // stops 1..stop_count form the Up/Down ring
   // Shows focus stop `stop` with its label words and value: mode 1 normal, 2 inverse.
@@ -31,9 +31,9 @@ struct SteppedDialog {
 // `event` is dialog_query(0) of the last run_dialog; `before` the focus it was called with
 // (a click may already have moved the focus).
 DialogOutcome handle_dialog_event(SteppedDialog& dialog, int event,
-                                  const shell::FocusPair& before);
+                                  const app::FocusPair& before);
 
 // Run_dialog's input type for a stepped stop or a button.
-int stepped_input_type(const shell::FocusPair& focus);
+int stepped_input_type(const app::FocusPair& focus);
 
 }  // namespace common

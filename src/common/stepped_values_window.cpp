@@ -14,7 +14,7 @@ namespace {
 constexpr int window_handle = 2;
 constexpr int first_value_row = 2;
 
-void show_value(shell::App& app, const SteppedValuesLayout& layout,
+void show_value(app::App& app, const SteppedValuesLayout& layout,
                 std::span<const double> values, int mode, int stop) {
   const SteppedValueRow& row = layout.rows[static_cast<std::size_t>(stop - 1)];
   const double value = values[static_cast<std::size_t>(stop - 1)];
@@ -24,7 +24,7 @@ void show_value(shell::App& app, const SteppedValuesLayout& layout,
 
 }  // namespace
 
-bool run_stepped_values_window(shell::App& app, const SteppedValuesLayout& layout,
+bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
                                std::span<double> values) {
   ui::Toolkit& ui = app.ui;
   ui.open_window(window_handle, layout.row1, layout.col1, layout.row2, layout.col2, 0, 7, 0, 7,
@@ -47,7 +47,7 @@ bool run_stepped_values_window(shell::App& app, const SteppedValuesLayout& layou
   ui.open_button(3, 1, "Help", layout.button_row, layout.help_col, 0, 0, ui::button_push);
   for (int stop = 1; stop <= stop_count; ++stop) show_value(app, layout, values, 1, stop);
 
-  shell::FocusPair& focus = app.focus_sub;
+  app::FocusPair& focus = app.focus_sub;
   focus = {0, 1};
   SteppedDialog dialog{app, focus, layout.help_context, stop_count,
                        [&](int mode, int stop) {
@@ -59,7 +59,7 @@ bool run_stepped_values_window(shell::App& app, const SteppedValuesLayout& layou
 
   bool committed = false;
   for (bool done = false; !done;) {
-    const shell::FocusPair before = focus;
+    const app::FocusPair before = focus;
     ui.run_dialog(focus.current_button, focus.current_edit_field, stepped_input_type(focus), 0);
     const int event = ui.dialog_query(0);
     switch (handle_dialog_event(dialog, event, before)) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/value_steps.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace common {
 
@@ -33,7 +33,7 @@ struct SteppedValuesLayout {
 
 // Runs the window over `values` (one per row, changed in place as the user steps them).
 // True when OK closed it: the caller then writes the values to the data set.
-bool run_stepped_values_window(shell::App& app, const SteppedValuesLayout& layout,
+bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
                                std::span<double> values);
 
 }  // namespace common

@@ -2,10 +2,10 @@
 // straight into the common data on OK.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace common {
 
-void edit_time_out_timer(shell::App& app);
+void edit_time_out_timer(app::App& app);
 
 }  // namespace common

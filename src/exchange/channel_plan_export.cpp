@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "channel/value_lists.h"
+#include "model/value_lists.h"
 #include "exchange/cell_text.h"
 #include "exchange/csv_table.h"
 #include "exchange/megahertz_text.h"
@@ -19,7 +19,7 @@ namespace {
 
 // The widest of the data check's candidate steps that every programmed frequency fits; 0
 // when none does.
-double widest_step(const shell::ProgrammingData& data) {
+double widest_step(const model::ProgrammingData& data) {
   for (int candidate = 5; candidate >= 1; --candidate) {
     const double step = transfer::candidate_steps[candidate];
     if (transfer::test_reference(data, step).passed()) return step;
@@ -28,21 +28,21 @@ double widest_step(const shell::ProgrammingData& data) {
 }
 
 std::string list_text(int kind, int code) {
-  return std::string(trimmed(channel::choice_text(kind, code)));
+  return std::string(trimmed(model::choice_text(kind, code)));
 }
 
 consteval std::size_t at(std::string_view column) {
   return column_position(column);
 }
 
-std::vector<std::string> channel_row(const shell::ProgrammingData& data, int record, int group,
+std::vector<std::string> channel_row(const model::ProgrammingData& data, int record, int group,
                                      int channel, const std::string& mode,
                                      const std::string& step) {
   std::vector<std::string> row(column_count);
   row[at("Location")] = std::to_string(record);
   row[at("Group")] = std::to_string(group);
   row[at("Channel")] = std::to_string(channel);
-  const shell::ChannelRecord& c = data.record(record);
+  const model::ChannelRecord& c = data.record(record);
   if (c.rx_frequency <= 0.0) return row;
 
   row[at("Name")] = c.alphabet.trimmed();
@@ -64,30 +64,30 @@ std::vector<std::string> channel_row(const shell::ProgrammingData& data, int rec
   row[at("Mode")] = mode;
   row[at("TStep")] = step;
   row[at("Power")] = c.tx_low_power == 2 ? "Low" : "High";
-  row[at("TxTimer")] = list_text(channel::kind_off_on, c.tx_timer);
-  row[at("TxInhibitTimer")] = list_text(channel::kind_off_on, c.tx_inhibit_timer);
-  row[at("LockOut")] = list_text(channel::kind_lockout, c.lockout);
-  row[at("Priority")] = list_text(channel::kind_priority, c.priority);
-  row[at("AniEmergency")] = list_text(channel::kind_ani_emergency, c.ani_emergency);
+  row[at("TxTimer")] = list_text(model::kind_off_on, c.tx_timer);
+  row[at("TxInhibitTimer")] = list_text(model::kind_off_on, c.tx_inhibit_timer);
+  row[at("LockOut")] = list_text(model::kind_lockout, c.lockout);
+  row[at("Priority")] = list_text(model::kind_priority, c.priority);
+  row[at("AniEmergency")] = list_text(model::kind_ani_emergency, c.ani_emergency);
   row[at("EmergencyCode")] = c.emergency_code.trimmed();
-  row[at("Emergency")] = list_text(channel::kind_no_yes, record == data.emergency_record ? 2 : 1);
+  row[at("Emergency")] = list_text(model::kind_no_yes, record == data.emergency_record ? 2 : 1);
   return row;
 }
 
 }  // namespace
 
-std::string plan_mode(const shell::ProgrammingData& data) {
+std::string plan_mode(const model::ProgrammingData& data) {
   return widest_step(data) == 25.0 ? "FM" : "NFM";
 }
 
-std::string plan_step(const shell::ProgrammingData& data) {
+std::string plan_step(const model::ProgrammingData& data) {
   const double step = widest_step(data);
   char text[16];
   std::snprintf(text, sizeof text, "%.2f", step > 0.0 ? step : 5.0);
   return text;
 }
 
-std::string channel_plan_csv(const shell::ProgrammingData& data) {
+std::string channel_plan_csv(const model::ProgrammingData& data) {
   std::vector<std::string> header(chirp_columns.begin(), chirp_columns.end());
   header.insert(header.end(), own_columns.begin(), own_columns.end());
   std::string csv = csv_record(header);

@@ -4,18 +4,18 @@
 
 #include <string>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace exchange {
 
 // "FM" when every programmed frequency lies on a 25 kHz raster (a 25 kHz plan), "NFM"
 // otherwise.
-std::string plan_mode(const shell::ProgrammingData& data);
+std::string plan_mode(const model::ProgrammingData& data);
 // The widest channel step every programmed frequency fits, in kHz as CHIRP writes a tuning
 // step ("12.50"); "5.00", CHIRP's usual step, when none fits.
-std::string plan_step(const shell::ProgrammingData& data);
+std::string plan_step(const model::ProgrammingData& data);
 
 // The whole CSV text, CR LF line ends.
-std::string channel_plan_csv(const shell::ProgrammingData& data);
+std::string channel_plan_csv(const model::ProgrammingData& data);
 
 }  // namespace exchange

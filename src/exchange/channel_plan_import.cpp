@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "channel/frequency_text.h"
+#include "model/frequency_text.h"
 #include "exchange/cell_text.h"
 #include "exchange/csv_table.h"
 #include "exchange/megahertz_text.h"
@@ -17,7 +17,7 @@ namespace exchange {
 namespace {
 
 bool in_band(long long steps, int band) {
-  return channel::frequency_out_of_range(steps_text(steps), band) == 0;
+  return model::frequency_out_of_range(steps_text(steps), band) == 0;
 }
 
 // The band every RX frequency lies in; frequencies in neither count for none (their rows
@@ -27,8 +27,8 @@ std::optional<int> guessed_band(const PlanRows& rows, std::vector<PlanProblem>& 
   for (int row = 0; row < rows.size(); ++row) {
     const RowFrequency f = row_frequency(rows, row);
     if (!f.steps) continue;
-    if (uhf_line == 0 && in_band(*f.steps, shell::band_uhf)) uhf_line = rows.line(row);
-    if (vhf_line == 0 && in_band(*f.steps, shell::band_vhf)) vhf_line = rows.line(row);
+    if (uhf_line == 0 && in_band(*f.steps, model::band_uhf)) uhf_line = rows.line(row);
+    if (vhf_line == 0 && in_band(*f.steps, model::band_vhf)) vhf_line = rows.line(row);
   }
   if (uhf_line != 0 && vhf_line != 0) {
     problems.push_back({0, "",
@@ -38,7 +38,7 @@ std::optional<int> guessed_band(const PlanRows& rows, std::vector<PlanProblem>& 
                         false});
     return std::nullopt;
   }
-  return vhf_line != 0 ? shell::band_vhf : shell::band_uhf;
+  return vhf_line != 0 ? model::band_vhf : model::band_uhf;
 }
 
 bool rows_name_groups(const PlanRows& rows) {
@@ -52,7 +52,7 @@ bool rows_name_groups(const PlanRows& rows) {
 // for a taken one are told and keep OFF.
 void keep_one_priority_each(std::vector<PlacedChannel>& channels,
                             std::vector<PlanProblem>& problems) {
-  std::array<std::array<int, 4>, shell::max_groups + 1> line_of{};
+  std::array<std::array<int, 4>, model::max_groups + 1> line_of{};
   for (PlacedChannel& c : channels) {
     const int priority = c.channel.record.priority;
     if (priority < 2) continue;
@@ -70,17 +70,17 @@ void keep_one_priority_each(std::vector<PlacedChannel>& channels,
   }
 }
 
-shell::ProgrammingData data_set(const shell::ProgrammingData& base, const PlanLayout& layout,
+model::ProgrammingData data_set(const model::ProgrammingData& base, const PlanLayout& layout,
                                 int band) {
-  shell::ProgrammingData data = base;
-  shell::clear_channel_records(data);
+  model::ProgrammingData data = base;
+  model::clear_channel_records(data);
   data.band = static_cast<std::int16_t>(band);
   data.group_count = static_cast<std::int16_t>(layout.group_count);
   for (int g = 1; g <= layout.group_count; ++g)
     data.channels_per_group[static_cast<std::size_t>(g)] =
         static_cast<std::int16_t>(layout.channels_per_group[static_cast<std::size_t>(g)]);
   for (const PlacedChannel& c : layout.channels) {
-    const int record = shell::record_index(data, c.group, c.number);
+    const int record = model::record_index(data, c.group, c.number);
     data.record(record) = c.channel.record;
     if (c.channel.emergency) {
       data.emergency_group = static_cast<std::int16_t>(c.group);
@@ -92,7 +92,7 @@ shell::ProgrammingData data_set(const shell::ProgrammingData& base, const PlanLa
 
 }  // namespace
 
-PlanImport import_channel_plan(std::string_view csv, const shell::ProgrammingData& base,
+PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingData& base,
                                std::optional<int> band) {
   PlanImport result;
   CsvTable table = read_csv(csv);

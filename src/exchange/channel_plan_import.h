@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "exchange/plan_problem.h"
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace exchange {
 
@@ -17,17 +17,17 @@ struct PlanImport {
   // The data set with every value that breaks a rule left out; empty when the plan cannot be
   // used at all (not CSV, no Frequency column, frequencies of both bands, more than 200
   // channels in its groups).
-  std::optional<shell::ProgrammingData> data;
+  std::optional<model::ProgrammingData> data;
   // The values and rows left out of the data set, or, without one, also why there is none
   // (the problem with line 0).
   std::vector<PlanProblem> problems;
-  int band = shell::band_uhf;
+  int band = model::band_uhf;
   bool band_guessed = false;  // from the frequencies, as no band was given
   int channels = 0;           // channels the data set holds
 };
 
 // `band` empty: the band all frequencies lie in (UHF when none lies in either).
-PlanImport import_channel_plan(std::string_view csv, const shell::ProgrammingData& base,
+PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingData& base,
                                std::optional<int> band);
 
 }  // namespace exchange

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "channel/channel_checks.h"
-#include "channel/value_lists.h"
+#include "model/value_lists.h"
 #include "exchange/cell_text.h"
 #include "exchange/megahertz_text.h"
 #include "exchange/tone_columns.h"
@@ -56,7 +56,7 @@ class RowReader {
     if (text.empty()) return 1;
     std::string names;
     for (int code = 1; code <= count; ++code) {
-      const std::string_view entry = trimmed(channel::choice_text(kind, code));
+      const std::string_view entry = trimmed(model::choice_text(kind, code));
       if (same_ignoring_case(text, entry)) return static_cast<std::int16_t>(code);
       names += std::string(code == 1 ? "" : code == count ? " or " : ", ") + std::string(entry);
     }
@@ -212,16 +212,16 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row,
   } else if (!power.empty() && power != "HIGH") {
     r.problem("Power", quoted(r.cell("Power")) + " is not High or Low|");
   }
-  w.tx_timer = r.choice("TxTimer", channel::kind_off_on, 2);
-  w.tx_inhibit_timer = r.choice("TxInhibitTimer", channel::kind_off_on, 2);
-  w.lockout = r.choice("LockOut", channel::kind_lockout, channel::lockout_count);
-  w.priority = r.choice("Priority", channel::kind_priority, channel::priority_count);
+  w.tx_timer = r.choice("TxTimer", model::kind_off_on, 2);
+  w.tx_inhibit_timer = r.choice("TxInhibitTimer", model::kind_off_on, 2);
+  w.lockout = r.choice("LockOut", model::kind_lockout, model::lockout_count);
+  w.priority = r.choice("Priority", model::kind_priority, model::priority_count);
   w.ani_emergency =
-      r.choice("AniEmergency", channel::kind_ani_emergency, channel::ani_emergency_count);
+      r.choice("AniEmergency", model::kind_ani_emergency, model::ani_emergency_count);
   w.emergency_code_text = read_field_text(r, "EmergencyCode", emergency_code_length, 'D',
                                           channel::invalid_emergency_code_message);
 
-  bool emergency = r.choice("Emergency", channel::kind_no_yes, 2) == 2;
+  bool emergency = r.choice("Emergency", model::kind_no_yes, 2) == 2;
   if (emergency && emergency_taken != 0) {
     r.problem("Emergency", "line " + std::to_string(emergency_taken) +
                                " is the emergency channel: there is only one|");
@@ -277,7 +277,7 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row,
   }
 
   PlanChannel c{r.line(), {}, emergency};
-  shell::ChannelRecord& rec = c.record;
+  model::ChannelRecord& rec = c.record;
   rec.rx_frequency = megahertz_of_steps(rx);
   rec.tx_frequency = tx > 0 ? megahertz_of_steps(tx) : 0.0;
   rec.rx_tone_type = w.rx_tone_type;

@@ -9,20 +9,20 @@
 
 #include "exchange/plan_problem.h"
 #include "exchange/plan_rows.h"
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace exchange {
 
 // What the editor's checks depend on besides the channel.
 struct ChannelRules {
-  int band = shell::band_uhf;
-  int radio_model = shell::model_kv7700;
-  shell::CommonData common;
+  int band = model::band_uhf;
+  int radio_model = model::model_kv7700;
+  model::CommonData common;
 };
 
 struct PlanChannel {
   int line = 0;
-  shell::ChannelRecord record;
+  model::ChannelRecord record;
   bool emergency = false;  // the row asks to be the emergency channel (Emergency YES)
 };
 

@@ -39,7 +39,7 @@ NamedPlace named_place(const PlanRows& rows, int row, bool has_frequency,
       problems.push_back({line, "Group", "no group given, while other rows name theirs|", true});
     return place;
   }
-  place.group = number_in(group, 1, shell::max_groups);
+  place.group = number_in(group, 1, model::max_groups);
   if (place.group == 0) {
     problems.push_back(
         {line, "Group", "\"" + std::string(group) + "\" is not a group (1 to 9)|", true});
@@ -62,8 +62,8 @@ std::optional<PlanLayout> named_layout(std::vector<PlacedChannel> channels,
                                        const std::vector<NamedPlace>& empty_places,
                                        std::vector<PlanProblem>& problems) {
   PlanLayout layout;
-  std::array<std::array<int, most_channels + 1>, shell::max_groups + 1> line_of{};
-  std::array<int, shell::max_groups + 1> highest{};
+  std::array<std::array<int, most_channels + 1>, model::max_groups + 1> line_of{};
+  std::array<int, model::max_groups + 1> highest{};
   for (const NamedPlace& p : empty_places) {
     layout.group_count = std::max(layout.group_count, p.group);
     highest[static_cast<std::size_t>(p.group)] =
@@ -115,7 +115,7 @@ std::optional<PlanLayout> named_layout(std::vector<PlacedChannel> channels,
     layout.channels_per_group[i] = highest[i] > 0 ? highest[i] : new_group_channels;
     total += layout.channels_per_group[i];
   }
-  if (total > shell::max_records) {
+  if (total > model::max_records) {
     problems.push_back({0, "",
                         "its groups hold " + std::to_string(total) +
                             " channels: " + std::string(common::shared_message(4)->text),
@@ -127,12 +127,12 @@ std::optional<PlanLayout> named_layout(std::vector<PlacedChannel> channels,
 }
 
 PlanLayout filled_layout(std::vector<PlacedChannel> channels, std::vector<PlanProblem>& problems) {
-  for (std::size_t i = shell::max_records; i < channels.size(); ++i)
+  for (std::size_t i = model::max_records; i < channels.size(); ++i)
     problems.push_back(
         {channels[i].channel.line, "",
          "the radio holds 200 channels: this row would be channel " + std::to_string(i + 1) + "|",
          true});
-  if (channels.size() > shell::max_records) channels.resize(shell::max_records);
+  if (channels.size() > model::max_records) channels.resize(model::max_records);
 
   PlanLayout layout;
   const int n = static_cast<int>(channels.size());

@@ -10,7 +10,7 @@
 #include "exchange/plan_channel.h"
 #include "exchange/plan_problem.h"
 #include "exchange/plan_rows.h"
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace exchange {
 
@@ -22,7 +22,7 @@ struct PlacedChannel {
 
 struct PlanLayout {
   int group_count = 1;
-  std::array<int, shell::max_groups + 1> channels_per_group{};  // [1..9]
+  std::array<int, model::max_groups + 1> channels_per_group{};  // [1..9]
   std::vector<PlacedChannel> channels;                          // all placed
 };
 

@@ -5,7 +5,7 @@
 
 #include <charconv>
 
-#include "channel/value_lists.h"
+#include "model/value_lists.h"
 #include "exchange/cell_text.h"
 
 namespace exchange {
@@ -32,7 +32,7 @@ char polarity_letter(ToneSetting s) {
 }
 
 std::string dcs_text(ToneSetting s) {
-  return std::string(channel::dcs_code_digits(s.code));
+  return std::string(model::dcs_code_digits(s.code));
 }
 
 // Reads one direction of a ToneReading; the first problem found stays.
@@ -97,7 +97,7 @@ class ToneParser {
 
 std::string ctcss_column_text(int code) {
   if (code == 2) return "69.3";
-  return std::string(trimmed(channel::ctcss_tone_text(code)));
+  return std::string(trimmed(model::ctcss_tone_text(code)));
 }
 
 int ctcss_code_of(std::string_view text) {
@@ -106,9 +106,9 @@ int ctcss_code_of(std::string_view text) {
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return 0;
   // Tone 2 is 69.3 Hz in CHIRP's list and on most radios' code cards, 69.4 on the editor's.
   if (hz > 69.25 && hz < 69.45) return 2;
-  for (int code = 1; code <= channel::ctcss_tone_count; ++code) {
+  for (int code = 1; code <= model::ctcss_tone_count; ++code) {
     double listed = 0.0;
-    const std::string_view t = trimmed(channel::ctcss_tone_text(code));
+    const std::string_view t = trimmed(model::ctcss_tone_text(code));
     std::from_chars(t.data(), t.data() + t.size(), listed);
     if (hz > listed - 0.05 && hz < listed + 0.05) return code;
   }
@@ -120,8 +120,8 @@ int dcs_code_of(std::string_view text) {
   for (const char c : text)
     if (c < '0' || c > '7') return 0;
   const std::string digits = std::string(3 - text.size(), '0') + std::string(text);
-  for (int code = 1; code <= channel::dcs_code_count; ++code)
-    if (channel::dcs_code_digits(code) == digits) return code;
+  for (int code = 1; code <= model::dcs_code_count; ++code)
+    if (model::dcs_code_digits(code) == digits) return code;
   return 0;
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace exchange {
 

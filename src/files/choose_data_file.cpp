@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t max_listed_files = 120;
 }
 
-void choose_data_file(shell::App& app) {
+void choose_data_file(app::App& app) {
   const platform::FileList list = platform::list_files_with_extension(".dat", max_listed_files);
   if (list.error) {
     app.state.file_name = "";
@@ -28,7 +28,7 @@ void choose_data_file(shell::App& app) {
       chosen >= 1 && chosen <= count ? list.names[static_cast<std::size_t>(chosen - 1)] : "";
 }
 
-void show_no_data_file(shell::App& app) {
+void show_no_data_file(app::App& app) {
   app.ui.alert_box(4, "No data file exist", 6, 18, 9, 62, "Cancel");
 }
 

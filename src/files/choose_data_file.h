@@ -1,7 +1,7 @@
 // The list of data files in the current directory from which Load and Delete pick one.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace files {
 
@@ -9,9 +9,9 @@ inline constexpr const char* no_file = "NO FILE";
 
 // Sets app.state.file_name to the chosen name, to "NO FILE" when the directory holds no data
 // file, or to "" when the user cancelled (or the directory could not be read; that is said).
-void choose_data_file(shell::App& app);
+void choose_data_file(app::App& app);
 
 // The message of Load and Delete when there is nothing to choose from.
-void show_no_data_file(shell::App& app);
+void show_no_data_file(app::App& app);
 
 }  // namespace files

@@ -41,11 +41,11 @@ class LineCursor {
   std::size_t position_ = 0;
 };
 
-bool layout_possible(const shell::ProgrammingData& data) {
-  if (data.group_count < 1 || data.group_count > shell::max_groups) return false;
-  for (int g = 1; g <= shell::max_groups; ++g)
+bool layout_possible(const model::ProgrammingData& data) {
+  if (data.group_count < 1 || data.group_count > model::max_groups) return false;
+  for (int g = 1; g <= model::max_groups; ++g)
     if (data.channels_per_group[static_cast<std::size_t>(g)] < 0) return false;
-  return shell::total_channels(data) <= shell::max_records;
+  return model::total_channels(data) <= model::max_records;
 }
 
 // The band is read the way every integer line is; anything but 1 and 2 (a value that does
@@ -54,7 +54,7 @@ bool read_band(LineCursor& in, std::int16_t& band, std::string& text) {
   const auto line = in.next();
   if (!line) return true;  // the file ends first: the band stays as it was
   const auto value = integer_from_line(*line);
-  if (value && (*value == shell::band_uhf || *value == shell::band_vhf)) {
+  if (value && (*value == model::band_uhf || *value == model::band_vhf)) {
     band = *value;
     return true;
   }
@@ -62,7 +62,7 @@ bool read_band(LineCursor& in, std::int16_t& band, std::string& text) {
   return false;
 }
 
-void read_channel(LineCursor& in, shell::ChannelRecord& ch) {
+void read_channel(LineCursor& in, model::ChannelRecord& ch) {
   in.real(ch.rx_frequency);
   in.real(ch.tx_frequency);
   in.integer(ch.rx_tone_type);
@@ -81,7 +81,7 @@ void read_channel(LineCursor& in, shell::ChannelRecord& ch) {
 
 }  // namespace
 
-DataFileRead read_data_file(std::string_view bytes, const shell::ProgrammingData& previous) {
+DataFileRead read_data_file(std::string_view bytes, const model::ProgrammingData& previous) {
   DataFileRead result;
   result.data = previous;
   LineCursor in(bytes);
@@ -92,9 +92,9 @@ DataFileRead read_data_file(std::string_view bytes, const shell::ProgrammingData
     result.outcome = ReadOutcome::not_data_file;
     return result;
   }
-  shell::ProgrammingData& d = result.data;
-  d.radio_model = word == vr580_header ? shell::model_vr580 : shell::model_kv7700;
-  shell::clear_channel_records(d);
+  model::ProgrammingData& d = result.data;
+  d.radio_model = word == vr580_header ? model::model_vr580 : model::model_kv7700;
+  model::clear_channel_records(d);
 
   if (!read_band(in, d.band, result.band_text)) {
     result.outcome = ReadOutcome::invalid_band;
@@ -104,9 +104,9 @@ DataFileRead read_data_file(std::string_view bytes, const shell::ProgrammingData
   in.integer(d.emergency_group);
   in.integer(d.emergency_record);
   in.integer(d.group_count);
-  for (int g = 1; g <= shell::max_groups; ++g)
+  for (int g = 1; g <= model::max_groups; ++g)
     in.integer(d.channels_per_group[static_cast<std::size_t>(g)]);
-  shell::CommonData& c = d.common;
+  model::CommonData& c = d.common;
   in.integer(c.battery_save);
   in.integer(c.battery_save_on_time);
   in.integer(c.battery_save_off_time);
@@ -132,11 +132,11 @@ DataFileRead read_data_file(std::string_view bytes, const shell::ProgrammingData
     result.data = previous;
     return result;
   }
-  const int total = shell::total_channels(d);
+  const int total = model::total_channels(d);
   for (int r = 1; r <= total; ++r) read_channel(in, d.record(r));
-  if (!shell::emergency_channel_exists(d)) {
-    result.dropped_emergency = shell::EmergencyDesignation{d.emergency_group, d.emergency_record};
-    shell::drop_emergency_designation(d);
+  if (!model::emergency_channel_exists(d)) {
+    result.dropped_emergency = model::EmergencyDesignation{d.emergency_group, d.emergency_record};
+    model::drop_emergency_designation(d);
   }
   result.lines_expected = common_lines + block_lines * total;
   result.outcome = result.lines_present < result.lines_expected ? ReadOutcome::incomplete

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/emergency_designation.h"
-#include "shell/programming_data.h"
+#include "model/emergency_designation.h"
+#include "model/programming_data.h"
 
 namespace files {
 
@@ -25,13 +25,13 @@ struct DataFileRead {
   ReadOutcome outcome = ReadOutcome::complete;
   // The data set to use: the previous one with cleared channel records, the radio model of
   // the header and every value the file held; a refused file gives the previous one as is.
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   int lines_expected = 0;  // 33 + 14 * total_channels of the layout read
   int lines_present = 0;   // lines the file has (a line end at the very end adds none)
   std::string band_text;   // with invalid_band: the band line, blanks trimmed
   // An emergency designation naming no channel of the file, dropped from `data`; the rest
   // of the file is taken.
-  std::optional<shell::EmergencyDesignation> dropped_emergency;
+  std::optional<model::EmergencyDesignation> dropped_emergency;
 };
 
 // "line 2 holds the band 3; it must be 1 (UHF) or 2 (VHF)"
@@ -39,6 +39,6 @@ std::string invalid_band_text(const DataFileRead& read);
 
 // Reads `bytes` over a copy of `previous`. Values a short file does not reach keep their
 // previous contents; values that cannot be numbers of their kind keep them too.
-DataFileRead read_data_file(std::string_view bytes, const shell::ProgrammingData& previous);
+DataFileRead read_data_file(std::string_view bytes, const model::ProgrammingData& previous);
 
 }  // namespace files

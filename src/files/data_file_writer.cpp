@@ -1,29 +1,29 @@
 // Data file bytes from the data set.
 #include "files/data_file_writer.h"
 
-#include "shell/number_text.h"
+#include "model/number_text.h"
 
 namespace files {
 
 std::string integer_line(int value) {
-  return shell::number_text(value) + " ";
+  return model::number_text(value) + " ";
 }
 
 std::string real_line(double value) {
-  return shell::number_text(value) + " ";
+  return model::number_text(value) + " ";
 }
 
-std::vector<std::string> data_file_lines(const shell::ProgrammingData& data) {
-  const shell::CommonData& c = data.common;
-  const int total = shell::total_channels(data);
+std::vector<std::string> data_file_lines(const model::ProgrammingData& data) {
+  const model::CommonData& c = data.common;
+  const int total = model::total_channels(data);
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(common_lines + block_lines * total));
-  lines.emplace_back(data.radio_model == shell::model_vr580 ? vr580_header : kv7700_header);
+  lines.emplace_back(data.radio_model == model::model_vr580 ? vr580_header : kv7700_header);
   lines.push_back(integer_line(data.band));
   lines.push_back(integer_line(data.emergency_group));
   lines.push_back(integer_line(data.emergency_record));
   lines.push_back(integer_line(data.group_count));
-  for (int g = 1; g <= shell::max_groups; ++g)
+  for (int g = 1; g <= model::max_groups; ++g)
     lines.push_back(integer_line(data.channels_per_group[static_cast<std::size_t>(g)]));
   lines.push_back(integer_line(c.battery_save));
   lines.push_back(integer_line(c.battery_save_on_time));
@@ -47,7 +47,7 @@ std::vector<std::string> data_file_lines(const shell::ProgrammingData& data) {
   lines.push_back(integer_line(c.dual_watch_pause));
   lines.push_back(real_line(c.pri_ch_delay_time));
   for (int r = 1; r <= total; ++r) {
-    const shell::ChannelRecord& ch = data.record(r);
+    const model::ChannelRecord& ch = data.record(r);
     lines.push_back(real_line(ch.rx_frequency));
     lines.push_back(real_line(ch.tx_frequency));
     lines.push_back(integer_line(ch.rx_tone_type));
@@ -66,7 +66,7 @@ std::vector<std::string> data_file_lines(const shell::ProgrammingData& data) {
   return lines;
 }
 
-std::string data_file_bytes(const shell::ProgrammingData& data) {
+std::string data_file_bytes(const model::ProgrammingData& data) {
   std::string bytes;
   for (const std::string& line : data_file_lines(data)) bytes += line + "\r\n";
   return bytes;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace files {
 
@@ -21,9 +21,9 @@ std::string real_line(double value);
 
 // Every line of the file, without line ends: 33 + 14 * total_channels lines. An empty
 // ani_code is written as two blanks (the save command also stores that in memory).
-std::vector<std::string> data_file_lines(const shell::ProgrammingData& data);
+std::vector<std::string> data_file_lines(const model::ProgrammingData& data);
 // Every line followed by CR LF, the last one too; nothing after it.
-std::string data_file_bytes(const shell::ProgrammingData& data);
+std::string data_file_bytes(const model::ProgrammingData& data);
 
 // True before the lines where saving looks for Esc: lines 1, 6, 15, 19, 22, 26 and 32 and
 // the first line of every channel block (line numbers count from 1).

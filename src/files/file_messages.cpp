@@ -13,7 +13,7 @@ std::string file_error_text(const platform::FileError& error, std::string_view a
          platform::file_error_message(error);
 }
 
-void show_fitted_message(shell::App& app, std::string_view text, std::string_view button) {
+void show_fitted_message(app::App& app, std::string_view text, std::string_view button) {
   int lines = 0;
   std::size_t longest = 0;
   for (std::size_t start = 0; start < text.size();) {
@@ -28,7 +28,7 @@ void show_fitted_message(shell::App& app, std::string_view text, std::string_vie
   app.ui.alert_box(4, text, 6, col1, 8 + lines, col1 + width - 1, button);
 }
 
-void show_file_error(shell::App& app, const platform::FileError& error, std::string_view action,
+void show_file_error(app::App& app, const platform::FileError& error, std::string_view action,
                      std::string_view file_name) {
   switch (error.kind) {
     case platform::FileError::Kind::none:

@@ -6,17 +6,17 @@
 #include <string_view>
 
 #include "platform/files.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace files {
 
 // `action` completes "Cannot ... NAME": "save", "load", "delete".
-void show_file_error(shell::App& app, const platform::FileError& error, std::string_view action,
+void show_file_error(app::App& app, const platform::FileError& error, std::string_view action,
                      std::string_view file_name);
 
 // A message box of style 4 with one button, its width fitted to the longest line and centred.
 // `text` holds lines ending in "|".
-void show_fitted_message(shell::App& app, std::string_view text, std::string_view button);
+void show_fitted_message(app::App& app, std::string_view text, std::string_view button);
 
 // The message text of a failure that is none of the fixed disk messages (for tests too).
 std::string file_error_text(const platform::FileError& error, std::string_view action,

@@ -13,8 +13,8 @@ namespace files {
 namespace {
 
 // Runs the file list under a wait window; false when there is nothing to work on.
-bool pick_file(shell::App& app, std::string_view wait_text) {
-  shell::show_wait_window(app, wait_text, "Please Wait");
+bool pick_file(app::App& app, std::string_view wait_text) {
+  app::show_wait_window(app, wait_text, "Please Wait");
   choose_data_file(app);
   app.ui.close_window(app.state.wait_window);
   if (app.state.file_name == no_file) {
@@ -33,11 +33,11 @@ std::string in_lines(std::string text) {
 
 }  // namespace
 
-void load_command(shell::App& app) {
+void load_command(app::App& app) {
   if (!pick_file(app, "....Loading....")) return;
   const std::string& name = app.state.file_name;
   app.state.io_error = 0;
-  shell::show_wait_window(app, "....Loading....", "Please Wait");
+  app::show_wait_window(app, "....Loading....", "Please Wait");
   const platform::FileContents file = platform::read_file_contents(name);
   if (file.error) {
     app.state.io_error = 1;
@@ -66,7 +66,7 @@ void load_command(shell::App& app) {
       return;
     case ReadOutcome::complete:
     case ReadOutcome::incomplete:
-      shell::clear_all_channels(app);
+      app::clear_all_channels(app);
       app.data = read.data;
       app.ui.close_window(app.state.wait_window);
       if (read.outcome == ReadOutcome::incomplete)
@@ -77,13 +77,13 @@ void load_command(shell::App& app) {
                                 "channels beyond them are empty.|",
                             "OK");
       if (read.dropped_emergency)
-        show_fitted_message(app, shell::missing_emergency_message(name, *read.dropped_emergency),
+        show_fitted_message(app, model::missing_emergency_message(name, *read.dropped_emergency),
                             "OK");
       return;
   }
 }
 
-void delete_command(shell::App& app) {
+void delete_command(app::App& app) {
   if (!pick_file(app, "....Loading file names....")) return;
   const std::string& name = app.state.file_name;
   if (app.ui.alert_box(4, "Do you really want to delete " + name + " ?|", 6, 15, 9, 65, "OK",

@@ -2,7 +2,7 @@
 // set, or removed after a question.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace files {
 
@@ -11,8 +11,8 @@ namespace files {
 // impossible group layout changes nothing; a file that ends early loads as far as it goes,
 // and one naming an emergency channel that does not exist loads without it; the user is
 // told of both. The caller sets the band marks afterwards.
-void load_command(shell::App& app);
+void load_command(app::App& app);
 
-void delete_command(shell::App& app);
+void delete_command(app::App& app);
 
 }  // namespace files

@@ -11,7 +11,7 @@ namespace files {
 
 namespace {
 
-void printer_fault(shell::App& app) {
+void printer_fault(app::App& app) {
   app.state.io_error = 1;
   app.ui.close_window(app.state.wait_window);
   app.ui.alert_box(4, "Printer fault|", 6, 22, 9, 58, "Cancel");
@@ -19,9 +19,9 @@ void printer_fault(shell::App& app) {
 
 }  // namespace
 
-void print_command(shell::App& app) {
+void print_command(app::App& app) {
   app.state.io_error = 0;
-  shell::show_wait_window(app, "....Checking....", "Please Wait");
+  app::show_wait_window(app, "....Checking....", "Please Wait");
   const std::unique_ptr<platform::Printer> printer =
       platform::open_printer(app.options.printer_file);
   if (!printer || !printer->print_line(printer_test_line)) {
@@ -29,7 +29,7 @@ void print_command(shell::App& app) {
     return;
   }
   app.ui.close_window(app.state.wait_window);
-  shell::show_wait_window(app, "....Printing....", "Please Wait", "< ESC : Abort >");
+  app::show_wait_window(app, "....Printing....", "Please Wait", "< ESC : Abort >");
   for (const ReportLine& line : report_listing(app.data)) {
     // What reached the printer before Esc stays printed: the job is finished, not dropped.
     if (line.esc_check && app.ui.key_pressed() == ui::keys::escape) break;

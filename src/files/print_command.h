@@ -2,10 +2,10 @@
 // stop and "Printer fault|" when the printer cannot take it.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace files {
 
-void print_command(shell::App& app);
+void print_command(app::App& app);
 
 }  // namespace files

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "channel/value_lists.h"
-#include "shell/number_text.h"
+#include "model/value_lists.h"
+#include "model/number_text.h"
 
 namespace files {
 
@@ -15,10 +15,10 @@ constexpr int block_page_lines = 50;  // channel block lines between two page ga
 constexpr int page_gap_lines = 14;
 
 std::string integer_text(int value) {
-  return shell::number_text(value);
+  return model::number_text(value);
 }
 std::string real_text(double value) {
-  return shell::number_text(value);
+  return model::number_text(value);
 }
 std::string on_off(int value) {
   return value == 1 ? " OFF" : " ON ";
@@ -32,10 +32,10 @@ std::string tone_part(int type, int code, std::string_view tone_label) {
   if (type == 2)
     return std::string(" CTCSS            ")
         .append(tone_label)
-        .append(channel::ctcss_tone_text(code));
+        .append(model::ctcss_tone_text(code));
   return std::string(type == 3 ? " DCS INVERT       " : " DCS NONINVERT    ")
       .append("DCS Code      :")
-      .append(channel::dcs_code_text(code));
+      .append(model::dcs_code_text(code));
 }
 
 class Listing {
@@ -61,14 +61,14 @@ class Listing {
   int block_lines_ = 0;
 };
 
-void first_page(Listing& out, const shell::ProgrammingData& data) {
-  const shell::CommonData& c = data.common;
+void first_page(Listing& out, const model::ProgrammingData& data) {
+  const model::CommonData& c = data.common;
   out.line(std::string("                  ************ ") +
-           (data.radio_model == shell::model_vr580 ? "VR580 " : "MDX4710") +
-           (data.band == shell::band_uhf ? "U " : "V ") + "************");
+           (data.radio_model == model::model_vr580 ? "VR580 " : "MDX4710") +
+           (data.band == model::band_uhf ? "U " : "V ") + "************");
   out.line("");
   out.line("     Number of channels : ");
-  for (int g = 1; g <= data.group_count && g <= shell::max_groups; ++g) {
+  for (int g = 1; g <= data.group_count && g <= model::max_groups; ++g) {
     const int count = data.channels_per_group[static_cast<std::size_t>(g)];
     out.line("            Group " + integer_text(g) + " : " + integer_text(count) +
              (count < 100 ? "  channels" : " channels"));
@@ -115,8 +115,8 @@ void first_page(Listing& out, const shell::ProgrammingData& data) {
   out.empty_lines(page_lines - (4 + data.group_count + t + 3 + d + p));
 }
 
-void channel_block(Listing& out, const shell::ProgrammingData& data, int g, int c, int r) {
-  const shell::ChannelRecord& ch = data.record(r);
+void channel_block(Listing& out, const model::ProgrammingData& data, int g, int c, int r) {
+  const model::ChannelRecord& ch = data.record(r);
   out.block_line("     Group" + integer_text(g) + ", Channel" + integer_text(c) + " :", true);
   out.block_line("");
   out.block_line("         RX Frequency       :" + real_text(ch.rx_frequency));
@@ -139,7 +139,7 @@ void channel_block(Listing& out, const shell::ProgrammingData& data, int g, int 
                  "      Alphabet      : " + ch.alphabet.str());
   std::string emergency =
       std::string("         Emergency Channel  :") + (r == data.emergency_record ? " YES" : " NO ");
-  if (data.radio_model == shell::model_vr580)
+  if (data.radio_model == model::model_vr580)
     emergency += "              TX Low Power  :" + on_off(ch.tx_low_power);
   out.block_line(emergency + " ");
   out.block_line(
@@ -154,13 +154,13 @@ void channel_block(Listing& out, const shell::ProgrammingData& data, int g, int 
 
 }  // namespace
 
-std::vector<ReportLine> report_listing(const shell::ProgrammingData& data) {
+std::vector<ReportLine> report_listing(const model::ProgrammingData& data) {
   Listing out;
   first_page(out, data);
   int r = 0;
-  for (int g = 1; g <= data.group_count && g <= shell::max_groups; ++g) {
+  for (int g = 1; g <= data.group_count && g <= model::max_groups; ++g) {
     for (int c = 1; c <= data.channels_per_group[static_cast<std::size_t>(g)]; ++c) {
-      if (++r > shell::max_records) return out.take();
+      if (++r > model::max_records) return out.take();
       if (data.record(r).rx_frequency > 0) channel_block(out, data, g, c, r);
     }
   }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace files {
 
@@ -18,6 +18,6 @@ struct ReportLine {
 };
 
 // Every line after the printer test line, without line ends.
-std::vector<ReportLine> report_listing(const shell::ProgrammingData& data);
+std::vector<ReportLine> report_listing(const model::ProgrammingData& data);
 
 }  // namespace files

@@ -30,12 +30,12 @@ std::string trimmed(const std::string& text) {
 
 // Ends a failed or aborted write: the wait window goes, the temporary file is removed and
 // the older file stays as it was.
-void end_writing(shell::App& app, platform::AtomicFile& file) {
+void end_writing(app::App& app, platform::AtomicFile& file) {
   file.discard();
   app.ui.close_window(app.state.wait_window);
 }
 
-bool write_failed(shell::App& app, platform::AtomicFile& file, const platform::FileError& error) {
+bool write_failed(app::App& app, platform::AtomicFile& file, const platform::FileError& error) {
   if (!error) return false;
   app.state.io_error = 1;
   end_writing(app, file);
@@ -45,14 +45,14 @@ bool write_failed(shell::App& app, platform::AtomicFile& file, const platform::F
 
 // Writes the data file under app.state.file_name, or under the name of an existing file that
 // differs from it only in letter case.
-void write_data_file(shell::App& app) {
+void write_data_file(app::App& app) {
   platform::AtomicFile file(app.state.file_name);
   if (const platform::FileError error = file.open()) {
     app.state.io_error = 1;
     show_file_error(app, error, "save", app.state.file_name);
     return;
   }
-  shell::show_wait_window(app, "....Saving....", "Please Wait", "< ESC : Abort >");
+  app::show_wait_window(app, "....Saving....", "Please Wait", "< ESC : Abort >");
   if (app.data.common.ani_code.empty()) app.data.common.ani_code = "  ";
   const std::vector<std::string> lines = data_file_lines(app.data);
   std::string pending;  // lines since the last look at the keyboard
@@ -73,14 +73,14 @@ void write_data_file(shell::App& app) {
   app.ui.close_window(app.state.wait_window);
 }
 
-void open_name_field(shell::App& app, int length) {
+void open_name_field(app::App& app, int length) {
   app.ui.open_edit_field(name_field, " ", 2, 27, 0, 0, length, length);
   app.focus_sub.current_button = 0;
   app.focus_sub.current_edit_field = name_field;
 }
 
 // "DISPLAY.CFG": the display mode as one integer line, found whatever its letter case.
-void save_display_setting(shell::App& app) {
+void save_display_setting(app::App& app) {
   app.state.file_name = "display.cfg";
   const platform::FileError error = platform::write_file_atomically(
       "DISPLAY.CFG", integer_line(app.state.colour_display) + "\r\n");
@@ -91,7 +91,7 @@ void save_display_setting(shell::App& app) {
 
 }  // namespace
 
-int check_file_name(shell::App& app) {
+int check_file_name(app::App& app) {
   std::string& name = app.state.file_name;
   const std::size_t dot = name.find('.');
   // A name that is only an extension would make a hidden file that the file list never
@@ -129,7 +129,7 @@ int check_file_name(shell::App& app) {
   }
 }
 
-void save_command(shell::App& app) {
+void save_command(app::App& app) {
   app.state.io_error = 0;
   if (app.state.help_context == 100) {
     save_display_setting(app);

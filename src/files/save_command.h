@@ -2,16 +2,16 @@
 // of the data file, which replaces an older file only once the new one is complete.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace files {
 
 // Shows the save window and, when confirmed, writes the data file. With help_context 100 it
 // stores only the display setting.
-void save_command(shell::App& app);
+void save_command(app::App& app);
 
 // The name rules for app.state.file_name: 1 = ask again, 2 = go ahead (".DAT" may have been
 // appended).
-int check_file_name(shell::App& app);
+int check_file_name(app::App& app);
 
 }  // namespace files

@@ -6,7 +6,7 @@
 
 namespace shell {
 
-void main_loop(App& app) {
+void main_loop(app::App& app) {
   for (;;) {
     app.state.quit_requested = 0;
     while (app.state.quit_requested != -1) {
@@ -26,12 +26,12 @@ void main_loop(App& app) {
   app.ui.refresh();
 }
 
-bool confirm_exit(App& app) {
+bool confirm_exit(app::App& app) {
   return app.ui.alert_box(1, "   Do you really want to go back to DOS ?|", 8, 18, 11, 62, "OK",
                           "Cancel") == 1;
 }
 
-void run_program(App& app) {
+void run_program(app::App& app) {
   start_up(app);
   main_loop(app);
 }

@@ -2,16 +2,16 @@
 // before the program ends.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace shell {
 
 // Runs until the user confirms the exit question; the screen is then cleared to white on
 // black.
-void main_loop(App& app);
+void main_loop(app::App& app);
 // The exit question; true on OK.
-bool confirm_exit(App& app);
+bool confirm_exit(app::App& app);
 // The whole program: start-up, then the main loop.
-void run_program(App& app);
+void run_program(app::App& app);
 
 }  // namespace shell

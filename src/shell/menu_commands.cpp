@@ -20,7 +20,7 @@ namespace shell {
 
 namespace {
 
-using Command = void (*)(App&);
+using Command = void (*)(app::App&);
 
 struct Dispatch {
   int menu;
@@ -28,26 +28,26 @@ struct Dispatch {
   Command command;
 };
 
-void exit_command(App& app) { app.state.quit_requested = -1; }
+void exit_command(app::App& app) { app.state.quit_requested = -1; }
 
 // The band marks follow whatever a load left in the data, also after a failed one.
-void load_and_mark_band(App& app) {
+void load_and_mark_band(app::App& app) {
   files::load_command(app);
   set_band_marks(app);
 }
 
-void help_command(App& app) {
+void help_command(app::App& app) {
   app.state.help_context = 1;
   common::show_help(app);
 }
 
-void choose_uhf(App& app) {
-  app.data.band = band_uhf;
+void choose_uhf(app::App& app) {
+  app.data.band = model::band_uhf;
   set_band_marks(app);
 }
 
-void choose_vhf(App& app) {
-  app.data.band = band_vhf;
+void choose_vhf(app::App& app) {
+  app.data.band = model::band_vhf;
   set_band_marks(app);
 }
 
@@ -74,7 +74,7 @@ constexpr std::array dispatch = {
 
 }  // namespace
 
-void run_menu_command(App& app, int menu, int item) {
+void run_menu_command(app::App& app, int menu, int item) {
   for (const Dispatch& d : dispatch) {
     if (d.menu == menu && d.item == item) {
       d.command(app);

@@ -1,11 +1,11 @@
 // What each menu choice runs: one table from (menu, item) to a command of the program.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace shell {
 
 // Runs the command of a menu choice; a choice without a command does nothing.
-void run_menu_command(App& app, int menu, int item);
+void run_menu_command(app::App& app, int menu, int item);
 
 }  // namespace shell

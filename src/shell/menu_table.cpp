@@ -56,7 +56,7 @@ std::pair<int, int> port_item_states(int ports_found, int selected_port) {
   return {other, 2};
 }
 
-void build_menu_bar(App& app) {
+void build_menu_bar(app::App& app) {
   ui::Toolkit& ui = app.ui;
   for (const MenuTableEntry& e : table) {
     ui.set_menu_item(e.menu, e.item, e.state, e.text, e.access_key_position);
@@ -72,8 +72,8 @@ void build_menu_bar(App& app) {
     ui.set_menu_colors(0, 7, 15, 8, 7, 0, 15);
 }
 
-void set_band_marks(App& app) {
-  const bool uhf = app.data.band == band_uhf;
+void set_band_marks(app::App& app) {
+  const bool uhf = app.data.band == model::band_uhf;
   app.ui.set_menu_item_state(menus::freq_band, menus::uhf, uhf ? 2 : 1);
   app.ui.set_menu_item_state(menus::freq_band, menus::vhf, uhf ? 1 : 2);
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace shell {
 
@@ -31,8 +31,8 @@ std::span<const MenuTableEntry> menu_table();
 std::pair<int, int> port_item_states(int ports_found, int selected_port);
 
 // Sets up the whole menu bar for the current display mode, ports and band (not drawn).
-void build_menu_bar(App& app);
+void build_menu_bar(app::App& app);
 // UHF or VHF marked after the band.
-void set_band_marks(App& app);
+void set_band_marks(app::App& app);
 
 }  // namespace shell

@@ -15,10 +15,10 @@ constexpr std::string_view notice_line = "Programming software for KV7700 / VR58
 
 }  // namespace
 
-void start_up(App& app) {
+void start_up(app::App& app) {
   app.state.io_error = 0;
   transfer::detect_serial_ports(app);  // also selects the port found first
-  reset_to_defaults(app);
+  app::reset_to_defaults(app);
   app.ui.init_menus();
   app.ui.init_windows();
   app.ui.show_mouse();
@@ -27,7 +27,7 @@ void start_up(App& app) {
   show_startup_box(app);
 }
 
-void build_screen(App& app, bool colour) {
+void build_screen(app::App& app, bool colour) {
   app.state.colour_display = colour ? -1 : 0;
   app.ui.hide_mouse();
   build_menu_bar(app);
@@ -36,7 +36,7 @@ void build_screen(App& app, bool colour) {
   app.ui.show_mouse();
 }
 
-void show_startup_box(App& app) {
+void show_startup_box(app::App& app) {
   const bool colour = app.state.colour_display != 0;
   const std::string text = "MDX4710U/V|Version  1.7|" + std::string(notice_line) +
                            "||Running this software on|";

@@ -3,16 +3,16 @@
 // that offers the other display mode.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 namespace shell {
 
 // Everything before the main loop.
-void start_up(App& app);
+void start_up(app::App& app);
 // Sets colour_display (-1 colour, 0 monochrome), builds the menu bar and clears the screen
 // to white on blue or on black with the bar on top.
-void build_screen(App& app, bool colour);
+void build_screen(app::App& app, bool colour);
 // The start-up box; its second button switches the display mode and stores it.
-void show_startup_box(App& app);
+void show_startup_box(app::App& app);
 
 }  // namespace shell

@@ -17,10 +17,10 @@ bool fits(double frequency_mhz, double step) {
 
 }  // namespace
 
-ReferenceTest test_reference(const shell::ProgrammingData& data, double step) {
+ReferenceTest test_reference(const model::ProgrammingData& data, double step) {
   ReferenceTest t;
-  for (int c = 1; c <= shell::max_records; ++c) {
-    const shell::ChannelRecord& r = data.record(c);
+  for (int c = 1; c <= model::max_records; ++c) {
+    const model::ChannelRecord& r = data.record(c);
     const bool rx_ok = r.rx_frequency <= 100.0 || fits(r.rx_frequency, step);
     // The transmit frequency of an empty channel is not looked at.
     const bool tx_ok =
@@ -37,10 +37,10 @@ ReferenceTest test_reference(const shell::ProgrammingData& data, double step) {
   return t;
 }
 
-CheckOutcome check_programming_data(const shell::ProgrammingData& data) {
+CheckOutcome check_programming_data(const model::ProgrammingData& data) {
   CheckOutcome out;
   bool any = false;
-  for (int c = 1; c <= shell::max_records && !any; ++c) any = data.record(c).rx_frequency > 100.0;
+  for (int c = 1; c <= model::max_records && !any; ++c) any = data.record(c).rx_frequency > 100.0;
   if (!any) {
     out.result = 1;
     out.message = no_channel_message;
@@ -52,7 +52,7 @@ CheckOutcome check_programming_data(const shell::ProgrammingData& data) {
   static constexpr int uhf_order[] = {3, 2, 4, 5};
   static constexpr int vhf_order[] = {2, 3, 1, 4, 5};
   ReferenceTest tests[6];
-  const bool vhf = data.band == shell::band_vhf;
+  const bool vhf = data.band == model::band_vhf;
   const int* order = vhf ? vhf_order : uhf_order;
   const int count = vhf ? 5 : 4;
   for (int i = 0; i < count; ++i) {
@@ -81,9 +81,9 @@ CheckOutcome check_programming_data(const shell::ProgrammingData& data) {
     return out;
   }
   out.position_known = false;
-  for (int g = 1; g <= data.group_count && g <= shell::max_groups; ++g) {
-    const int first = shell::channels_in_groups(data, 1, g - 1) + 1;
-    const int last = shell::channels_in_groups(data, 1, g);
+  for (int g = 1; g <= data.group_count && g <= model::max_groups; ++g) {
+    const int first = model::channels_in_groups(data, 1, g - 1) + 1;
+    const int last = model::channels_in_groups(data, 1, g);
     if (r >= first && r <= last) {
       out.position_known = true;
       out.group = g;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace transfer {
 
@@ -17,7 +17,7 @@ struct ReferenceTest {
   bool passed() const { return first_failure == 0; }
 };
 
-ReferenceTest test_reference(const shell::ProgrammingData& data, double step);
+ReferenceTest test_reference(const model::ProgrammingData& data, double step);
 
 struct CheckOutcome {
   int result = 0;                    // 0 can be sent, 1 nothing programmed, 2 no common step
@@ -29,7 +29,7 @@ struct CheckOutcome {
   int channel = 1;
 };
 
-CheckOutcome check_programming_data(const shell::ProgrammingData& data);
+CheckOutcome check_programming_data(const model::ProgrammingData& data);
 
 inline constexpr const char* no_channel_message = "At least one channel must be programmed|";
 inline constexpr const char* no_reference_message =

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "channel/value_lists.h"
-#include "shell/number_text.h"
+#include "model/value_lists.h"
+#include "model/number_text.h"
 #include "transfer/exact_frequency.h"
 #include "transfer/radio_image.h"
 #include "transfer/synthesizer.h"
@@ -17,9 +17,9 @@ namespace transfer {
 
 namespace {
 
-using shell::ChannelRecord;
-using shell::CommonData;
-using shell::ProgrammingData;
+using model::ChannelRecord;
+using model::CommonData;
+using model::ProgrammingData;
 
 constexpr std::int16_t off = 1, on = 2;
 
@@ -59,7 +59,7 @@ void decode_tone(int b5, int b15, int b16, std::int16_t& type, std::int16_t& cod
   } else {
     type = (b15 & 0x80) != 0 ? 3 : 4;
     const int v = (b15 & 0x0F) * 256 + b16;
-    code = static_cast<std::int16_t>(v >= 0x800 ? channel::dcs_code_of_octal_value(v - 0x800) : 0);
+    code = static_cast<std::int16_t>(v >= 0x800 ? model::dcs_code_of_octal_value(v - 0x800) : 0);
   }
 }
 
@@ -103,16 +103,16 @@ void decode_radio_wide(const Unpacked& r, ProgrammingData& d, double& reference)
   c.pri_ch_delay_time = r(12) / 10.0;
   switch (r(15)) {
     case 0x90:
-      d.radio_model = shell::model_vr580, d.band = shell::band_vhf;
+      d.radio_model = model::model_vr580, d.band = model::band_vhf;
       break;
     case 0x91:
-      d.radio_model = shell::model_vr580, d.band = shell::band_uhf;
+      d.radio_model = model::model_vr580, d.band = model::band_uhf;
       break;
     case 0x98:
-      d.radio_model = shell::model_kv7700, d.band = shell::band_vhf;
+      d.radio_model = model::model_kv7700, d.band = model::band_vhf;
       break;
     default:
-      d.radio_model = shell::model_kv7700, d.band = shell::band_uhf;
+      d.radio_model = model::model_kv7700, d.band = model::band_uhf;
       break;
   }
 }
@@ -186,7 +186,7 @@ int battery_time(int u) {
 }
 
 double normalise_frequency(double f) {
-  std::string text = shell::number_text(f);
+  std::string text = model::number_text(f);
   const std::size_t point = text.find('.');
   if (point == std::string::npos) return f;
   const bool negative = text[0] == '-';
@@ -225,7 +225,7 @@ DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
   DecodedImage out;
   ProgrammingData& d = out.data;
   d = current;
-  shell::clear_channel_records(d);
+  model::clear_channel_records(d);
 
   decode_radio_wide(unpack(stream, 1), d, out.reference_frequency);
   if (!std::isfinite(out.reference_frequency) || out.reference_frequency <= 0.0)
@@ -233,29 +233,29 @@ DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
   d.common.ctcss_reverse_burst = (unpack(stream, 2)(1) & 0x01) != 0 ? on : off;
 
   const Unpacked summary = unpack(stream, 11);
-  if (summary(1) < 1 || summary(1) > shell::max_groups)
+  if (summary(1) < 1 || summary(1) > model::max_groups)
     return refuse("The radio reports " + std::to_string(summary(1)) + " groups.");
   d.group_count = static_cast<std::int16_t>(summary(1));
   d.emergency_group = static_cast<std::int16_t>(summary(7));
   d.emergency_record = static_cast<std::int16_t>(summary(8));
 
-  for (int g = 1; g <= shell::max_groups; ++g) {
+  for (int g = 1; g <= model::max_groups; ++g) {
     const Unpacked r = unpack(stream, 11 + g);
     const int count = g <= d.group_count ? r(1) - r(2) + 1 : 0;
     if (count < 0)
       return refuse("The radio's group " + std::to_string(g) + " ends before it starts.");
     d.channels_per_group[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(count);
-    if (r(3) >= 1 && r(3) <= shell::max_records) d.record(r(3)).priority = 2;
-    if (r(5) >= 1 && r(5) <= shell::max_records) d.record(r(5)).priority = 3;
+    if (r(3) >= 1 && r(3) <= model::max_records) d.record(r(3)).priority = 2;
+    if (r(5) >= 1 && r(5) <= model::max_records) d.record(r(5)).priority = 3;
   }
-  const int total = shell::total_channels(d);
-  if (total > shell::max_records)
+  const int total = model::total_channels(d);
+  if (total > model::max_records)
     return refuse("The radio's groups hold " + std::to_string(total) + " channels.");
 
   // An emergency channel outside the groups costs the designation, not the whole reading.
-  const bool emergency_exists = shell::emergency_channel_exists(d);
+  const bool emergency_exists = model::emergency_channel_exists(d);
   if (!emergency_exists)
-    out.dropped_emergency = shell::EmergencyDesignation{d.emergency_group, d.emergency_record};
+    out.dropped_emergency = model::EmergencyDesignation{d.emergency_group, d.emergency_record};
 
   d.common.ani_code = digit_text(unpack(stream, 41), unpack(stream, 42));
   const std::string emergency = digit_text(unpack(stream, 43), unpack(stream, 44));
@@ -302,7 +302,7 @@ DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
     ch.tx_low_power = (tx(10) & 0x40) != 0 ? on : off;
     ch.ani_emergency = (tx(11) & 0x04) != 0 ? 3 : (tx(11) & 0x08) != 0 ? 2 : 1;
   }
-  if (!emergency_exists) shell::drop_emergency_designation(d);
+  if (!emergency_exists) model::drop_emergency_designation(d);
   out.ok = true;
   return out;
 }

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "shell/emergency_designation.h"
-#include "shell/programming_data.h"
+#include "model/emergency_designation.h"
+#include "model/programming_data.h"
 #include "transfer/radio_image.h"
 
 namespace transfer {
@@ -19,17 +19,17 @@ inline constexpr int image_stream_bytes = 17424;
 struct DecodedImage {
   bool ok = false;
   std::string failure;  // why the image cannot be used (when !ok)
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   double reference_frequency = 0.0;
   // An emergency designation naming no channel of the radio's groups, dropped from `data`.
-  std::optional<shell::EmergencyDesignation> dropped_emergency;
+  std::optional<model::EmergencyDesignation> dropped_emergency;
 };
 
 // `current` supplies nothing that survives: every field is either decoded or cleared. Each
 // frequency is the one its record's bytes were programmed from (exact_frequency), and an
 // emergency designation outside the groups is dropped rather than the whole image.
 DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
-                                const shell::ProgrammingData& current);
+                                const model::ProgrammingData& current);
 
 // The 484 records of a received stream (17,424 bytes), unpacked as the decoder reads them:
 // the low nibbles of each pair, address bytes and role nibbles not looked at. A shorter

@@ -4,16 +4,16 @@
 
 #include <string_view>
 
-#include "channel/value_lists.h"
+#include "model/value_lists.h"
 #include "transfer/synthesizer.h"
 
 namespace transfer {
 
 namespace {
 
-using shell::ChannelRecord;
-using shell::CommonData;
-using shell::ProgrammingData;
+using model::ChannelRecord;
+using model::CommonData;
+using model::ProgrammingData;
 
 constexpr int on = 2;
 
@@ -35,7 +35,7 @@ std::string_view trim_blanks(std::string_view s) {
 }
 
 const ChannelRecord* emergency_channel(const ProgrammingData& data) {
-  if (data.emergency_record < 1 || data.emergency_record > shell::max_records) return nullptr;
+  if (data.emergency_record < 1 || data.emergency_record > model::max_records) return nullptr;
   return &data.record(data.emergency_record);
 }
 
@@ -62,8 +62,8 @@ ImageRecord radio_wide_record(const ProgrammingData& data, double reference_freq
   r.set(9, trunc32(round_even(c.scan_resume_time * 10.0)));
   r.set(10, 6);
   if (c.dual_watch_pause == 2) r.set(12, trunc32(round_even(c.pri_ch_delay_time * 10.0)));
-  const bool vr580 = data.radio_model == shell::model_vr580;
-  const bool vhf = data.band == shell::band_vhf;
+  const bool vr580 = data.radio_model == model::model_vr580;
+  const bool vhf = data.band == model::band_vhf;
   r.set(15, vr580 ? (vhf ? 0x90 : 0x91) : (vhf ? 0x98 : 0x99));
   r.set(16, 0xAA);
   return r.bytes();
@@ -93,11 +93,11 @@ ImageRecord group_summary_record(const ProgrammingData& data, int total) {
 ImageRecord group_record(const ProgrammingData& data, int g) {
   Builder r;
   if (g > data.group_count) return r.bytes();
-  const int last = shell::channels_in_groups(data, 1, g);
-  const int first = g == 1 ? 1 : shell::channels_in_groups(data, 1, g - 1) + 1;
+  const int last = model::channels_in_groups(data, 1, g);
+  const int first = g == 1 ? 1 : model::channels_in_groups(data, 1, g - 1) + 1;
   r.set(1, last);
   r.set(2, first);
-  for (int c = first; c <= last && c <= shell::max_records; ++c) {
+  for (int c = first; c <= last && c <= model::max_records; ++c) {
     if (data.record(c).priority == 2) r.set(3, c);
     if (data.record(c).priority == 3) r.set(5, c);
   }
@@ -222,7 +222,7 @@ int digit_code(char c) {
 }
 
 std::array<std::uint8_t, 2> dcs_bytes(int code, bool inverted) {
-  const int octal = channel::dcs_octal_value(code);
+  const int octal = model::dcs_octal_value(code);
   const int v = octal == 0 ? 0 : 0x800 + octal;
   return {static_cast<std::uint8_t>((v / 256 + (inverted ? 0x80 : 0)) & 0xFF),
           static_cast<std::uint8_t>(v & 0xFF)};
@@ -230,11 +230,11 @@ std::array<std::uint8_t, 2> dcs_bytes(int code, bool inverted) {
 
 RadioImage build_radio_image(const ProgrammingData& data, double reference_frequency) {
   RadioImage image;
-  const int total = shell::total_channels(data);
+  const int total = model::total_channels(data);
   image.record(1) = radio_wide_record(data, reference_frequency);
   image.record(2) = reverse_burst_record(data.common);
   image.record(11) = group_summary_record(data, total);
-  for (int g = 1; g <= shell::max_groups; ++g) image.record(11 + g) = group_record(data, g);
+  for (int g = 1; g <= model::max_groups; ++g) image.record(11 + g) = group_record(data, g);
   if (ani_sent(data.common)) {
     image.record(41) = digit_record(data.common.ani_code, 0);
     image.record(42) = digit_record(data.common.ani_code, 16);
@@ -249,13 +249,13 @@ RadioImage build_radio_image(const ProgrammingData& data, double reference_frequ
   Synthesizer synth{reference_frequency, 0.0};
   int counter = 1;
   int group = 1;
-  for (int c = 1; c <= total && c <= shell::max_records; ++c) {
+  for (int c = 1; c <= total && c <= model::max_records; ++c) {
     const ChannelRecord& ch = data.record(c);
     const int k = first_channel_record + 2 * (c - 1);
     image.record(k) = receive_record(synth, ch, data.band, counter);
     image.record(k + 1) = transmit_record(synth, ch, data.band);
     const int in_group =
-        group <= shell::max_groups ? data.channels_per_group[static_cast<std::size_t>(group)] : 0;
+        group <= model::max_groups ? data.channels_per_group[static_cast<std::size_t>(group)] : 0;
     if (counter == in_group) {
       ++group;
       counter = 1;

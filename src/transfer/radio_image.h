@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace transfer {
 
@@ -28,7 +28,7 @@ struct RadioImage {
 using RecordFrame = std::array<std::uint8_t, frame_bytes>;
 
 // The image of a data set that passed the data check with this reference frequency.
-RadioImage build_radio_image(const shell::ProgrammingData& data, double reference_frequency);
+RadioImage build_radio_image(const model::ProgrammingData& data, double reference_frequency);
 
 // Record k (1..484) framed: four address bytes, then a high and a low nibble per data byte.
 RecordFrame frame_record(int k, const ImageRecord& record);

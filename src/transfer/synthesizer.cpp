@@ -14,13 +14,13 @@ TwoBytes split(std::int32_t v) {
 }
 
 DividerBytes register_bytes(std::int32_t n, int band) {
-  const std::int32_t reg = band == shell::band_vhf ? (((n * 2) & 0x1FF80) | (n & 0x3F)) : n;
+  const std::int32_t reg = band == model::band_vhf ? (((n * 2) & 0x1FF80) | (n & 0x3F)) : n;
   return {(reg / 65536) & 1, (reg / 256) & 0xFF, reg & 0xFF};
 }
 
 std::int32_t n_from_bytes(int band, int bit16, int high, int low) {
   const std::int32_t reg = (bit16 > 0 ? 65536 : 0) | ((high * 256) & 0xFF00) | (low & 0xFF);
-  return band == shell::band_vhf ? (((reg / 2) & 0xFFC0) | (reg & 0x3F)) : reg;
+  return band == model::band_vhf ? (((reg / 2) & 0xFFC0) | (reg & 0x3F)) : reg;
 }
 
 // The raster a frequency fits exactly, or the divider with the smallest error.
@@ -111,7 +111,7 @@ DividerBytes tx_divider_bytes(const Synthesizer& synth, double frequency, int ba
 DividerBytes rx_divider_bytes(const Synthesizer& synth, double frequency, int band) {
   if (frequency <= 100.0) return {};
   const double s = synth.step();
-  const std::int32_t n = band == shell::band_vhf
+  const std::int32_t n = band == model::band_vhf
                              ? trunc32((frequency * 1000.0 + first_if_mhz * 1000.0) / s + 0.5)
                              : trunc32((frequency - first_if_mhz) / s * 1000.0 + 0.5);
   return register_bytes(n, band);
@@ -142,7 +142,7 @@ int band_pass_code(double f) {
 
 double rx_frequency_from_divider(const Synthesizer& synth, int band, int bit16, int high, int low) {
   const double base = n_from_bytes(band, bit16, high, low) * synth.step() / 1000.0;
-  return band == shell::band_vhf ? base - first_if_single : base + first_if_single;
+  return band == model::band_vhf ? base - first_if_single : base + first_if_single;
 }
 
 double tx_frequency_from_divider(const Synthesizer& synth, int band, int bit16, int high, int low) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace transfer {
 

@@ -16,15 +16,15 @@ namespace {
 
 constexpr int freq_band_menu = 3;
 
-std::string selected_device(const shell::App& app) {
+std::string selected_device(const app::App& app) {
   return app.state.selected_port == 1 ? app.state.com1_base : app.state.com2_base;
 }
 
-const char* model_name(const shell::App& app) {
-  return app.data.radio_model == shell::model_vr580 ? "VR580" : "KV7700";
+const char* model_name(const app::App& app) {
+  return app.data.radio_model == model::model_vr580 ? "VR580" : "KV7700";
 }
 
-void choose_port(shell::App& app, int port) {
+void choose_port(app::App& app, int port) {
   const int found = app.state.ports_found;
   if (!(found == 3 || found == port)) {
     app.ui.beep();
@@ -35,7 +35,7 @@ void choose_port(shell::App& app, int port) {
   app.ui.set_menu_item_state(port_menu, 3 - port, found == 3 ? 1 : 0);
 }
 
-bool port_unavailable(shell::App& app) {
+bool port_unavailable(app::App& app) {
   if (app.state.selected_port != 0 && app.serial_port != nullptr && app.clock != nullptr &&
       !selected_device(app).empty())
     return false;
@@ -43,24 +43,24 @@ bool port_unavailable(shell::App& app) {
   return true;
 }
 
-void tell_open_failed(shell::App& app, const platform::OpenError& e) {
+void tell_open_failed(app::App& app, const platform::OpenError& e) {
   std::string text = "Cannot open the COM port:|" + e.reason + "|";
   if (!e.advice.empty()) text += e.advice + "|";
   app.ui.alert_box(4, text, 6, 8, e.advice.empty() ? 10 : 11, 72, "OK");
 }
 
-bool escape_pressed(shell::App& app) {
+bool escape_pressed(app::App& app) {
   return app.ui.key_pressed() == ui::keys::escape;
 }
 
-void mark_band(shell::App& app) {
-  const bool uhf = app.data.band == shell::band_uhf;
+void mark_band(app::App& app) {
+  const bool uhf = app.data.band == model::band_uhf;
   app.ui.set_menu_item_state(freq_band_menu, 1, uhf ? 2 : 1);
   app.ui.set_menu_item_state(freq_band_menu, 2, uhf ? 1 : 2);
 }
 
 // "Communication failed" with Retry and Cancel; true for Retry. `why` adds a line.
-bool retry_after_failure(shell::App& app, const std::string& why) {
+bool retry_after_failure(app::App& app, const std::string& why) {
   if (why.empty())
     return app.ui.alert_box(4, "Communication failed", 6, 28, 9, 62, "Retry", "Cancel") == 1;
   return app.ui.alert_box(4, "Communication failed|" + why + "|", 6, 8, 10, 72, "Retry",
@@ -69,7 +69,7 @@ bool retry_after_failure(shell::App& app, const std::string& why) {
 
 }  // namespace
 
-void detect_serial_ports(shell::App& app) {
+void detect_serial_ports(app::App& app) {
   if (app.serial_port != nullptr) {
     const DetectedPorts d =
         detect_ports(*app.serial_port, app.options.com1_device, app.options.com2_device);
@@ -77,10 +77,10 @@ void detect_serial_ports(shell::App& app) {
     if (!d.com1.empty()) app.state.com1_base = d.com1;
     if (!d.com2.empty()) app.state.com2_base = d.com2;
   }
-  app.state.selected_port = shell::selected_port_for(app.state.ports_found);
+  app.state.selected_port = app::selected_port_for(app.state.ports_found);
 }
 
-void program_command(shell::App& app) {
+void program_command(app::App& app) {
   if (port_unavailable(app)) return;
   if (check_programming_data(app) != 0) {
     channel::edit_channel_data(app);
@@ -98,7 +98,7 @@ void program_command(shell::App& app) {
   program_radio(app, link, device);
 }
 
-void read_command(shell::App& app) {
+void read_command(app::App& app) {
   if (port_unavailable(app)) return;
   const std::string device = selected_device(app);
   SerialLink link(*app.serial_port, *app.clock);
@@ -113,21 +113,21 @@ void read_command(shell::App& app) {
   read_radio(app, link, device);
 }
 
-void choose_com1(shell::App& app) {
+void choose_com1(app::App& app) {
   choose_port(app, 1);
 }
-void choose_com2(shell::App& app) {
+void choose_com2(app::App& app) {
   choose_port(app, 2);
 }
 
-void transfer_command(shell::App& app, int menu, int item) {
+void transfer_command(app::App& app, int menu, int item) {
   if (menu == port_menu && (item == 1 || item == 2)) choose_port(app, item);
   if (menu == transfer_menu && item == 1) program_command(app);
   if (menu == transfer_menu && item == 2) read_command(app);
 }
 
-int check_programming_data(shell::App& app) {
-  shell::show_wait_window(app, "....Checking Programming Data....", "Please Wait", "");
+int check_programming_data(app::App& app) {
+  app::show_wait_window(app, "....Checking Programming Data....", "Please Wait", "");
   const CheckOutcome out = transfer::check_programming_data(app.data);
   app.ui.close_window(app.state.wait_window);
   app.state.reference_frequency = out.reference_frequency;
@@ -142,14 +142,14 @@ int check_programming_data(shell::App& app) {
   }
   // The editor opens on the current group and channel; the record follows them.
   app.state.current_record =
-      shell::record_index(app.data, app.state.current_group, app.state.current_channel);
+      model::record_index(app.data, app.state.current_group, app.state.current_channel);
   return out.result;
 }
 
-void program_radio(shell::App& app, SerialLink& link, const std::string& device) {
+void program_radio(app::App& app, SerialLink& link, const std::string& device) {
   link.calibrate_delay();
   const RadioImage image = build_radio_image(app.data, app.state.reference_frequency);
-  shell::show_wait_window(app, "....Programming....", "Please Wait Approximately 4 Minutes",
+  app::show_wait_window(app, "....Programming....", "Please Wait Approximately 4 Minutes",
                           "< ESC: Abort >");
   const SendOutcome out = send_image(link, image, [&] { return escape_pressed(app); });
   app.ui.close_window(app.state.wait_window);
@@ -168,9 +168,9 @@ void program_radio(shell::App& app, SerialLink& link, const std::string& device)
                    6, 12, 10, 67, "OK");
 }
 
-void read_radio(shell::App& app, SerialLink& link, const std::string& device) {
+void read_radio(app::App& app, SerialLink& link, const std::string& device) {
   for (;;) {
-    shell::show_wait_window(app, "....Reading....", "Please Wait Approximately 1 Minute", "");
+    app::show_wait_window(app, "....Reading....", "Please Wait Approximately 1 Minute", "");
     const ReceiveOutcome got = receive_image(link, [&] { return escape_pressed(app); });
     std::string why;
     switch (got.status) {
@@ -187,7 +187,7 @@ void read_radio(shell::App& app, SerialLink& link, const std::string& device) {
           app.ui.beep();
           if (decoded.dropped_emergency)
             files::show_fitted_message(
-                app, shell::missing_emergency_message("The radio", *decoded.dropped_emergency),
+                app, model::missing_emergency_message("The radio", *decoded.dropped_emergency),
                 "OK");
           return;
         }

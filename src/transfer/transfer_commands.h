@@ -2,7 +2,7 @@
 // the data check with its messages, and the serial ports found at start-up.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 #include "transfer/serial_link.h"
 
 namespace transfer {
@@ -12,27 +12,27 @@ inline constexpr int port_menu = 7;
 
 // Start-up: finds COM1 and COM2 (or the devices of --com1/--com2) and selects the first
 // one found.
-void detect_serial_ports(shell::App& app);
+void detect_serial_ports(app::App& app);
 
 // A menu choice: Transfer items 1 (Program) and 2 (Read), Port items 1 (COM1) and 2 (COM2).
 // Every other menu and item is left alone.
-void transfer_command(shell::App& app, int menu, int item);
+void transfer_command(app::App& app, int menu, int item);
 // The same four commands one by one, for the shell's dispatch table.
-void program_command(shell::App& app);  // Transfer > Program, F6
-void read_command(shell::App& app);     // Transfer > Read, F7
-void choose_com1(shell::App& app);
-void choose_com2(shell::App& app);
+void program_command(app::App& app);  // Transfer > Program, F6
+void read_command(app::App& app);     // Transfer > Read, F7
+void choose_com1(app::App& app);
+void choose_com2(app::App& app);
 
 // The check before programming, with its wait window and messages. 0 when the data can be
 // sent; 1 or 2 on failure, with the current group and channel on the channel at fault.
-int check_programming_data(shell::App& app);
+int check_programming_data(app::App& app);
 
 // Sends the image seven times over the open port (Esc stops it), then tells the user how
 // to judge the result, or that the port failed.
-void program_radio(shell::App& app, SerialLink& link, const std::string& device);
+void program_radio(app::App& app, SerialLink& link, const std::string& device);
 
 // Waits for the radio, receives its image and, when it is complete and possible, replaces
 // the data with it. On failure the data stays as it was.
-void read_radio(shell::App& app, SerialLink& link, const std::string& device);
+void read_radio(app::App& app, SerialLink& link, const std::string& device);
 
 }  // namespace transfer

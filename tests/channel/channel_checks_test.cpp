@@ -5,10 +5,10 @@
 namespace {
 
 using namespace channel;
-using shell::band_uhf;
-using shell::band_vhf;
-using shell::model_kv7700;
-using shell::model_vr580;
+using model::band_uhf;
+using model::band_vhf;
+using model::model_kv7700;
+using model::model_vr580;
 
 ChannelWorkingCopy uhf_channel() {
   ChannelWorkingCopy c;
@@ -17,8 +17,8 @@ ChannelWorkingCopy uhf_channel() {
   return c;
 }
 
-shell::CommonData time_out_timer_on() {
-  shell::CommonData common;
+model::CommonData time_out_timer_on() {
+  model::CommonData common;
   common.time_out_timer = 2;
   return common;
 }
@@ -59,46 +59,46 @@ TEST(ChannelChecks, RangesOfBothBands) {
 // it, so every row also shows that its test comes before all later ones.
 TEST(ChannelChecks, FieldOrderOfTheEditor) {
   struct Step {
-    void (*add_fault)(ChannelWorkingCopy&, shell::CommonData&);
+    void (*add_fault)(ChannelWorkingCopy&, model::CommonData&);
     ChannelField field;
     const char* message;
     BoxRect box;
   };
   const Step steps[] = {
-      {[](ChannelWorkingCopy& c, shell::CommonData&) { c.emergency_code_text = "12E"; },
+      {[](ChannelWorkingCopy& c, model::CommonData&) { c.emergency_code_text = "12E"; },
        ChannelField::emergency_code,
        "Invalid Emergency Code|Emergency code should only contain 0-9, A-D, *, #|",
        {18, 24, 22, 77}},
-      {[](ChannelWorkingCopy&, shell::CommonData& k) { k.ani_transmit_timing = 1; },
+      {[](ChannelWorkingCopy&, model::CommonData& k) { k.ani_transmit_timing = 1; },
        ChannelField::emergency_code,  // the ANI test needs ANI, not EMERGENCY: no change yet
        "Invalid Emergency Code|Emergency code should only contain 0-9, A-D, *, #|",
        {18, 24, 22, 77}},
-      {[](ChannelWorkingCopy& c, shell::CommonData&) { c.alphabet_text = "A.B"; },
+      {[](ChannelWorkingCopy& c, model::CommonData&) { c.alphabet_text = "A.B"; },
        ChannelField::alphabet, "Invalid Alphabet|Alphabet should only contain 0-9, A-Z, *, #|",
        {16, 29, 20, 77}},
-      {[](ChannelWorkingCopy& c, shell::CommonData&) { c.lockout = 3; }, ChannelField::lockout,
+      {[](ChannelWorkingCopy& c, model::CommonData&) { c.lockout = 3; }, ChannelField::lockout,
        "You cannot select TONE BUSY LOCK OUT|while RX Tone Type is OFF|", {14, 34, 18, 76}},
-      {[](ChannelWorkingCopy& c, shell::CommonData&) { c.tx_inhibit_timer = 2; },
+      {[](ChannelWorkingCopy& c, model::CommonData&) { c.tx_inhibit_timer = 2; },
        ChannelField::tx_inhibit_timer, "You cannot select TX INH timer|while TX Timer is OFF|",
        {13, 31, 17, 68}},
-      {[](ChannelWorkingCopy& c, shell::CommonData&) { c.tx_text = "000.0000"; },
+      {[](ChannelWorkingCopy& c, model::CommonData&) { c.tx_text = "000.0000"; },
        ChannelField::tx_inhibit_timer,
        "You cannot select TX INH timer|while TX frequency equals zero|", {13, 31, 17, 68}},
-      {[](ChannelWorkingCopy&, shell::CommonData& k) { k.time_out_timer = 1; },
+      {[](ChannelWorkingCopy&, model::CommonData& k) { k.time_out_timer = 1; },
        ChannelField::tx_inhibit_timer,
        "You cannot select TX INH timer for this channel|if Time Out Timer in Common Data is "
        "OFF|",
        {13, 22, 17, 74}},
-      {[](ChannelWorkingCopy& c, shell::CommonData&) { c.tx_timer = 2; }, ChannelField::tx_timer,
+      {[](ChannelWorkingCopy& c, model::CommonData&) { c.tx_timer = 2; }, ChannelField::tx_timer,
        "You cannot select TX timer for this channel|if Time Out Timer in Common Data is OFF|",
        {12, 22, 16, 70}},
-      {[](ChannelWorkingCopy& c, shell::CommonData&) { c.tx_tone_type = 2; },
+      {[](ChannelWorkingCopy& c, model::CommonData&) { c.tx_tone_type = 2; },
        ChannelField::tx_tone_type,
        "You cannot select TX tone type|while TX frequency equals zero|", {11, 31, 15, 68}},
   };
   ChannelWorkingCopy c = uhf_channel();
   c.ani_emergency = 3;
-  shell::CommonData common = time_out_timer_on();
+  model::CommonData common = time_out_timer_on();
   common.ani_transmit_timing = 2;
   for (const Step& s : steps) {
     s.add_fault(c, common);
@@ -111,7 +111,7 @@ TEST(ChannelChecks, FieldOrderOfTheEditor) {
 }
 
 TEST(ChannelChecks, TimerRulesWithTheTimeOutTimerOn) {
-  shell::CommonData common = time_out_timer_on();
+  model::CommonData common = time_out_timer_on();
   ChannelWorkingCopy c = uhf_channel();
   c.tx_text = "";
   c.tx_timer = 2;
@@ -128,7 +128,7 @@ TEST(ChannelChecks, TimerRulesWithTheTimeOutTimerOn) {
 
 TEST(ChannelChecks, AniAndTheMissingCodeReminders) {
   ChannelWorkingCopy c = uhf_channel();
-  shell::CommonData common;  // ANI OFF, ani_code of three blanks
+  model::CommonData common;  // ANI OFF, ani_code of three blanks
   c.ani_emergency = 2;
   auto p = check_channel(c, common, band_uhf, model_vr580);
   ASSERT_TRUE(p);

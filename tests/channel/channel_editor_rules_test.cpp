@@ -6,8 +6,8 @@ namespace {
 
 using channel::ScreenChannel;
 
-shell::ProgrammingData three_groups() {
-  shell::ProgrammingData data;
+model::ProgrammingData three_groups() {
+  model::ProgrammingData data;
   data.group_count = 3;
   data.channels_per_group[1] = 12;
   data.channels_per_group[2] = 20;
@@ -134,7 +134,7 @@ TEST(AutomaticCopies, ASplitToneShownWithTheChannelIsNeverReplaced) {
       {2, 13, 2, 13, false}, {2, 13, 1, 13, false}, {2, 13, 1, 1, false},
   };
   for (const Case& c : cases) {
-    shell::ChannelRecord r;
+    model::ChannelRecord r;
     r.rx_tone_type = c.rx_type;
     r.rx_tone_code = c.rx_code;
     r.tx_tone_type = c.tx_type;
@@ -166,12 +166,12 @@ TEST(ChannelMoves, PreviousAndNextWrapWithinTheGroup) {
 }
 
 TEST(WriteBack, PriorityIsHeldByOneChannelPerGroup) {
-  shell::ProgrammingData data = three_groups();
+  model::ProgrammingData data = three_groups();
   data.record(2).priority = 2;     // group 1, channel 2: PRIORITY 1
   data.record(3).priority = 3;     // PRIORITY 2 stays
   data.record(14).priority = 2;    // group 2 keeps its own PRIORITY 1
   data.record(33).priority = 2;    // group 3 too
-  shell::ChannelRecord stored;
+  model::ChannelRecord stored;
   stored.rx_frequency = 450.0;
   stored.priority = 2;
   channel::write_back_channel(data, 1, 5, stored, 1);
@@ -183,12 +183,12 @@ TEST(WriteBack, PriorityIsHeldByOneChannelPerGroup) {
 }
 
 TEST(WriteBack, EmergencyChannelMovesAcrossGroups) {
-  shell::ProgrammingData data = three_groups();
+  model::ProgrammingData data = three_groups();
   data.record(7).ani_emergency = 3;
   data.record(7).emergency_code = "1234";
   data.emergency_group = 1;
   data.emergency_record = 7;
-  shell::ChannelRecord stored;
+  model::ChannelRecord stored;
   stored.rx_frequency = 450.0;
   stored.ani_emergency = 3;
   stored.emergency_code = "99";
@@ -202,10 +202,10 @@ TEST(WriteBack, EmergencyChannelMovesAcrossGroups) {
 }
 
 TEST(WriteBack, ChannelThatIsNotTheEmergencyChannelCannotSendTheCode) {
-  shell::ProgrammingData data = three_groups();
+  model::ProgrammingData data = three_groups();
   data.emergency_group = 1;
   data.emergency_record = 4;
-  shell::ChannelRecord stored;
+  model::ChannelRecord stored;
   stored.rx_frequency = 450.0;
   stored.ani_emergency = 3;
   stored.emergency_code = "12";

@@ -30,7 +30,7 @@ struct ChannelEditorScreen : ::testing::Test {
   void open_on(int group, int channel) {
     t.app.state.current_group = group;
     t.app.state.current_channel = channel;
-    t.app.state.current_record = shell::record_index(t.app.data, group, channel);
+    t.app.state.current_record = model::record_index(t.app.data, group, channel);
   }
 
   // Runs the editor until the script runs out, leaving the screen as the user sees it.
@@ -141,7 +141,7 @@ TEST_F(ChannelEditorScreen, TxPlusFromNoToneUnderRxDcsGivesDcsInvert) {
 }
 
 TEST_F(ChannelEditorScreen, TypedRxFillsAnEmptyTxOnDown) {
-  t.app.data.record(1) = shell::ChannelRecord{};
+  t.app.data.record(1) = model::ChannelRecord{};
   open_on(1, 1);
   t.term.type("450.1250").key(KeyName::down);
   run_until_waiting();
@@ -150,7 +150,7 @@ TEST_F(ChannelEditorScreen, TypedRxFillsAnEmptyTxOnDown) {
 }
 
 TEST_F(ChannelEditorScreen, TypedRxThenOkStoresBothFrequencies) {
-  t.app.data.record(1) = shell::ChannelRecord{};
+  t.app.data.record(1) = model::ChannelRecord{};
   open_on(1, 1);
   t.term.type("450.1250").key(KeyName::down).key(KeyName::enter);
   channel::edit_channel_data(t.app);
@@ -159,7 +159,7 @@ TEST_F(ChannelEditorScreen, TypedRxThenOkStoresBothFrequencies) {
 }
 
 TEST_F(ChannelEditorScreen, EscapeWritesNothing) {
-  const shell::ProgrammingData before = t.app.data;
+  const model::ProgrammingData before = t.app.data;
   open_on(1, 3);
   t.term.key(KeyName::down).ch('+').key(KeyName::escape);
   channel::edit_channel_data(t.app);
@@ -277,7 +277,7 @@ TEST_F(ChannelEditorScreen, WalkingThroughASplitToneChannelKeepsItsTxTone) {
     SCOPED_TRACE(std::to_string(c.tx_type) + "/" + std::to_string(c.tx_code));
     TestApp u;
     u.app.data = t.app.data;
-    shell::ChannelRecord& r = u.app.data.record(1);
+    model::ChannelRecord& r = u.app.data.record(1);
     r.rx_tone_type = 2;
     r.rx_tone_code = 13;
     r.tx_tone_type = c.tx_type;
@@ -296,7 +296,7 @@ TEST_F(ChannelEditorScreen, WalkingThroughASplitToneChannelKeepsItsTxTone) {
 }
 
 TEST_F(ChannelEditorScreen, TypedTxIsNotReplacedByTheRxFill) {
-  t.app.data.record(1) = shell::ChannelRecord{};
+  t.app.data.record(1) = model::ChannelRecord{};
   open_on(1, 1);
   t.term.click(screen_row(5), screen_col(34)).type("455.0000");
   t.term.click(screen_row(3), screen_col(34)).type("450.0000").key(KeyName::down);
@@ -337,7 +337,7 @@ TEST_F(ChannelEditorScreen, ClearButtonErasesTheChannelAfterConfirmation) {
 }
 
 TEST_F(ChannelEditorScreen, Vr580HasTxLowPowerAndTheCodeRowBelowIt) {
-  t.app.data.radio_model = shell::model_vr580;
+  t.app.data.radio_model = model::model_vr580;
   t.app.data.record(1).ani_emergency = 3;
   t.app.data.record(1).emergency_code = "7";
   t.app.data.emergency_group = 1;
@@ -354,7 +354,7 @@ TEST_F(ChannelEditorScreen, Vr580HasTxLowPowerAndTheCodeRowBelowIt) {
 
   TestApp kv;
   kv.app.data = t.app.data;
-  kv.app.data.radio_model = shell::model_kv7700;
+  kv.app.data.radio_model = model::model_kv7700;
   kv.app.state = t.app.state;
   kv.term.key(KeyName::up).key(KeyName::up);  // Code, then ANI/Emergency: no TX Low Power
   EXPECT_THROW(channel::edit_channel_data(kv.app), ScriptExhausted);

@@ -15,13 +15,13 @@ using testing_support::TestApp;
 
 struct Case {
   const char* name;
-  std::function<void(shell::ProgrammingData&)> setup;
+  std::function<void(model::ProgrammingData&)> setup;
   const char* typed_rx;     // typed into RX Frequency before OK, or nullptr
   const char* first_line;   // the message's first line as shown
   int focus_row;            // window row of the label that gets the focus
 };
 
-void channel_on_air(shell::ProgrammingData& d) {
+void channel_on_air(model::ProgrammingData& d) {
   d.record(1).rx_frequency = 450.0;
   d.record(1).tx_frequency = 450.0;
   d.common.time_out_timer = 2;
@@ -30,14 +30,14 @@ void channel_on_air(shell::ProgrammingData& d) {
 const Case cases[] = {
     {"RxOutOfUhf", channel_on_air, "401.9999", "RX frequency is out of range [402-512] MHz", 3},
     {"TxOutOfVhf",
-     [](shell::ProgrammingData& d) {
+     [](model::ProgrammingData& d) {
        d.band = 2;
        d.record(1).rx_frequency = 150.0;
        d.record(1).tx_frequency = 176.0;
      },
      nullptr, "TX frequency is out of range [138-175] MHz", 5},
     {"TxToneWithoutTx",
-     [](shell::ProgrammingData& d) {
+     [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).tx_frequency = 0.0;
        d.record(1).tx_tone_type = 2;
@@ -45,72 +45,72 @@ const Case cases[] = {
      },
      nullptr, "You cannot select TX tone type", 6},
     {"TxTimerWithoutTimeOutTimer",
-     [](shell::ProgrammingData& d) {
+     [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.common.time_out_timer = 1;
        d.record(1).tx_timer = 2;
      },
      nullptr, "You cannot select TX timer for this channel", 7},
     {"TxTimerWithoutTx",
-     [](shell::ProgrammingData& d) {
+     [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).tx_frequency = 0.0;
        d.record(1).tx_timer = 2;
      },
      nullptr, "You cannot select TX timer", 7},
     {"TxInhibitWithoutTimeOutTimer",
-     [](shell::ProgrammingData& d) {
+     [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.common.time_out_timer = 1;
        d.record(1).tx_inhibit_timer = 2;
      },
      nullptr, "You cannot select TX INH timer for this channel", 8},
     {"TxInhibitWithoutTx",
-     [](shell::ProgrammingData& d) {
+     [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).tx_frequency = 0.0;
        d.record(1).tx_inhibit_timer = 2;
      },
      nullptr, "while TX frequency equals zero", 8},
     {"TxInhibitWithoutTxTimer",
-     [](shell::ProgrammingData& d) {
+     [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).tx_inhibit_timer = 2;
      },
      nullptr, "while TX Timer is OFF", 8},
     {"ToneBusyLockOutWithoutRxTone",
-     [](shell::ProgrammingData& d) {
+     [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).lockout = 3;
      },
      nullptr, "You cannot select TONE BUSY LOCK OUT", 9},
     {"AlphabetWithPoint",
-     [](shell::ProgrammingData& d) {
+     [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).alphabet = "A.B";
      },
      nullptr, "Invalid Alphabet", 11},
     {"AniWithAniOff",
-     [](shell::ProgrammingData& d) {
+     [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).ani_emergency = 2;
      },
      nullptr, "You cannot select ANI while ANI", 13},
     {"EmergencyCodeWithE",
-     [](shell::ProgrammingData& d) {
+     [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).ani_emergency = 3;
        d.record(1).emergency_code = "12E4";
      },
      nullptr, "Invalid Emergency Code", 14},
     {"BlankEmergencyCode",
-     [](shell::ProgrammingData& d) {
+     [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).ani_emergency = 3;
      },
      nullptr, "Please enter the EMERGENCY code", 13},
     {"AniWithDefaultBlankCode",
-     [](shell::ProgrammingData& d) {
+     [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.common.ani_transmit_timing = 2;
        d.record(1).ani_emergency = 2;
@@ -130,7 +130,7 @@ TEST_P(ValidateChannel, ShowsTheMessageAndFocusesTheField) {
   const Case& c = GetParam();
   TestApp t;
   c.setup(t.app.data);
-  const shell::ProgrammingData before = t.app.data;
+  const model::ProgrammingData before = t.app.data;
   if (c.typed_rx != nullptr) t.term.type(c.typed_rx);
   t.term.key(KeyName::enter);  // OK
   EXPECT_THROW(channel::edit_channel_data(t.app), ScriptExhausted);
@@ -170,7 +170,7 @@ TEST(ValidateChannelPasses, EmptiedRxClearsTheChannelAndItsEmergencyDesignation)
   t.app.data.emergency_record = 1;
   t.term.type("0000000").key(KeyName::enter);
   channel::edit_channel_data(t.app);
-  EXPECT_EQ(t.app.data.record(1), shell::ChannelRecord{});
+  EXPECT_EQ(t.app.data.record(1), model::ChannelRecord{});
   EXPECT_EQ(t.app.data.emergency_group, 0);
   EXPECT_EQ(t.app.data.emergency_record, 0);
 }

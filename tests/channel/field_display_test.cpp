@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "channel/field_labels.h"
-#include "channel/value_lists.h"
+#include "model/value_lists.h"
 #include "support/test_app.h"
 
 namespace {
@@ -32,27 +32,27 @@ class FieldDisplay : public ::testing::Test {
 TEST_F(FieldDisplay, ValueErasesItsAreaAndPrintsTheText) {
   t.app.ui.window_locate(5, 20);
   t.app.ui.window_print(1, "XXXXXXXXXXXX");
-  channel::show_field_value(t.app.ui, 1, channel::kind_whole_number, 5, 20, 4, 500, 0.0);
+  channel::show_field_value(t.app.ui, 1, model::kind_whole_number, 5, 20, 4, 500, 0.0);
   EXPECT_EQ(at(5, 20, 12), " 500   XXXXX");  // 7 columns erased, " 500 " printed
   EXPECT_EQ(attr(5, 21), ui::attribute(0, 7));
 }
 
 TEST_F(FieldDisplay, HighlightedValueIsInInverseVideo) {
-  channel::show_field_value(t.app.ui, 2, channel::kind_off_on, 7, 33, 3, 0, 0.0);
+  channel::show_field_value(t.app.ui, 2, model::kind_off_on, 7, 33, 3, 0, 0.0);
   EXPECT_EQ(at(7, 33, 6), " ON   ");
   EXPECT_EQ(attr(7, 34), ui::attribute(7, 0));
   EXPECT_EQ(attr(7, 37), ui::attribute(0, 7));  // the erased rest stays normal
   // Later printing is in the normal colours again.
-  channel::show_field_value(t.app.ui, 1, channel::kind_off_on, 8, 33, 3, 1, 0.0);
+  channel::show_field_value(t.app.ui, 1, model::kind_off_on, 8, 33, 3, 1, 0.0);
   EXPECT_EQ(attr(8, 34), ui::attribute(0, 7));
 }
 
 TEST_F(FieldDisplay, CtcssOutsideTheListPrintsNothing) {
   t.app.ui.window_locate(4, 68);
   t.app.ui.window_print(1, "ABCDEFG");
-  channel::show_field_value(t.app.ui, 1, channel::kind_ctcss_tone, 4, 68, 7, 51, 0.0);
+  channel::show_field_value(t.app.ui, 1, model::kind_ctcss_tone, 4, 68, 7, 51, 0.0);
   EXPECT_EQ(at(4, 68, 7), "       ");
-  channel::show_field_value(t.app.ui, 1, channel::kind_ctcss_tone, 4, 68, 7, 2, 0.0);
+  channel::show_field_value(t.app.ui, 1, model::kind_ctcss_tone, 4, 68, 7, 2, 0.0);
   EXPECT_EQ(at(4, 68, 7), " 69.4  ");
 }
 
@@ -66,10 +66,10 @@ TEST_F(FieldDisplay, ToneLabelFollowsTheToneTypeInInverseVideo) {
 }
 
 TEST_F(FieldDisplay, ModelRowsOfTheChannelWindow) {
-  t.app.data.radio_model = shell::model_vr580;
+  t.app.data.radio_model = model::model_vr580;
   channel::show_field_label(t.app, 1, channel::dialog_channel_data, 11, 1, 1);
   EXPECT_EQ(at(13, 3, 12), "TX Low Power");
-  t.app.data.radio_model = shell::model_kv7700;
+  t.app.data.radio_model = model::model_kv7700;
   channel::show_field_label(t.app, 1, channel::dialog_channel_data, 11, 1, 1);
   EXPECT_EQ(at(13, 3, 13), "ANI/Emergency");
 }
@@ -78,7 +78,7 @@ TEST_F(FieldDisplay, ChannelProblemsUseTheirBoxOrTheSharedMessage) {
   channel::ChannelWorkingCopy c;
   c.rx_text = "450.0000";
   c.ani_emergency = 3;
-  auto problem = channel::check_channel(c, {}, shell::band_uhf, shell::model_kv7700);
+  auto problem = channel::check_channel(c, {}, model::band_uhf, model::model_kv7700);
   ASSERT_TRUE(problem);
   t.term.key(platform::KeyName::enter);
   channel::show_channel_problem(t.app, *problem);

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace {
 
 using namespace channel;
-using shell::model_kv7700;
-using shell::model_vr580;
+using model::model_kv7700;
+using model::model_vr580;
 
 TEST(FieldLabels, TableOfTheEditorWindows) {
   struct Case {

@@ -7,7 +7,7 @@
 namespace {
 
 using namespace channel;
-using shell::ProgrammingData;
+using model::ProgrammingData;
 
 // Every record gets a frequency that names its group and channel: 4g0.0ccc MHz.
 ProgrammingData numbered_groups(std::vector<int> counts) {
@@ -32,9 +32,9 @@ TEST(GroupLayout, LengtheningTheFirstGroupMovesTheOthersWithTheirData) {
   ProgrammingData data = numbered_groups({12, 12, 12});
   const std::vector<int> counts = {20, 12, 12};
   ASSERT_TRUE(apply_channel_counts(data, counts));
-  EXPECT_EQ(shell::total_channels(data), 44);
+  EXPECT_EQ(model::total_channels(data), 44);
   for (int c = 1; c <= 12; ++c) EXPECT_EQ(data.record(c).rx_frequency, tag(1, c));
-  for (int r = 13; r <= 20; ++r) EXPECT_EQ(data.record(r), shell::ChannelRecord{}) << r;
+  for (int r = 13; r <= 20; ++r) EXPECT_EQ(data.record(r), model::ChannelRecord{}) << r;
   for (int c = 1; c <= 12; ++c) {
     EXPECT_EQ(data.record(20 + c).rx_frequency, tag(2, c));
     EXPECT_EQ(data.record(20 + c).alphabet.str(), "G2  ");
@@ -42,7 +42,7 @@ TEST(GroupLayout, LengtheningTheFirstGroupMovesTheOthersWithTheirData) {
     EXPECT_EQ(data.record(32 + c).lockout, 2);
   }
   for (int r = 45; r <= 200; ++r) EXPECT_TRUE(data.record(r).empty()) << r;
-  EXPECT_EQ(shell::record_index(data, 3, 1), 33);
+  EXPECT_EQ(model::record_index(data, 3, 1), 33);
 }
 
 TEST(GroupLayout, ShorteningAGroupLosesItsLastChannels) {
@@ -53,7 +53,7 @@ TEST(GroupLayout, ShorteningAGroupLosesItsLastChannels) {
     EXPECT_EQ(data.record(c).rx_frequency, tag(1, c));
     EXPECT_EQ(data.record(12 + c).rx_frequency, tag(2, c));
   }
-  for (int r = 25; r <= 200; ++r) EXPECT_EQ(data.record(r), shell::ChannelRecord{}) << r;
+  for (int r = 25; r <= 200; ++r) EXPECT_EQ(data.record(r), model::ChannelRecord{}) << r;
 }
 
 TEST(GroupLayout, TotalAbove200IsRefusedAndNothingChanges) {
@@ -114,7 +114,7 @@ TEST(GroupLayout, GroupCountLoweredAndRaisedAgain) {
   ASSERT_TRUE(apply_group_count(data, 3));
   EXPECT_EQ(data.channels_per_group[2], 0);
   EXPECT_EQ(data.channels_per_group[3], 0);
-  EXPECT_EQ(shell::total_channels(data), 12);
+  EXPECT_EQ(model::total_channels(data), 12);
   EXPECT_EQ(group_list_items(data), (std::vector<std::string>{"GROUP 1", "GROUP 2", "GROUP 3"}));
 }
 

@@ -53,7 +53,7 @@ TEST_F(GroupMenu, ChannelCountsMoveGroupsTwoAndThree) {
 }
 
 TEST_F(GroupMenu, TotalAbove200ShowsItsMessageAndChangesNothing) {
-  const shell::ProgrammingData before = t.app.data;
+  const model::ProgrammingData before = t.app.data;
   number_of_channels();
   t.term.type("99").key(KeyName::down).type("99").key(KeyName::enter);
   EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);

@@ -16,7 +16,7 @@ using testing_support::TestApp;
 // Every record of the layout gets a frequency that names its group and channel.
 double tag(int g, int c) { return 400.0 + 10 * g + 0.001 * c; }
 
-void fill_groups(shell::ProgrammingData& data, int groups, int per_group) {
+void fill_groups(model::ProgrammingData& data, int groups, int per_group) {
   data.group_count = static_cast<std::int16_t>(groups);
   int r = 1;
   for (int g = 1; g <= groups; ++g) {
@@ -69,7 +69,7 @@ TEST_F(GroupWindows, WindowShowsTheCountsWithTheFirstLabelHighlighted) {
 
 TEST_F(GroupWindows, TotalAbove200IsRefusedAndNothingChanges) {
   fill_groups(t.app.data, 3, 12);
-  const shell::ProgrammingData before = t.app.data;
+  const model::ProgrammingData before = t.app.data;
   t.term.type("99").key(KeyName::down).type("99").key(KeyName::enter);
   EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
   EXPECT_TRUE(screen_shows(t, "Total channels in all groups"));
@@ -108,7 +108,7 @@ TEST_F(GroupWindows, CountOutside12To99KeepsTheFocus) {
 
 // A data file may hold a group of up to 200 channels; the window keeps every count nobody
 // typed into and checks only the changed ones.
-void fill_layout(shell::ProgrammingData& data, std::vector<int> counts) {
+void fill_layout(model::ProgrammingData& data, std::vector<int> counts) {
   data.group_count = static_cast<std::int16_t>(counts.size());
   int r = 1;
   for (int g = 1; g <= data.group_count; ++g) {
@@ -120,7 +120,7 @@ void fill_layout(shell::ProgrammingData& data, std::vector<int> counts) {
 
 TEST_F(GroupWindows, LongAndShortGroupsFromAFileSurviveOk) {
   fill_layout(t.app.data, {150, 50});
-  const shell::ProgrammingData before = t.app.data;
+  const model::ProgrammingData before = t.app.data;
   EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
   EXPECT_EQ(t.term.row(9).substr(43, 3), "150");  // in full, in a three-character field
   EXPECT_EQ(t.term.row(10).substr(43, 3), "50 ");
@@ -135,7 +135,7 @@ TEST_F(GroupWindows, LongAndShortGroupsFromAFileSurviveOk) {
     TestApp u;
     u.app.ui.init_windows();
     fill_layout(u.app.data, c.layout);
-    const shell::ProgrammingData unchanged = u.app.data;
+    const model::ProgrammingData unchanged = u.app.data;
     u.term.type(c.keys_before_enter).key(KeyName::down).key(KeyName::enter);
     EXPECT_NO_THROW(channel::edit_channel_counts(u.app));
     EXPECT_EQ(u.app.data, unchanged);
@@ -176,7 +176,7 @@ TEST_F(GroupWindows, ClickOnAnotherFieldChecksTheFieldLeft) {
 
 TEST_F(GroupWindows, CancelAndEscChangeNothing) {
   fill_groups(t.app.data, 2, 12);
-  const shell::ProgrammingData before = t.app.data;
+  const model::ProgrammingData before = t.app.data;
   t.term.type("30").key(KeyName::escape);
   channel::edit_channel_counts(t.app);
   EXPECT_EQ(t.app.data, before);
@@ -210,7 +210,7 @@ TEST_F(GroupWindows, GroupCountWindowAndARefusedZero) {
   TestApp u;
   u.app.ui.init_windows();
   fill_groups(u.app.data, 3, 12);
-  const shell::ProgrammingData before = u.app.data;
+  const model::ProgrammingData before = u.app.data;
   // Delete first, so that typing into the one-character field makes no beep of its own.
   u.term.key(KeyName::delete_key).type("0").key(KeyName::enter).key(KeyName::escape);
   channel::edit_group_count(u.app);

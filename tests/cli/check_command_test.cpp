@@ -18,7 +18,7 @@ TEST_F(CheckCommand, AFileOnTheRasterPrintsItsReferenceFrequency) {
 }
 
 TEST_F(CheckCommand, AnOffRasterUhfChannelIsNamedByGroupAndChannel) {
-  shell::ProgrammingData data = uhf_data();
+  model::ProgrammingData data = uhf_data();
   data.record(7).rx_frequency = 450.0025;  // group 2, channel 3
   const std::string path = save("BAD.DAT", data);
   EXPECT_EQ(check_command(console, path), exit_check_failed);
@@ -28,8 +28,8 @@ TEST_F(CheckCommand, AnOffRasterUhfChannelIsNamedByGroupAndChannel) {
 }
 
 TEST_F(CheckCommand, VhfOffRasterFallsBackToAReferencePerChannel) {
-  shell::ProgrammingData data;
-  data.band = shell::band_vhf;
+  model::ProgrammingData data;
+  data.band = model::band_vhf;
   data.record(1).rx_frequency = 150.0025;
   data.record(2).rx_frequency = 150.005;
   EXPECT_EQ(check_command(console, save("VHF.DAT", data)), exit_success);
@@ -38,7 +38,7 @@ TEST_F(CheckCommand, VhfOffRasterFallsBackToAReferencePerChannel) {
 }
 
 TEST_F(CheckCommand, NothingProgrammedFails) {
-  EXPECT_EQ(check_command(console, save("EMPTY.DAT", shell::ProgrammingData{})),
+  EXPECT_EQ(check_command(console, save("EMPTY.DAT", model::ProgrammingData{})),
             exit_check_failed);
   EXPECT_NE(out.str().find("At least one channel must be programmed"), std::string::npos);
 }
@@ -65,8 +65,8 @@ TEST_F(CheckCommand, FilesThatCannotBeUsedAreNotACheckThatFailed) {
 }
 
 TEST_F(CheckCommand, AVr580FileIsChecked) {
-  shell::ProgrammingData data = uhf_data();
-  data.radio_model = shell::model_vr580;
+  model::ProgrammingData data = uhf_data();
+  data.radio_model = model::model_vr580;
   const std::string path = save("VR.DAT", data);
   EXPECT_EQ(check_command(console, path), exit_success);
   EXPECT_EQ(out.str(), path + ": reference frequency 6.25 kHz\n");
@@ -74,7 +74,7 @@ TEST_F(CheckCommand, AVr580FileIsChecked) {
 }
 
 TEST_F(CheckCommand, AnEmergencyChannelThatDoesNotExistIsAWarning) {
-  shell::ProgrammingData data = uhf_data();
+  model::ProgrammingData data = uhf_data();
   data.emergency_group = 12;
   data.emergency_record = 3;
   const std::string path = save("EMERG.DAT", data);

@@ -7,7 +7,7 @@
 
 #include "cli/console.h"
 #include "files/data_file_writer.h"
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 #include "support/scratch_files.h"
 
 namespace cli_testing {
@@ -20,8 +20,8 @@ struct CliFixture {
   cli::Console console{in, out, err};
 
   // Two groups of UHF channels on a 12.5 kHz raster.
-  static shell::ProgrammingData uhf_data() {
-    shell::ProgrammingData data;
+  static model::ProgrammingData uhf_data() {
+    model::ProgrammingData data;
     data.group_count = 2;
     data.channels_per_group[1] = 4;
     data.channels_per_group[2] = 5;
@@ -34,7 +34,7 @@ struct CliFixture {
     return data;
   }
 
-  std::string save(const std::string& name, const shell::ProgrammingData& data) {
+  std::string save(const std::string& name, const model::ProgrammingData& data) {
     dir.write(name, files::data_file_bytes(data));
     return dir.file(name);
   }

@@ -117,7 +117,7 @@ Finished run(const testing_support::ScratchFiles& dir, const std::vector<std::st
 using Sim = testing_support::RadioSimProcess;
 
 struct CommandLine : ::testing::Test, cli_testing::CliFixture {
-  std::string stream_file(const shell::ProgrammingData& data) {
+  std::string stream_file(const model::ProgrammingData& data) {
     std::vector<std::uint8_t> s = transfer::programming_stream(transfer::build_radio_image(
         data, transfer::check_programming_data(data).reference_frequency));
     s.resize(transfer::image_stream_bytes);
@@ -127,7 +127,7 @@ struct CommandLine : ::testing::Test, cli_testing::CliFixture {
 };
 
 TEST_F(CommandLine, CheckNamesTheGroupAndChannelOfAnOffRasterUhfFrequency) {
-  shell::ProgrammingData data = uhf_data();
+  model::ProgrammingData data = uhf_data();
   data.record(7).rx_frequency = 450.0025;
   save("FIELD.DAT", data);
   const Finished f = run(dir, {"check", "FIELD.DAT"});
@@ -138,7 +138,7 @@ TEST_F(CommandLine, CheckNamesTheGroupAndChannelOfAnOffRasterUhfFrequency) {
 }
 
 TEST_F(CommandLine, ImageIsTheBuildersStreamAndPrintIsThePrintersListing) {
-  const shell::ProgrammingData data = uhf_data();
+  const model::ProgrammingData data = uhf_data();
   save("A.DAT", data);
   EXPECT_EQ(run(dir, {"image", "A.DAT", "--output", "a.img"}).status, 0);
   const std::vector<std::uint8_t> expected =
@@ -156,7 +156,7 @@ TEST_F(CommandLine, ImageIsTheBuildersStreamAndPrintIsThePrintersListing) {
 }
 
 TEST_F(CommandLine, OutputIntoAFifoAndToStandardOutputWithADash) {
-  const shell::ProgrammingData data = uhf_data();
+  const model::ProgrammingData data = uhf_data();
   save("A.DAT", data);
   const std::vector<std::uint8_t> image =
       transfer::programming_stream(transfer::build_radio_image(data, 6.25));
@@ -227,7 +227,7 @@ TEST_F(CommandLine, AnImageDecodedGivesBackTheFileItWasMadeFrom) {
   testing_support::PlanGenerator generator(580);
   for (const testing_support::Raster& raster : testing_support::every_raster()) {
     SCOPED_TRACE(raster.name);
-    const shell::ProgrammingData plan = generator.plan(raster);
+    const model::ProgrammingData plan = generator.plan(raster);
     save("F.DAT", plan);
     const Finished checked = run(dir, {"check", "F.DAT"});
     ASSERT_EQ(checked.status, 0) << checked.out << checked.err;
@@ -240,7 +240,7 @@ TEST_F(CommandLine, AnImageDecodedGivesBackTheFileItWasMadeFrom) {
               checked.out.substr(checked.out.find(':')));
     const files::DataFileRead back = files::read_data_file(dir.read("D.DAT"), {});
     ASSERT_EQ(back.outcome, files::ReadOutcome::complete);
-    for (int c = 1; c <= shell::total_channels(plan); ++c) {
+    for (int c = 1; c <= model::total_channels(plan); ++c) {
       EXPECT_EQ(back.data.record(c).rx_frequency, plan.record(c).rx_frequency) << "channel " << c;
       EXPECT_EQ(back.data.record(c).tx_frequency, plan.record(c).tx_frequency) << "channel " << c;
     }
@@ -273,12 +273,12 @@ TEST_F(CommandLine, UsageErrorsAndHelp) {
 // A full data set (9 groups, 200 channels with CTCSS tones and DCS codes) out to CSV and
 // back in with the original as --common: the same file, byte for byte.
 TEST_F(CommandLine, ExportThenImportGivesA200ChannelFileBack) {
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   data.group_count = 9;
   data.channels_per_group = {0, 30, 20, 20, 20, 20, 20, 20, 20, 30};
   data.common.time_out_timer = 2;
   for (int r = 1; r <= 200; ++r) {
-    shell::ChannelRecord& c = data.record(r);
+    model::ChannelRecord& c = data.record(r);
     c.rx_frequency = 440.0 + 0.0125 * r;
     c.tx_frequency = r % 3 == 0 ? 0.0 : c.rx_frequency + (r % 2 ? 5.0 : 0.0);
     c.rx_tone_type = static_cast<std::int16_t>(r % 4 + 1);
@@ -398,8 +398,8 @@ TEST_F(CommandLine, ReadFromTheRadioEqualsDecodingItsStream) {
 }
 
 TEST_F(CommandLine, VerifyReportsTheChannelChangedInTheRadio) {
-  const shell::ProgrammingData data = uhf_data();
-  shell::ProgrammingData changed = data;
+  const model::ProgrammingData data = uhf_data();
+  model::ProgrammingData changed = data;
   changed.record(5).tx_frequency = 455.5;  // group 2, channel 1
   const std::string image = stream_file(changed);
   save("A.DAT", data);
@@ -440,7 +440,7 @@ TEST_F(CommandLine, ProgramTwoRadiosSendsTheImageTwice) {
   platform::FakeClock clock;
   TransferServices services{port, clock, [] { return false; }};
   in.str("\n\n");
-  const shell::ProgrammingData data = uhf_data();
+  const model::ProgrammingData data = uhf_data();
   EXPECT_EQ(program_command(console, services, {}, {save("A.DAT", data), {sim.device, ""}, 2, false}),
             exit_success)
       << err.str();

@@ -27,7 +27,7 @@ struct OutputCommands : ::testing::Test, cli_testing::CliFixture {};
 std::string bytes_of(const std::vector<std::uint8_t>& v) { return {v.begin(), v.end()}; }
 
 TEST_F(OutputCommands, PrintOutputIsWhatThePrinterFileReceives) {
-  const shell::ProgrammingData data = uhf_data();
+  const model::ProgrammingData data = uhf_data();
   const std::string path = save("A.DAT", data);
   auto printer = platform::open_printer(dir.file("printer.txt"));
   ASSERT_TRUE(printer);
@@ -70,7 +70,7 @@ TEST_F(OutputCommands, AnOutputThatCannotBeWrittenIsNamedAndLeavesNothing) {
 }
 
 TEST_F(OutputCommands, ImageIsTheProgrammingStreamOfTheCheckedData) {
-  const shell::ProgrammingData data = uhf_data();
+  const model::ProgrammingData data = uhf_data();
   const std::string path = save("A.DAT", data);
   EXPECT_EQ(image_command(console, {path, dir.file("image.bin"), false}), exit_success);
   const std::string expected =
@@ -90,7 +90,7 @@ TEST_F(OutputCommands, ImageRecordsAreHexLinesWithAddresses) {
 }
 
 TEST_F(OutputCommands, ImageOfDataThatFailsTheCheckWritesNothing) {
-  shell::ProgrammingData data = uhf_data();
+  model::ProgrammingData data = uhf_data();
   data.record(2).tx_frequency = 455.0026;
   const std::string path = save("A.DAT", data);
   EXPECT_EQ(image_command(console, {path, dir.file("image.bin"), false}), exit_check_failed);
@@ -121,7 +121,7 @@ TEST_F(OutputCommands, ImageBytesAreNotSentToATerminal) {
 
 // --output names a file to replace, or a device or FIFO to write into, or "-".
 TEST_F(OutputCommands, AFifoOrADeviceIsWrittenIntoAndStaysWhatItIs) {
-  const shell::ProgrammingData data = uhf_data();
+  const model::ProgrammingData data = uhf_data();
   const std::string path = save("A.DAT", data);
   const std::string expected =
       bytes_of(transfer::programming_stream(transfer::build_radio_image(data, 6.25)));
@@ -166,7 +166,7 @@ TEST_F(OutputCommands, ALinkStaysALinkAndItsFileIsReplaced) {
 }
 
 TEST_F(OutputCommands, DashIsStandardOutput) {
-  const shell::ProgrammingData data = uhf_data();
+  const model::ProgrammingData data = uhf_data();
   const std::string path = save("A.DAT", data);
   EXPECT_EQ(image_command(console, {path, "-", false}), exit_success);
   EXPECT_EQ(out.str(),
@@ -198,7 +198,7 @@ TEST_F(OutputCommands, ABareDataFileNameIsFoundWhateverItsCase) {
 }
 
 struct DecodeCommand : OutputCommands {
-  std::string stream_of(const shell::ProgrammingData& data, std::size_t bytes) {
+  std::string stream_of(const model::ProgrammingData& data, std::size_t bytes) {
     std::string s = bytes_of(transfer::programming_stream(transfer::build_radio_image(
         data, transfer::check_programming_data(data).reference_frequency)));
     s.resize(bytes);
@@ -207,14 +207,14 @@ struct DecodeCommand : OutputCommands {
 };
 
 TEST_F(DecodeCommand, ACapturedStreamBecomesTheDataFileReadingWouldSave) {
-  const shell::ProgrammingData data = uhf_data();
+  const model::ProgrammingData data = uhf_data();
   const std::string stream = stream_of(data, 17424);
   dir.write("capture.bin", stream);
   EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("OUT.DAT"), false}),
             exit_success);
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(stream.data());
   const transfer::DecodedImage decoded =
-      transfer::decode_radio_image({bytes, stream.size()}, shell::ProgrammingData{});
+      transfer::decode_radio_image({bytes, stream.size()}, model::ProgrammingData{});
   ASSERT_TRUE(decoded.ok);
   EXPECT_EQ(dir.read("OUT.DAT"), files::data_file_bytes(decoded.data));
   EXPECT_NE(dir.read("OUT.DAT").find(" 450.0375 "), std::string::npos);
@@ -288,7 +288,7 @@ TEST_F(DecodeCommand, ForceDecodesAnIncompleteImageWithTheMissingBytesAsZeros) {
   EXPECT_EQ(
       dir.read("OUT.DAT"),
       files::data_file_bytes(
-          transfer::decode_radio_image({bytes, padded.size()}, shell::ProgrammingData{}).data));
+          transfer::decode_radio_image({bytes, padded.size()}, model::ProgrammingData{}).data));
 }
 
 TEST_F(DecodeCommand, AnExistingDataFileIsReplacedOnlyWithForce) {

@@ -20,7 +20,7 @@ struct PlanCommands : ::testing::Test, cli_testing::CliFixture {
 };
 
 TEST_F(PlanCommands, ExportWritesThePlanToAFileOrStandardOutput) {
-  const shell::ProgrammingData data = uhf_data();
+  const model::ProgrammingData data = uhf_data();
   const std::string path = save("A.DAT", data);
   EXPECT_EQ(export_command(console, {path, dir.file("a.csv")}), exit_success);
   EXPECT_EQ(dir.read("a.csv"), exchange::channel_plan_csv(data));
@@ -32,7 +32,7 @@ TEST_F(PlanCommands, ExportWritesThePlanToAFileOrStandardOutput) {
 }
 
 TEST_F(PlanCommands, ImportWithTheOriginalAsCommonGivesTheOriginalBack) {
-  shell::ProgrammingData data = uhf_data();
+  model::ProgrammingData data = uhf_data();
   data.common.ani_code = "   ";  // as saved before any load: three blanks
   data.common.time_out_timer = 2;
   data.record(4).tx_timer = 2;
@@ -95,8 +95,8 @@ TEST_F(PlanCommands, TheDataCheckIsToldAsCheckTellsIt) {
 }
 
 TEST_F(PlanCommands, BandAndModelComeFromTheOptionsThenFromCommon) {
-  shell::ProgrammingData vhf;
-  vhf.band = shell::band_vhf;
+  model::ProgrammingData vhf;
+  vhf.band = model::band_vhf;
   vhf.common.scan_resume_time = 5.5;
   save("V.DAT", vhf);
   dir.write("p.csv", "Frequency\n150.0\n");

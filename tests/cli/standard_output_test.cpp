@@ -39,7 +39,7 @@ struct StandardOutput : ::testing::Test, cli_testing::CliFixture {
     Console output_console{in, stream, err};
     output_console.out_failure = [&buffer] { return buffer.error(); };
     CLI::App app;
-    shell::Options options;
+    model::Options options;
     Subcommands subcommands(app, options);
     app.parse(command_line);
     Environment environment{output_console, services, ports};

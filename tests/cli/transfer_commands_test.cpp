@@ -29,11 +29,11 @@ struct TransferCommands : ::testing::Test, cli_testing::CliFixture {
                               ++questions;
                               return interrupt_after >= 0 && questions > interrupt_after;
                             }};
-  shell::Options options;
+  model::Options options;
 
   TransferCommands() { port.devices = {"/dev/ttyS0", "/dev/pts/4"}; }
 
-  static std::vector<std::uint8_t> stream_of(const shell::ProgrammingData& data, std::size_t n) {
+  static std::vector<std::uint8_t> stream_of(const model::ProgrammingData& data, std::size_t n) {
     std::vector<std::uint8_t> s = transfer::programming_stream(transfer::build_radio_image(
         data, transfer::check_programming_data(data).reference_frequency));
     s.resize(n);
@@ -50,7 +50,7 @@ struct TransferCommands : ::testing::Test, cli_testing::CliFixture {
 
 TEST_F(TransferCommands, ProgramSendsTheSevenPassesToComOneAfterEnter) {
   in.str("\n");
-  const shell::ProgrammingData data = uhf_data();
+  const model::ProgrammingData data = uhf_data();
   EXPECT_EQ(program_command(console, services, options, {save("A.DAT", data), {}, 1, false}),
             exit_success);
   EXPECT_EQ(port.opened(), "/dev/ttyS0");
@@ -86,7 +86,7 @@ TEST_F(TransferCommands, CtrlCStopsAfterTheFrameInProgressAndSaysWhere) {
 }
 
 TEST_F(TransferCommands, ProgramSendsNothingWhenTheCheckFailsOrNobodyAnswers) {
-  shell::ProgrammingData bad = uhf_data();
+  model::ProgrammingData bad = uhf_data();
   bad.record(7).rx_frequency = 450.0025;
   EXPECT_EQ(program_command(console, services, options, {save("BAD.DAT", bad), {}, 1, true}),
             exit_check_failed);
@@ -159,7 +159,7 @@ TEST_F(TransferCommands, TheTraceHoldsEveryByteSent) {
 }
 
 TEST_F(TransferCommands, ReadSavesWhatTheRadioHolds) {
-  const shell::ProgrammingData data = uhf_data();
+  const model::ProgrammingData data = uhf_data();
   std::vector<std::uint8_t> stream = stream_of(data, 17424);
   std::vector<std::uint8_t> sent = stream;
   sent.insert(sent.begin(), 0x55);  // a radio may start with a stray byte
@@ -175,9 +175,9 @@ TEST_F(TransferCommands, ReadSavesWhatTheRadioHolds) {
 }
 
 TEST_F(TransferCommands, AVr580ReadIsSavedAsAFileThatVerifyAndCheckTake) {
-  shell::ProgrammingData vr = uhf_data();
-  vr.radio_model = shell::model_vr580;
-  vr.band = shell::band_vhf;
+  model::ProgrammingData vr = uhf_data();
+  vr.radio_model = model::model_vr580;
+  vr.band = model::band_vhf;
   for (int r = 1; r <= 9; ++r) {  // 150.0125 ... and 155.025 ..., as typed
     vr.record(r).rx_frequency = std::round((vr.record(r).rx_frequency - 300.0) * 1e4) / 1e4;
     vr.record(r).tx_frequency = std::round((vr.record(r).tx_frequency - 300.0) * 1e4) / 1e4;
@@ -270,8 +270,8 @@ TEST_F(TransferCommands, ReadDoesNotAskTheRadioToReplaceAFileWithoutForce) {
 }
 
 TEST_F(TransferCommands, VerifyNamesTheChangedChannelAndNothingElse) {
-  const shell::ProgrammingData data = uhf_data();
-  shell::ProgrammingData changed = data;
+  const model::ProgrammingData data = uhf_data();
+  model::ProgrammingData changed = data;
   changed.record(7).rx_frequency = 450.1;  // group 2, channel 3
   radio_sends(stream_of(changed, 17424));
   EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", data), {}, true}),
@@ -290,8 +290,8 @@ TEST_F(TransferCommands, VerifyNamesTheChangedChannelAndNothingElse) {
 }
 
 TEST_F(TransferCommands, VerifyNamesCommonAndGroupRecords) {
-  const shell::ProgrammingData data = uhf_data();
-  shell::ProgrammingData changed = data;
+  const model::ProgrammingData data = uhf_data();
+  model::ProgrammingData changed = data;
   changed.common.scan_resume_time = 3.0;
   changed.common.ani_transmit_timing = 2;
   changed.common.ani_code = "123";

@@ -70,7 +70,7 @@ TEST_F(ClearCopyGoto, ClearAsksFirstAndNamesTheGroup) {
 TEST_F(ClearCopyGoto, ClearAllClearsEveryRecord) {
   t.term.key(KeyName::enter).key(KeyName::enter);  // "All Group", OK
   common::clear_command(t.app);
-  for (int r = 1; r <= shell::max_records; ++r) EXPECT_TRUE(t.app.data.record(r).empty());
+  for (int r = 1; r <= model::max_records; ++r) EXPECT_TRUE(t.app.data.record(r).empty());
   EXPECT_EQ(t.app.data.group_count, 3);
 }
 
@@ -98,7 +98,7 @@ TEST_F(ClearCopyGoto, CopyGroupNumbersAreChecked) {
 }
 
 TEST_F(ClearCopyGoto, ChannelCopyOfAnOutOfBandScreenChangesNothing) {
-  const shell::ProgrammingData before = t.app.data;
+  const model::ProgrammingData before = t.app.data;
   t.app.state.current_group = 1;
   t.app.state.current_channel = 1;
   t.app.state.current_record = 1;

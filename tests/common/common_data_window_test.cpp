@@ -60,7 +60,7 @@ TEST_F(CommonDataWindow, UpFromTheFirstStopReachesTheSixthAndDownWrapsBack) {
 }
 
 TEST_F(CommonDataWindow, Vr580HasTheBatterySaveRowFirst) {
-  app.data.radio_model = shell::model_vr580;
+  app.data.radio_model = model::model_vr580;
   app.data.common.battery_save = 2;
   run();
   EXPECT_EQ(text(screen_row(2), label_col, 29), "Battery Save Timer  [space] :");
@@ -93,7 +93,7 @@ TEST_F(CommonDataWindow, AfterTheSubWindowTheFocusIsBackOnItsRow) {
 }
 
 TEST_F(CommonDataWindow, CancelKeepsWhatTheSubWindowWroteButNotTheSwitch) {
-  app.data.radio_model = shell::model_vr580;
+  app.data.radio_model = model::model_vr580;
   // Battery Save ON opens BATTERY SAVE; "+" on ON Time, OK; then Cancel in COMMON DATA.
   term.ch(' ').ch('+').key(KeyName::enter);
   term.key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
@@ -112,9 +112,9 @@ TEST_F(CommonDataWindow, OkStoresTheWholeWorkingCopy) {
   term.key(KeyName::down).key(KeyName::down).ch(' ');  // busy channel
   term.key(KeyName::down).ch('-');                     // PRI CH delay 9.8
   term.key(KeyName::enter);
-  shell::CommonData before = app.data.common;
+  model::CommonData before = app.data.common;
   common::edit_common_data(app);
-  shell::CommonData expected = before;
+  model::CommonData expected = before;
   expected.time_out_timer = 2;
   expected.scan_resume_time = 2.6;
   expected.tx_scan_clear = 2;
@@ -126,7 +126,7 @@ TEST_F(CommonDataWindow, OkStoresTheWholeWorkingCopy) {
 
 TEST_F(CommonDataWindow, EscAndCancelDropTheWorkingCopy) {
   term.key(KeyName::down).ch('+').ch(' ').key(KeyName::escape);
-  shell::CommonData before = app.data.common;
+  model::CommonData before = app.data.common;
   common::edit_common_data(app);
   EXPECT_EQ(app.data.common, before);
 
@@ -219,7 +219,7 @@ TEST_F(CommonDataWindow, SpaceOnButtonsAndOnTheDtmfRowDoesNothing) {
   Window dtmf;
   for (int i = 0; i < 4; ++i) dtmf.term.key(KeyName::down);
   dtmf.term.ch(' ').ch('+').key(KeyName::enter);
-  shell::CommonData before = dtmf.app.data.common;
+  model::CommonData before = dtmf.app.data.common;
   common::edit_common_data(dtmf.app);
   EXPECT_EQ(dtmf.app.data.common, before);
 }

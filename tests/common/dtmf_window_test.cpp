@@ -119,7 +119,7 @@ TEST_F(DtmfWindow, AnInvalidAniCodeKeepsTheWindowOpenOnOk) {
   open_code_field();
   term.type("12E4").key(KeyName::enter);  // OK: the message
   term.key(KeyName::enter);               // acknowledged
-  const shell::CommonData before = app.data.common;
+  const model::CommonData before = app.data.common;
   run();
   EXPECT_EQ(app.data.common, before);
   EXPECT_EQ(app.focus_sub.current_button, 0);
@@ -171,7 +171,7 @@ TEST_F(DtmfWindow, AnInvalidCodeDoesNotStopTabClicksOrEsc) {
   CommonScreen esc;
   for (int i = 0; i < 4; ++i) esc.term.key(KeyName::down);
   esc.term.ch('-').key(KeyName::down).type("E").key(KeyName::escape);
-  const shell::CommonData before = esc.app.data.common;
+  const model::CommonData before = esc.app.data.common;
   common::edit_dtmf(esc.app);
   EXPECT_EQ(esc.app.data.common, before);
 }
@@ -190,7 +190,7 @@ TEST_F(DtmfWindow, ClosingTheCodeRowDropsTextNotYetChecked) {
 }
 
 TEST_F(DtmfWindow, Vr580PutsTheWindowOneRowLower) {
-  app.data.radio_model = shell::model_vr580;
+  app.data.radio_model = model::model_vr580;
   run();
   EXPECT_EQ(text(dtmf_row(0) + 1, 24 + 23, 4), "DTMF");
   EXPECT_EQ(text(dtmf_row(2) + 1, value_col, 9), " DISABLE ");

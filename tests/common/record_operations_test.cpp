@@ -5,8 +5,8 @@
 
 namespace {
 
-shell::ProgrammingData groups_12_20() {
-  shell::ProgrammingData data;
+model::ProgrammingData groups_12_20() {
+  model::ProgrammingData data;
   data.group_count = 2;
   data.channels_per_group[1] = 12;
   data.channels_per_group[2] = 20;
@@ -18,12 +18,12 @@ shell::ProgrammingData groups_12_20() {
 }
 
 TEST(RecordCopy, EmergencySourceGivesAnOffDestination) {
-  shell::ChannelRecord source;
+  model::ChannelRecord source;
   source.rx_frequency = 450.0;
   source.ani_emergency = 3;
   source.emergency_code = "12AB";
   source.priority = 2;
-  shell::ChannelRecord destination;
+  model::ChannelRecord destination;
   common::copy_record(source, destination);
   EXPECT_EQ(destination.rx_frequency, 450.0);
   EXPECT_EQ(destination.priority, 2);
@@ -37,7 +37,7 @@ TEST(RecordCopy, EmergencySourceGivesAnOffDestination) {
 }
 
 TEST(RecordCopy, OntoItselfOnlyAppliesTheEmergencyRule) {
-  shell::ChannelRecord record;
+  model::ChannelRecord record;
   record.rx_frequency = 450.0;
   record.ani_emergency = 3;
   record.emergency_code = "9";
@@ -48,7 +48,7 @@ TEST(RecordCopy, OntoItselfOnlyAppliesTheEmergencyRule) {
 }
 
 TEST(GroupCopy, SmallerGroupLeavesTheRestOfTheLargerOne) {
-  shell::ProgrammingData data = groups_12_20();
+  model::ProgrammingData data = groups_12_20();
   data.record(1).ani_emergency = 3;
   data.emergency_group = 1;
   data.emergency_record = 1;
@@ -58,17 +58,17 @@ TEST(GroupCopy, SmallerGroupLeavesTheRestOfTheLargerOne) {
   EXPECT_EQ(data.record(13).ani_emergency, 1);
   EXPECT_EQ(data.emergency_record, 1);  // the designation stays with the source
 
-  shell::ProgrammingData back = groups_12_20();
+  model::ProgrammingData back = groups_12_20();
   common::copy_group(back, 2, 1);
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(back.record(k).rx_frequency, 412.0 + k) << k;
   EXPECT_EQ(back.record(25).rx_frequency, 425.0);
 }
 
 TEST(ScreenCopy, DestinationThatWasTheEmergencyChannelLosesTheDesignation) {
-  shell::ProgrammingData data = groups_12_20();
+  model::ProgrammingData data = groups_12_20();
   data.emergency_group = 2;
   data.emergency_record = 15;
-  shell::ChannelRecord screen;
+  model::ChannelRecord screen;
   screen.rx_frequency = 470.0;
   common::store_screen_channel(data, 1, 15, screen);  // another group: marker stays
   EXPECT_EQ(data.emergency_record, 15);
@@ -79,7 +79,7 @@ TEST(ScreenCopy, DestinationThatWasTheEmergencyChannelLosesTheDesignation) {
 }
 
 TEST(RecordClear, GroupClearKeepsOtherGroupsAndDropsItsEmergencyChannel) {
-  shell::ProgrammingData data = groups_12_20();
+  model::ProgrammingData data = groups_12_20();
   data.emergency_group = 2;
   data.emergency_record = 20;
   common::clear_group_records(data, 2);
@@ -91,7 +91,7 @@ TEST(RecordClear, GroupClearKeepsOtherGroupsAndDropsItsEmergencyChannel) {
 }
 
 TEST(RecordClear, ChannelClearDropsTheMarkerOnlyForThatChannel) {
-  shell::ProgrammingData data = groups_12_20();
+  model::ProgrammingData data = groups_12_20();
   data.emergency_group = 1;
   data.emergency_record = 3;
   common::clear_channel_record(data, 2, 15);  // channel 3 of group 2

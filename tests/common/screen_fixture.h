@@ -13,7 +13,7 @@ namespace common_test {
 struct CommonScreen {
   testing_support::TestApp t;
   testing_support::ScriptedTerminal& term = t.term;
-  shell::App& app = t.app;
+  app::App& app = t.app;
 
   std::string text(int row, int col, int length) const {
     return term.plain_row(row).substr(static_cast<std::size_t>(col - 1),

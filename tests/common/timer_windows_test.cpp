@@ -55,7 +55,7 @@ TEST_F(TimerWindows, UpFromOnTimeReachesResumeTime) {
 
 TEST_F(TimerWindows, EscAndCancelWriteNothing) {
   term.ch('+').ch('+').key(KeyName::down).ch('+').key(KeyName::escape);
-  const shell::CommonData before = app.data.common;
+  const model::CommonData before = app.data.common;
   common::edit_battery_save(app);
   EXPECT_EQ(app.data.common, before);
 
@@ -93,7 +93,7 @@ TEST_F(TimerWindows, TimeOutTimeWrapsBetweenHalfAndEightAndAHalf) {
 }
 
 TEST_F(TimerWindows, TimeOutTimerSitsOneRowLowerOnAVr580) {
-  app.data.radio_model = shell::model_vr580;
+  app.data.radio_model = model::model_vr580;
   EXPECT_THROW(common::edit_time_out_timer(app), ScriptExhausted);
   EXPECT_EQ(text(9, 31 + 16, 14), "TIME OUT TIMER");
   EXPECT_EQ(text(timer_row(2) + 1, timer_value_col, 4), " .5 ");

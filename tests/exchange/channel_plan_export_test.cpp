@@ -24,13 +24,13 @@ std::vector<std::string> lines_of(const std::string& csv) {
   return lines;
 }
 
-shell::ProgrammingData two_groups() {
-  shell::ProgrammingData data;
+model::ProgrammingData two_groups() {
+  model::ProgrammingData data;
   data.group_count = 2;
   data.channels_per_group[1] = 12;
   data.channels_per_group[2] = 13;
   data.common.time_out_timer = 2;
-  shell::ChannelRecord& a = data.record(1);
+  model::ChannelRecord& a = data.record(1);
   a.rx_frequency = 450.0125;
   a.tx_frequency = 455.0125;
   a.tx_tone_type = 2;
@@ -39,7 +39,7 @@ shell::ProgrammingData two_groups() {
   a.tx_low_power = 2;
   a.tx_timer = 2;
   a.priority = 2;
-  shell::ChannelRecord& b = data.record(14);
+  model::ChannelRecord& b = data.record(14);
   b.rx_frequency = 460.5;
   b.tx_frequency = 0.0;
   b.rx_tone_type = 3;
@@ -49,7 +49,7 @@ shell::ProgrammingData two_groups() {
   b.emergency_code = "123#";
   data.emergency_group = 2;
   data.emergency_record = 14;
-  shell::ChannelRecord& c = data.record(15);
+  model::ChannelRecord& c = data.record(15);
   c.rx_frequency = 470.0;
   c.tx_frequency = 469.5;
   return data;
@@ -76,7 +76,7 @@ TEST(ChannelPlanExport, EveryChannelOfTheLayoutIsARowInGroupOrder) {
 }
 
 TEST(ChannelPlanExport, ModeIsFmOnlyForA25KilohertzPlan) {
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   data.record(1).rx_frequency = 450.025;
   data.record(2).rx_frequency = 451.0;
   data.record(2).tx_frequency = 456.05;
@@ -93,7 +93,7 @@ TEST(ChannelPlanExport, ModeIsFmOnlyForA25KilohertzPlan) {
 }
 
 TEST(ChannelPlanExport, FrequenciesHaveSixDecimalsAndTheOffsetIsExact) {
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   data.record(1).rx_frequency = 146.52;
   data.record(1).tx_frequency = 146.52;
   data.record(2).rx_frequency = 449.99375;
@@ -104,7 +104,7 @@ TEST(ChannelPlanExport, FrequenciesHaveSixDecimalsAndTheOffsetIsExact) {
 }
 
 TEST(ChannelPlanExport, ANameThatNeedsQuotesIsQuoted) {
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   data.record(1).rx_frequency = 450.0;
   data.record(1).alphabet = "A,B";  // no editor makes it; a file may hold it
   const CsvTable table = read_csv(channel_plan_csv(data));

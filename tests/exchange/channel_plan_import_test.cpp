@@ -20,7 +20,7 @@ std::vector<std::string> problem_lines(const PlanImport& plan) {
 }
 
 PlanImport import(const std::string& csv, std::optional<int> band = std::nullopt,
-                  const shell::ProgrammingData& base = {}) {
+                  const model::ProgrammingData& base = {}) {
   return import_channel_plan(csv, base, band);
 }
 
@@ -48,12 +48,12 @@ TEST(ChannelPlanImport, AHandWrittenSheetBecomesTheChannelsItDescribes) {
   EXPECT_EQ(problem_lines(plan), std::vector<std::string>{});
   EXPECT_TRUE(plan.band_guessed);
   EXPECT_EQ(plan.channels, 3);
-  const shell::ProgrammingData& d = *plan.data;
-  EXPECT_EQ(d.band, shell::band_uhf);
+  const model::ProgrammingData& d = *plan.data;
+  EXPECT_EQ(d.band, model::band_uhf);
   EXPECT_EQ(d.group_count, 1);
   EXPECT_EQ(d.channels_per_group[1], 3);
 
-  shell::ChannelRecord one;
+  model::ChannelRecord one;
   one.rx_frequency = 446.1;
   one.tx_frequency = 451.1;
   one.tx_tone_type = 2;
@@ -61,7 +61,7 @@ TEST(ChannelPlanImport, AHandWrittenSheetBecomesTheChannelsItDescribes) {
   one.alphabet = "GT1";
   EXPECT_EQ(d.record(1), one);
 
-  shell::ChannelRecord two;
+  model::ChannelRecord two;
   two.rx_frequency = 446.2;
   two.tx_frequency = 446.2;
   two.tx_tone_type = 4;  // N: DCS NONINVERT
@@ -69,7 +69,7 @@ TEST(ChannelPlanImport, AHandWrittenSheetBecomesTheChannelsItDescribes) {
   two.alphabet = "GT2";
   EXPECT_EQ(d.record(2), two);
 
-  shell::ChannelRecord three;
+  model::ChannelRecord three;
   three.rx_frequency = 446.3;
   EXPECT_EQ(d.record(3), three);
 }
@@ -82,7 +82,7 @@ TEST(ChannelPlanImport, ARowOutOfTheBandIsNamedWithTheEditorsMessage) {
       std::vector<std::string>{"3 Frequency: RX frequency is out of range [402-512] MHz (row)"});
   EXPECT_EQ(plan.channels, 1);
   const PlanImport vhf = import("Frequency\n150.0\n300.0\n");
-  EXPECT_EQ(vhf.band, shell::band_vhf);
+  EXPECT_EQ(vhf.band, model::band_vhf);
   EXPECT_EQ(
       problem_lines(vhf),
       std::vector<std::string>{"3 Frequency: RX frequency is out of range [138-175] MHz (row)"});
@@ -94,18 +94,18 @@ TEST(ChannelPlanImport, TheBandComesFromTheFrequenciesUnlessGiven) {
   EXPECT_EQ(problem_lines(mixed),
             std::vector<std::string>{"0 : holds frequencies of both bands (UHF on line 2, VHF on "
                                      "line 4): a radio has one; name it with --band|"});
-  const PlanImport given = import("Frequency\n450.0\n150.0\n", shell::band_vhf);
+  const PlanImport given = import("Frequency\n450.0\n150.0\n", model::band_vhf);
   ASSERT_TRUE(given.data);
   EXPECT_FALSE(given.band_guessed);
-  EXPECT_EQ(given.data->band, shell::band_vhf);
+  EXPECT_EQ(given.data->band, model::band_vhf);
   EXPECT_EQ(
       problem_lines(given),
       std::vector<std::string>{"2 Frequency: RX frequency is out of range [138-175] MHz (row)"});
 }
 
 TEST(ChannelPlanImport, WhatTheBaseHoldsStaysButItsChannels) {
-  shell::ProgrammingData base;
-  base.radio_model = shell::model_vr580;
+  model::ProgrammingData base;
+  base.radio_model = model::model_vr580;
   base.common.ani_code = "4711";
   base.common.scan_resume_time = 3.5;
   base.group_count = 4;
@@ -115,8 +115,8 @@ TEST(ChannelPlanImport, WhatTheBaseHoldsStaysButItsChannels) {
   base.emergency_record = 45;
   const PlanImport plan = import("Frequency\n450.0\n", std::nullopt, base);
   ASSERT_TRUE(plan.data);
-  const shell::ProgrammingData& d = *plan.data;
-  EXPECT_EQ(d.radio_model, shell::model_vr580);
+  const model::ProgrammingData& d = *plan.data;
+  EXPECT_EQ(d.radio_model, model::model_vr580);
   EXPECT_EQ(d.common, base.common);
   EXPECT_EQ(d.group_count, 1);
   EXPECT_EQ(d.channels_per_group, (std::array<std::int16_t, 10>{0, 1, 20, 20, 20, 0, 0, 0, 0, 7}));
@@ -175,7 +175,7 @@ TEST(ChannelPlanImport, TheGroupColumnPlacesChannelsAndSizesGroups) {
       "1,100,450.5\n";  // no such channel
   const PlanImport plan = import(csv);
   ASSERT_TRUE(plan.data);
-  const shell::ProgrammingData& d = *plan.data;
+  const model::ProgrammingData& d = *plan.data;
   EXPECT_EQ(d.group_count, 3);
   EXPECT_EQ(d.channels_per_group[1], 2);
   EXPECT_EQ(d.channels_per_group[2], 20);
@@ -227,8 +227,8 @@ struct RuleCase {
 };
 
 // Common data with the time-out timer ON and ANI sent at PTT ON with a code.
-shell::ProgrammingData base_with_timers_and_ani() {
-  shell::ProgrammingData base;
+model::ProgrammingData base_with_timers_and_ani() {
+  model::ProgrammingData base;
   base.common.time_out_timer = 2;
   base.common.ani_transmit_timing = 2;
   base.common.ani_code = "123";
@@ -325,7 +325,7 @@ TEST(ChannelPlanImport, TheCommonDataDecideWhatTheTimersAndAniMayBe) {
                 "2 TxTimer: You cannot select TX timer for this channel|if Time Out Timer in "
                 "Common Data is OFF|",
                 "2 AniEmergency: You cannot select ANI while ANI|in DTMF is OFF|"}));
-  shell::ProgrammingData base = base_with_timers_and_ani();
+  model::ProgrammingData base = base_with_timers_and_ani();
   base.common.ani_code = "  ";
   EXPECT_EQ(problem_lines(import(csv, std::nullopt, base)),
             std::vector<std::string>{"2 AniEmergency: Please enter the ANI code in the|Common "
@@ -338,7 +338,7 @@ TEST(ChannelPlanImport, ValuesThatBreakARuleAreLeftOutOfTheChannel) {
   const PlanImport plan = import(
       "Frequency,Duplex,Offset,Tone,rToneFreq,Name,Power\n450.0,+,100,Tone,88.5,\"A,B\",Low\n");
   ASSERT_TRUE(plan.data);
-  shell::ChannelRecord expected;
+  model::ChannelRecord expected;
   expected.rx_frequency = 450.0;
   expected.tx_low_power = 2;
   EXPECT_EQ(plan.data->record(1), expected);
@@ -358,7 +358,7 @@ TEST(ChannelPlanImport, OneEmergencyChannelAndOnePriorityOfEachKindPerGroup) {
             (std::vector<std::string>{
                 "3 Emergency: line 2 is the emergency channel: there is only one|",
                 "3 Priority: PRIORITY 1 of group 1 is on line 2: a group has one|"}));
-  const shell::ProgrammingData& d = *plan.data;
+  const model::ProgrammingData& d = *plan.data;
   EXPECT_EQ(d.emergency_group, 1);
   EXPECT_EQ(d.emergency_record, 1);
   EXPECT_EQ(d.record(1).emergency_code.trimmed(), "12*#");

@@ -30,8 +30,8 @@ class Generator {
   Generator(unsigned seed, int band, int model, double step_khz)
       : rng_(seed), band_(band), model_(model), step_(step_khz) {}
 
-  shell::ProgrammingData data_set() {
-    shell::ProgrammingData d;
+  model::ProgrammingData data_set() {
+    model::ProgrammingData d;
     d.radio_model = static_cast<std::int16_t>(model_);
     d.band = static_cast<std::int16_t>(band_);
     d.common.time_out_timer = pick(1, 2);
@@ -39,8 +39,8 @@ class Generator {
     d.common.ani_code = pick(0, 1) ? "  " : "2A*";
     d.common.scan_resume_time = 0.1 * pick(1, 99);
     layout(d);
-    const int total = shell::total_channels(d);
-    std::array<std::array<bool, 4>, shell::max_groups + 1> priority_taken{};
+    const int total = model::total_channels(d);
+    std::array<std::array<bool, 4>, model::max_groups + 1> priority_taken{};
     for (int g = 1, r = 1; g <= d.group_count; ++g)
       for (int c = 1; c <= d.channels_per_group[static_cast<std::size_t>(g)]; ++c, ++r)
         if (pick(0, 4) > 0) channel(d, d.record(r), priority_taken[static_cast<std::size_t>(g)]);
@@ -57,10 +57,10 @@ class Generator {
 
   // 1 to 9 groups of 1 to 99 channels (fewer than 12 come from a radio or an older file),
   // 200 at most; unused entries as the dialogs leave them.
-  void layout(shell::ProgrammingData& d) {
+  void layout(model::ProgrammingData& d) {
     d.group_count = pick(1, 9);
-    int left = shell::max_records;
-    for (int g = 1; g <= shell::max_groups; ++g) {
+    int left = model::max_records;
+    for (int g = 1; g <= model::max_groups; ++g) {
       const int after = d.group_count - g;
       std::int16_t& count = d.channels_per_group[static_cast<std::size_t>(g)];
       if (g > d.group_count) {
@@ -75,8 +75,8 @@ class Generator {
   // A frequency of the band on the raster (in kHz, a whole number of 100 Hz steps, as the
   // editor's fields hold them).
   double frequency() {
-    const double low = band_ == shell::band_uhf ? 402.0 : 138.0;
-    const double high = band_ == shell::band_uhf ? 512.0 : 175.0;
+    const double low = band_ == model::band_uhf ? 402.0 : 138.0;
+    const double high = band_ == model::band_uhf ? 512.0 : 175.0;
     const long long steps_of_raster = static_cast<long long>(step_ * 10 + 0.5);  // of 100 Hz
     const long long first = static_cast<long long>(low * 1e4) / steps_of_raster + 1;
     const long long last = static_cast<long long>(high * 1e4) / steps_of_raster;
@@ -92,7 +92,7 @@ class Generator {
     return text;
   }
 
-  void tones(shell::ChannelRecord& c, bool has_tx) {
+  void tones(model::ChannelRecord& c, bool has_tx) {
     ToneKind kind = static_cast<ToneKind>(pick(0, tone_kinds - 1));
     if (!has_tx && (kind != no_tone && kind != ctcss_received && kind != dcs_received))
       kind = pick(0, 1) ? ctcss_received : dcs_received;
@@ -139,7 +139,7 @@ class Generator {
   }
 
   // A channel as the editor lets one be: every switch only where its rule allows it.
-  void channel(const shell::ProgrammingData& d, shell::ChannelRecord& c,
+  void channel(const model::ProgrammingData& d, model::ChannelRecord& c,
                std::array<bool, 4>& priority_taken) {
     c.rx_frequency = frequency();
     const int tx_kind = pick(0, 3);
@@ -162,10 +162,10 @@ class Generator {
   }
 
   // Most data sets have one: EMERGENCY with a code, or another setting with a code kept.
-  void emergency_channel(shell::ProgrammingData& d, int total) {
+  void emergency_channel(model::ProgrammingData& d, int total) {
     if (pick(0, 3) == 0) return;
     const int record = pick(1, total);
-    shell::ChannelRecord& c = d.record(record);
+    model::ChannelRecord& c = d.record(record);
     if (c.empty()) return;
     d.emergency_record = static_cast<std::int16_t>(record);
     for (int g = 1, first = 1; g <= d.group_count; ++g) {
@@ -190,14 +190,14 @@ TEST(ChannelPlanRoundTrip, ExportThenImportGivesTheDataFileBackByteForByte) {
   const double steps[] = {2.5, 5.0, 12.5, 25.0};
   std::array<int, tone_kinds> kinds{};
   int data_sets = 0, channels = 0;
-  for (const int band : {shell::band_uhf, shell::band_vhf})
-    for (const int model : {shell::model_kv7700, shell::model_vr580})
+  for (const int band : {model::band_uhf, model::band_vhf})
+    for (const int model : {model::model_kv7700, model::model_vr580})
       for (const double step : steps)
         for (unsigned seed = 1; seed <= 4; ++seed) {
           Generator generate(
               seed * 7919u + static_cast<unsigned>(step * 4) + 100u * band + 1000u * model, band,
               model, step);
-          const shell::ProgrammingData original = generate.data_set();
+          const model::ProgrammingData original = generate.data_set();
           const std::string csv = channel_plan_csv(original);
           const PlanImport back = import_channel_plan(csv, original, original.band);
           ASSERT_TRUE(back.data) << csv;

@@ -12,9 +12,9 @@ namespace {
 using files::ReadOutcome;
 
 // A data set with something unusual in every kind of field.
-shell::ProgrammingData varied_data() {
-  shell::ProgrammingData d;
-  d.band = shell::band_vhf;
+model::ProgrammingData varied_data() {
+  model::ProgrammingData d;
+  d.band = model::band_vhf;
   d.group_count = 3;
   d.channels_per_group = {0, 12, 20, 13, 0, 0, 0, 0, 0, 7};
   d.emergency_group = 2;
@@ -46,9 +46,9 @@ shell::ProgrammingData varied_data() {
 }
 
 TEST(DataFileReader, SaveLoadSaveGivesTheSameBytesAndTheSameData) {
-  const shell::ProgrammingData saved = varied_data();
+  const model::ProgrammingData saved = varied_data();
   const std::string bytes = files::data_file_bytes(saved);
-  shell::ProgrammingData other;  // defaults: the load must replace every value
+  model::ProgrammingData other;  // defaults: the load must replace every value
   const auto read = files::read_data_file(bytes, other);
   ASSERT_EQ(read.outcome, ReadOutcome::complete);
   EXPECT_EQ(read.data, saved);
@@ -56,25 +56,25 @@ TEST(DataFileReader, SaveLoadSaveGivesTheSameBytesAndTheSameData) {
 }
 
 TEST(DataFileReader, BlankAniCodeComesBackEmpty) {
-  shell::ProgrammingData d;  // ANI code of three blanks
+  model::ProgrammingData d;  // ANI code of three blanks
   const auto read = files::read_data_file(files::data_file_bytes(d), d);
   ASSERT_EQ(read.outcome, ReadOutcome::complete);
   EXPECT_EQ(read.data.common.ani_code, "");
 }
 
 TEST(DataFileReader, LoadingClearsRecordsOutsideTheFileAndSetsTheModel) {
-  shell::ProgrammingData before = varied_data();
-  before.radio_model = shell::model_vr580;
+  model::ProgrammingData before = varied_data();
+  before.radio_model = model::model_vr580;
   before.record(150).rx_frequency = 450.0;
-  const auto read = files::read_data_file(files::data_file_bytes(shell::ProgrammingData{}), before);
+  const auto read = files::read_data_file(files::data_file_bytes(model::ProgrammingData{}), before);
   ASSERT_EQ(read.outcome, ReadOutcome::complete);
-  shell::ProgrammingData expected;
+  model::ProgrammingData expected;
   expected.common.ani_code = "";
   EXPECT_EQ(read.data, expected);
 }
 
 // The file bytes of `d` with lines (1-based) replaced.
-std::string with_lines(const shell::ProgrammingData& d,
+std::string with_lines(const model::ProgrammingData& d,
                        std::initializer_list<std::pair<int, std::string>> replaced) {
   auto lines = files::data_file_lines(d);
   for (const auto& [line, text] : replaced) lines[static_cast<std::size_t>(line - 1)] = text;
@@ -83,12 +83,12 @@ std::string with_lines(const shell::ProgrammingData& d,
   return bytes;
 }
 
-std::string with_line(const shell::ProgrammingData& d, int line, const std::string& text) {
+std::string with_line(const model::ProgrammingData& d, int line, const std::string& text) {
   return with_lines(d, {{line, text}});
 }
 
 TEST(DataFileReader, TheKv7700AndVr580HeadersAreAccepted) {
-  const shell::ProgrammingData d = varied_data();
+  const model::ProgrammingData d = varied_data();
   for (const char* header : {"MDX47100", "", "mdx4710", "vr580", "VR5800", "KV7700"}) {
     const auto read = files::read_data_file(with_line(d, 1, header), d);
     EXPECT_EQ(read.outcome, ReadOutcome::not_data_file) << header;
@@ -96,14 +96,14 @@ TEST(DataFileReader, TheKv7700AndVr580HeadersAreAccepted) {
   const struct {
     const char* header;
     int model;
-  } accepted[] = {{"  MDX4710  ", shell::model_kv7700},
-                  {"\"MDX4710\"", shell::model_kv7700},
-                  {"MDX4710, saved today", shell::model_kv7700},
-                  {"VR580", shell::model_vr580},
-                  {" VR580 ", shell::model_vr580}};
-  shell::ProgrammingData before = d;
+  } accepted[] = {{"  MDX4710  ", model::model_kv7700},
+                  {"\"MDX4710\"", model::model_kv7700},
+                  {"MDX4710, saved today", model::model_kv7700},
+                  {"VR580", model::model_vr580},
+                  {" VR580 ", model::model_vr580}};
+  model::ProgrammingData before = d;
   for (const auto& a : accepted) {
-    before.radio_model = a.model == shell::model_vr580 ? shell::model_kv7700 : shell::model_vr580;
+    before.radio_model = a.model == model::model_vr580 ? model::model_kv7700 : model::model_vr580;
     const auto read = files::read_data_file(with_line(d, 1, a.header), before);
     EXPECT_EQ(read.outcome, ReadOutcome::complete) << a.header;
     EXPECT_EQ(read.data.radio_model, a.model) << a.header;
@@ -112,19 +112,19 @@ TEST(DataFileReader, TheKv7700AndVr580HeadersAreAccepted) {
 }
 
 TEST(DataFileReader, AVr580FileSavedAndLoadedIsTheSameData) {
-  shell::ProgrammingData vr = varied_data();
-  vr.radio_model = shell::model_vr580;
+  model::ProgrammingData vr = varied_data();
+  vr.radio_model = model::model_vr580;
   vr.record(3).tx_low_power = 2;
   const std::string bytes = files::data_file_bytes(vr);
   EXPECT_EQ(bytes.substr(0, 7), "VR580\r\n");
-  const auto read = files::read_data_file(bytes, shell::ProgrammingData{});
+  const auto read = files::read_data_file(bytes, model::ProgrammingData{});
   ASSERT_EQ(read.outcome, ReadOutcome::complete);
   EXPECT_EQ(read.data, vr);
   EXPECT_EQ(files::data_file_bytes(read.data), bytes);
 }
 
 TEST(DataFileReader, ABandOtherThanUhfOrVhfIsRefusedNamingTheLine) {
-  const shell::ProgrammingData d = varied_data();
+  const model::ProgrammingData d = varied_data();
   const struct {
     const char* line;
     const char* told;
@@ -135,9 +135,9 @@ TEST(DataFileReader, ABandOtherThanUhfOrVhfIsRefusedNamingTheLine) {
                {"VHF", "line 2 holds the band VHF; it must be 1 (UHF) or 2 (VHF)"},
                {"  ", "line 2 holds no band; it must be 1 (UHF) or 2 (VHF)"}};
   for (const auto& c : cases) {
-    const auto read = files::read_data_file(with_line(d, 2, c.line), shell::ProgrammingData{});
+    const auto read = files::read_data_file(with_line(d, 2, c.line), model::ProgrammingData{});
     EXPECT_EQ(read.outcome, ReadOutcome::invalid_band) << c.line;
-    EXPECT_EQ(read.data, shell::ProgrammingData{}) << c.line;
+    EXPECT_EQ(read.data, model::ProgrammingData{}) << c.line;
     EXPECT_EQ(files::invalid_band_text(read), c.told);
   }
   for (const char* band : {" 1 ", " 2 "})
@@ -153,7 +153,7 @@ TEST(DataFileReader, ImpossibleGroupLayoutsAreRefused) {
       {5, " 0 "},  {5, " 10 "}, {5, "-1 "},
       {6, "-12 "}, {14, "-1 "}, {6, " 189 "},  // 189 + 12 = 201 channels with two groups in use
   };
-  shell::ProgrammingData d;
+  model::ProgrammingData d;
   d.group_count = 2;
   for (const Case& c : cases) {
     const auto read = files::read_data_file(with_line(d, c.line, c.text), d);
@@ -165,7 +165,7 @@ TEST(DataFileReader, ImpossibleGroupLayoutsAreRefused) {
 }
 
 TEST(DataFileReader, AnEmergencyChannelOutsideTheGroupsIsDroppedAndTheRestLoaded) {
-  shell::ProgrammingData d = varied_data();  // 3 groups: records 1-12, 13-32, 33-45
+  model::ProgrammingData d = varied_data();  // 3 groups: records 1-12, 13-32, 33-45
   const struct {
     int group, record;
   } cases[] = {{12, 14}, {2, 250}, {2, -1}, {-1, 14}, {4, 46},
@@ -173,11 +173,11 @@ TEST(DataFileReader, AnEmergencyChannelOutsideTheGroupsIsDroppedAndTheRestLoaded
   for (const auto& c : cases) {
     const std::string bytes =
         with_lines(d, {{3, files::integer_line(c.group)}, {4, files::integer_line(c.record)}});
-    const auto read = files::read_data_file(bytes, shell::ProgrammingData{});
+    const auto read = files::read_data_file(bytes, model::ProgrammingData{});
     EXPECT_EQ(read.outcome, ReadOutcome::complete) << c.group << "/" << c.record;
     ASSERT_TRUE(read.dropped_emergency.has_value()) << c.group << "/" << c.record;
-    EXPECT_EQ(*read.dropped_emergency, (shell::EmergencyDesignation{c.group, c.record}));
-    shell::ProgrammingData expected = d;
+    EXPECT_EQ(*read.dropped_emergency, (model::EmergencyDesignation{c.group, c.record}));
+    model::ProgrammingData expected = d;
     expected.emergency_group = 0;
     expected.emergency_record = 0;
     expected.record(14).ani_emergency = 1;  // no channel stays marked as emergency
@@ -185,23 +185,23 @@ TEST(DataFileReader, AnEmergencyChannelOutsideTheGroupsIsDroppedAndTheRestLoaded
     EXPECT_EQ(read.data, expected) << c.group << "/" << c.record;
   }
   for (const auto& [group, record] : {std::pair{2, 14}, std::pair{2, 13}, std::pair{3, 45}}) {
-    shell::ProgrammingData fine = d;
+    model::ProgrammingData fine = d;
     fine.emergency_group = static_cast<std::int16_t>(group);
     fine.emergency_record = static_cast<std::int16_t>(record);
-    const auto read = files::read_data_file(files::data_file_bytes(fine), shell::ProgrammingData{});
+    const auto read = files::read_data_file(files::data_file_bytes(fine), model::ProgrammingData{});
     EXPECT_FALSE(read.dropped_emergency.has_value()) << group << "/" << record;
     EXPECT_EQ(read.data, fine);
   }
 }
 
 TEST(DataFileReader, AShortFileLoadsAsFarAsItGoes) {
-  const shell::ProgrammingData saved = varied_data();
+  const model::ProgrammingData saved = varied_data();
   const std::string bytes = files::data_file_bytes(saved);
   // Cut in the middle of the second channel block: rx and tx frequency of record 2 are there.
   auto lines = files::data_file_lines(saved);
   std::string cut;
   for (int i = 0; i < 33 + 14 + 2; ++i) cut += lines[static_cast<std::size_t>(i)] + "\r\n";
-  shell::ProgrammingData before;
+  model::ProgrammingData before;
   before.record(2).rx_tone_type = 4;  // cleared by the load although the file stops earlier
   const auto read = files::read_data_file(cut, before);
   EXPECT_EQ(read.outcome, ReadOutcome::incomplete);
@@ -214,7 +214,7 @@ TEST(DataFileReader, AShortFileLoadsAsFarAsItGoes) {
   EXPECT_TRUE(read.data.record(3).empty());
 
   // Only the header: the channel records are cleared, every other value stays.
-  shell::ProgrammingData old = varied_data();
+  model::ProgrammingData old = varied_data();
   const auto header_only = files::read_data_file("MDX4710", old);
   EXPECT_EQ(header_only.outcome, ReadOutcome::incomplete);
   EXPECT_EQ(header_only.data.common, old.common);
@@ -223,20 +223,20 @@ TEST(DataFileReader, AShortFileLoadsAsFarAsItGoes) {
 }
 
 TEST(DataFileReader, LineEndsOfAnyKind) {
-  const shell::ProgrammingData saved = varied_data();
+  const model::ProgrammingData saved = varied_data();
   std::string lf, cr;
   for (const auto& l : files::data_file_lines(saved)) lf += l + "\n", cr += l + "\r";
-  EXPECT_EQ(files::read_data_file(lf, shell::ProgrammingData{}).data, saved);
-  EXPECT_EQ(files::read_data_file(cr, shell::ProgrammingData{}).data, saved);
+  EXPECT_EQ(files::read_data_file(lf, model::ProgrammingData{}).data, saved);
+  EXPECT_EQ(files::read_data_file(cr, model::ProgrammingData{}).data, saved);
   const std::string crlf = files::data_file_bytes(saved);
   const auto unended =
-      files::read_data_file(crlf.substr(0, crlf.size() - 2), shell::ProgrammingData{});
+      files::read_data_file(crlf.substr(0, crlf.size() - 2), model::ProgrammingData{});
   EXPECT_EQ(unended.outcome, ReadOutcome::complete) << "the last line needs no line end";
   EXPECT_EQ(unended.data, saved);
 }
 
 TEST(DataFileReader, ValuesThatAreNotNumbersOfTheirKind) {
-  shell::ProgrammingData d;
+  model::ProgrammingData d;
   auto lines = files::data_file_lines(d);
   lines[14] = " 70000 ";  // battery_save: does not fit 16 bits, keeps the previous value
   lines[15] = "abc";      // battery_save_on_time: no number reads as 0
@@ -244,7 +244,7 @@ TEST(DataFileReader, ValuesThatAreNotNumbersOfTheirKind) {
   lines[19] = " 1" + std::string(400, '0') + " ";  // tx_time_out_time: beyond any double
   std::string bytes;
   for (const auto& l : lines) bytes += l + "\r\n";
-  shell::ProgrammingData before;
+  model::ProgrammingData before;
   before.common.battery_save = 2;
   before.common.tx_time_out_time = 7.5;
   const auto read = files::read_data_file(bytes, before);

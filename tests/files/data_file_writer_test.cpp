@@ -10,7 +10,7 @@ using files::data_file_bytes;
 using files::data_file_lines;
 
 TEST(DataFileWriter, DefaultDataIs201LinesWithTheKv7700Header) {
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   const auto lines = data_file_lines(data);
   ASSERT_EQ(lines.size(), 201u);
   const std::string bytes = data_file_bytes(data);
@@ -28,14 +28,14 @@ TEST(DataFileWriter, DefaultDataIs201LinesWithTheKv7700Header) {
 }
 
 TEST(DataFileWriter, NineGroupsOf200ChannelsGive2833Lines) {
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   data.group_count = 9;
   data.channels_per_group = {0, 40, 20, 20, 20, 20, 20, 20, 20, 20};
   EXPECT_EQ(data_file_lines(data).size(), 2833u);
 }
 
 TEST(DataFileWriter, OnlyGroupsInUseCountButAllNineCountsAreWritten) {
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   data.group_count = 2;
   data.channels_per_group = {0, 15, 20, 0, 0, 0, 0, 0, 0, 99};
   const auto lines = data_file_lines(data);
@@ -46,8 +46,8 @@ TEST(DataFileWriter, OnlyGroupsInUseCountButAllNineCountsAreWritten) {
 }
 
 TEST(DataFileWriter, TextsAndNumbersOfAChannelBlock) {
-  shell::ProgrammingData data;
-  data.radio_model = shell::model_vr580;
+  model::ProgrammingData data;
+  data.radio_model = model::model_vr580;
   data.common.ani_code = "";
   data.common.tx_time_out_time = 10.0;
   auto& ch = data.record(1);

@@ -16,7 +16,7 @@ class FileCommandTest : public ::testing::Test {
  protected:
   testing_support::ScratchDirectory dir;
   testing_support::TestApp t;
-  shell::App& app = t.app;
+  app::App& app = t.app;
   testing_support::ScriptedTerminal& term = t.term;
 
   // Every row of the last screen shown, frames as ASCII, one string.

@@ -29,7 +29,7 @@ TEST_F(FileMenu, F4WithoutDataFiles) {
 }
 
 TEST_F(FileMenu, F2SavesAndF4LoadsWithTheBandMark) {
-  app.data.band = shell::band_vhf;
+  app.data.band = model::band_vhf;
   app.data.record(1).rx_frequency = 150.0;
   // Keys typed ahead are taken by the saving's and printing's looks for Esc, so each command
   // gets a script of its own: the loop runs until the script is used up.
@@ -40,7 +40,7 @@ TEST_F(FileMenu, F2SavesAndF4LoadsWithTheBandMark) {
   term.alt('r');                              // open Freq.Band to look; the script ends here
   EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
   EXPECT_TRUE(std::filesystem::exists("VHF.DAT"));
-  EXPECT_EQ(app.data.band, shell::band_vhf);
+  EXPECT_EQ(app.data.band, model::band_vhf);
   EXPECT_EQ(app.data.record(1).rx_frequency, 150.0);
   const std::size_t vhf = term.row(4).find("VHF");
   ASSERT_NE(vhf, std::string::npos);

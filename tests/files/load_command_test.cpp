@@ -13,9 +13,9 @@ using testing_support::ScriptExhausted;
 class LoadCommand : public files_test::FileCommandTest {
  protected:
   // A data set unlike the defaults in every part.
-  static shell::ProgrammingData stored() {
-    shell::ProgrammingData d;
-    d.band = shell::band_vhf;
+  static model::ProgrammingData stored() {
+    model::ProgrammingData d;
+    d.band = model::band_vhf;
     d.group_count = 2;
     d.channels_per_group = {0, 20, 14, 12, 12, 12, 12, 12, 12, 12};
     d.emergency_group = 2;
@@ -61,8 +61,8 @@ TEST_F(LoadCommand, TheListShowsTheDataFilesSortedByName) {
 }
 
 TEST_F(LoadCommand, ANameIsListedAndLoadedOnceWhateverItsCase) {
-  const shell::ProgrammingData saved = stored();
-  testing_support::put_file("test.dat", files::data_file_bytes(shell::ProgrammingData{}));
+  const model::ProgrammingData saved = stored();
+  testing_support::put_file("test.dat", files::data_file_bytes(model::ProgrammingData{}));
   testing_support::put_file("TEST.DAT", files::data_file_bytes(saved));
   testing_support::put_file(".TEST.DAT.4242-0.tmp", "left by a killed save");
   term.key(KeyName::enter);
@@ -80,10 +80,10 @@ TEST_F(LoadCommand, ANameIsListedAndLoadedOnceWhateverItsCase) {
 }
 
 TEST_F(LoadCommand, LoadsTheChosenFile) {
-  const shell::ProgrammingData saved = stored();
-  testing_support::put_file("A.DAT", files::data_file_bytes(shell::ProgrammingData{}));
+  const model::ProgrammingData saved = stored();
+  testing_support::put_file("A.DAT", files::data_file_bytes(model::ProgrammingData{}));
   testing_support::put_file("b.dat", files::data_file_bytes(saved));
-  app.data.radio_model = shell::model_vr580;
+  app.data.radio_model = model::model_vr580;
   app.data.record(100).rx_frequency = 450.0;
   app.state.current_group = 2;
   term.key(KeyName::down).key(KeyName::enter);
@@ -100,7 +100,7 @@ TEST_F(LoadCommand, AnotherRadiosFileChangesNothing) {
   bytes.replace(0, 7, "KV7700");
   testing_support::put_file("KV.DAT", bytes);
   app.data.record(3).rx_frequency = 440.0;
-  const shell::ProgrammingData before = app.data;
+  const model::ProgrammingData before = app.data;
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
   EXPECT_TRUE(shows("This is not data file of MDX4710 radio"));
@@ -108,8 +108,8 @@ TEST_F(LoadCommand, AnotherRadiosFileChangesNothing) {
 }
 
 TEST_F(LoadCommand, AVr580FileLoadsAsAVr580) {
-  shell::ProgrammingData vr = stored();
-  vr.radio_model = shell::model_vr580;
+  model::ProgrammingData vr = stored();
+  vr.radio_model = model::model_vr580;
   vr.record(1).tx_low_power = 2;
   testing_support::put_file("VR.DAT", files::data_file_bytes(vr));
   term.key(KeyName::enter);
@@ -118,7 +118,7 @@ TEST_F(LoadCommand, AVr580FileLoadsAsAVr580) {
 }
 
 // The lines of a saved data set with some replaced (0-based), as file bytes.
-std::string with_lines(const shell::ProgrammingData& d,
+std::string with_lines(const model::ProgrammingData& d,
                        std::initializer_list<std::pair<int, std::string>> replaced) {
   auto lines = files::data_file_lines(d);
   for (const auto& [index, text] : replaced) lines[static_cast<std::size_t>(index)] = text;
@@ -129,7 +129,7 @@ std::string with_lines(const shell::ProgrammingData& d,
 
 TEST_F(LoadCommand, AnImpossibleLayoutChangesNothing) {
   testing_support::put_file("BAD.DAT", with_lines(stored(), {{4, " 12 "}}));  // twelve groups
-  const shell::ProgrammingData before = app.data;
+  const model::ProgrammingData before = app.data;
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
   EXPECT_TRUE(shows("BAD.DAT holds an impossible group layout"));
@@ -139,7 +139,7 @@ TEST_F(LoadCommand, AnImpossibleLayoutChangesNothing) {
 
 TEST_F(LoadCommand, ABandOtherThanUhfOrVhfChangesNothing) {
   testing_support::put_file("BAND.DAT", with_lines(stored(), {{1, " 3 "}}));
-  const shell::ProgrammingData before = app.data;
+  const model::ProgrammingData before = app.data;
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
   EXPECT_TRUE(shows("BAND.DAT: line 2 holds the band 3;"));
@@ -156,7 +156,7 @@ TEST_F(LoadCommand, AnEmergencyChannelThatDoesNotExistIsDroppedAndTheUserIsTold)
   EXPECT_TRUE(shows("EMERG.DAT names group 2, record 250 as its emergency channel."));
   EXPECT_TRUE(shows("The emergency channel it names does not exist;"));
   EXPECT_TRUE(shows("no channel is marked as emergency."));
-  shell::ProgrammingData expected = stored();
+  model::ProgrammingData expected = stored();
   expected.emergency_group = 0;
   expected.emergency_record = 0;
   expected.record(25).ani_emergency = 1;
@@ -165,7 +165,7 @@ TEST_F(LoadCommand, AnEmergencyChannelThatDoesNotExistIsDroppedAndTheUserIsTold)
 }
 
 TEST_F(LoadCommand, AShortFileLoadsAndTheUserIsTold) {
-  const shell::ProgrammingData saved = stored();
+  const model::ProgrammingData saved = stored();
   const std::string bytes = files::data_file_bytes(saved);
   testing_support::put_file("SHORT.DAT", bytes.substr(0, bytes.size() / 2));
   term.key(KeyName::enter);
@@ -178,7 +178,7 @@ TEST_F(LoadCommand, AShortFileLoadsAndTheUserIsTold) {
 
 TEST_F(LoadCommand, CancelledListChangesNothing) {
   testing_support::put_file("A.DAT", files::data_file_bytes(stored()));
-  const shell::ProgrammingData before = app.data;
+  const model::ProgrammingData before = app.data;
   term.key(KeyName::escape);
   files::load_command(app);
   EXPECT_EQ(app.data, before);
@@ -199,7 +199,7 @@ TEST_F(LoadCommand, DeleteAsksFirst) {
 
   testing_support::TestApp ok;
   ok.term.key(KeyName::down).key(KeyName::enter).key(KeyName::enter);
-  const shell::ProgrammingData before = ok.app.data;
+  const model::ProgrammingData before = ok.app.data;
   files::delete_command(ok.app);
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"A.DAT"});
   EXPECT_EQ(ok.app.data, before);

@@ -18,7 +18,7 @@ class PrintCommand : public files_test::FileCommandTest {
   std::string printed() const { return testing_support::file_bytes("printer.out"); }
 };
 
-std::string expected_output(const shell::ProgrammingData& data) {
+std::string expected_output(const model::ProgrammingData& data) {
   std::string out = "    \r\n";
   for (const auto& line : files::report_listing(data)) out += line.text + "\r\n";
   return out;

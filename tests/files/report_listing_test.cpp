@@ -14,7 +14,7 @@ std::vector<std::string> texts(const std::vector<files::ReportLine>& lines) {
 }
 
 TEST(ReportListing, DefaultDataPrintsTheFirstPageOnly) {
-  const auto lines = texts(files::report_listing(shell::ProgrammingData{}));
+  const auto lines = texts(files::report_listing(model::ProgrammingData{}));
   const std::vector<std::string> expected_start = {
       "                  ************ MDX4710U ************",
       "",
@@ -42,9 +42,9 @@ TEST(ReportListing, DefaultDataPrintsTheFirstPageOnly) {
 }
 
 TEST(ReportListing, FirstPageWithEverythingSwitchedOn) {
-  shell::ProgrammingData d;
-  d.radio_model = shell::model_vr580;
-  d.band = shell::band_vhf;
+  model::ProgrammingData d;
+  d.radio_model = model::model_vr580;
+  d.band = model::band_vhf;
   d.group_count = 2;
   d.channels_per_group = {0, 120, 80, 0, 0, 0, 0, 0, 0, 0};
   d.common.time_out_timer = 2;
@@ -95,15 +95,15 @@ TEST(ReportListing, FirstPageWithEverythingSwitchedOn) {
 // and 61 - (4 + 1 + 1 + 3) = 52 empty ones.
 constexpr std::size_t short_first_page = 10 + 52;
 
-shell::ProgrammingData one_group_without_dtmf() {
-  shell::ProgrammingData d;
+model::ProgrammingData one_group_without_dtmf() {
+  model::ProgrammingData d;
   d.common.dtmf = 1;
   return d;
 }
 
 TEST(ReportListing, AChannelBlock) {
-  shell::ProgrammingData d = one_group_without_dtmf();
-  d.radio_model = shell::model_vr580;
+  model::ProgrammingData d = one_group_without_dtmf();
+  d.radio_model = model::model_vr580;
   d.emergency_group = 1;
   d.emergency_record = 3;
   auto& ch = d.record(3);
@@ -146,7 +146,7 @@ TEST(ReportListing, AChannelBlock) {
 }
 
 TEST(ReportListing, ValuesOutsideTheListsEndTheLine) {
-  shell::ProgrammingData d = one_group_without_dtmf();
+  model::ProgrammingData d = one_group_without_dtmf();
   auto& ch = d.record(1);
   ch.rx_frequency = 150.0;
   ch.rx_tone_type = 0;
@@ -168,7 +168,7 @@ TEST(ReportListing, ValuesOutsideTheListsEndTheLine) {
 }
 
 TEST(ReportListing, FourteenEmptyLinesAfterEveryFiftyBlockLines) {
-  shell::ProgrammingData d = one_group_without_dtmf();
+  model::ProgrammingData d = one_group_without_dtmf();
   // Channels 2, 4, 6, 8 and 10 programmed: 12 lines each, so line 50 is the second line of
   // the fifth block; empty channels print nothing.
   for (int r = 2; r <= 10; r += 2) d.record(r).rx_frequency = 400.0 + r;
@@ -182,7 +182,7 @@ TEST(ReportListing, FourteenEmptyLinesAfterEveryFiftyBlockLines) {
 }
 
 TEST(ReportListing, ChannelsAreNumberedWithinTheirGroups) {
-  shell::ProgrammingData d = one_group_without_dtmf();
+  model::ProgrammingData d = one_group_without_dtmf();
   d.group_count = 3;
   d.channels_per_group = {0, 12, 0, 99, 0, 0, 0, 0, 0, 0};
   d.record(13).rx_frequency = 450.0;   // group 3 channel 1 (group 2 is empty)

@@ -32,7 +32,7 @@ TEST_F(SaveCommand, DefaultDataSavesAsTestDat) {
   const std::string bytes = testing_support::file_bytes("TEST.DAT");
   EXPECT_EQ(count_lines(bytes), 201u);
   EXPECT_EQ(bytes.substr(0, 20), "MDX4710\r\n 1 \r\n 0 \r\n ");
-  EXPECT_EQ(bytes, files::data_file_bytes(shell::ProgrammingData{}));
+  EXPECT_EQ(bytes, files::data_file_bytes(model::ProgrammingData{}));
   EXPECT_EQ(app.state.file_name, "TEST.DAT");
   app.ui.refresh();
   EXPECT_FALSE(shows("SAVE DATA UNDER FILE NAME")) << "the window is closed";

@@ -94,9 +94,9 @@ TEST_F(MainLoopTest, F4OpensTheFileListForLoading) {
 }
 
 TEST_F(MainLoopTest, AVr580FileLoadedShowsTheVr580Rows) {
-  shell::ProgrammingData vr;
-  vr.radio_model = shell::model_vr580;
-  vr.band = shell::band_vhf;
+  model::ProgrammingData vr;
+  vr.radio_model = model::model_vr580;
+  vr.band = model::band_vhf;
   vr.common.battery_save = 2;
   vr.record(1).rx_frequency = 150.0025;
   vr.record(1).tx_low_power = 2;
@@ -109,7 +109,7 @@ TEST_F(MainLoopTest, AVr580FileLoadedShowsTheVr580Rows) {
   t.term.key(KeyName::f4).key(KeyName::enter);  // File > Load, the first file
   t.term.key(KeyName::f9);                      // Common Data
   EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);
-  EXPECT_EQ(t.app.data.radio_model, shell::model_vr580);
+  EXPECT_EQ(t.app.data.radio_model, model::model_vr580);
   EXPECT_EQ(t.app.data.record(1), vr.record(1));
   EXPECT_TRUE(shows(t.term, "COMMON DATA"));
   EXPECT_TRUE(shows(t.term, "Battery Save Timer  [space] :"));
@@ -128,7 +128,7 @@ TEST_F(MainLoopTest, ChoosingVhfMovesTheMark) {
   t.term.alt('r').ch('v');        // Freq.Band > VHF
   t.term.alt('r');                // open it again to look; the script ends here
   EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);
-  EXPECT_EQ(t.app.data.band, shell::band_vhf);
+  EXPECT_EQ(t.app.data.band, model::band_vhf);
   const int uhf = find(3, "UHF"), vhf = find(4, "VHF");
   ASSERT_GT(uhf, 0);
   ASSERT_GT(vhf, 0);
@@ -139,7 +139,7 @@ TEST_F(MainLoopTest, ChoosingVhfMovesTheMark) {
   // Freq.Band, U chooses UHF; then look again.
   t.term.key(KeyName::escape).alt('r').ch('u').alt('r');
   EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);
-  EXPECT_EQ(t.app.data.band, shell::band_uhf);
+  EXPECT_EQ(t.app.data.band, model::band_uhf);
   EXPECT_EQ(static_cast<unsigned char>(t.term.row(3)[static_cast<std::size_t>(uhf - 3)]), 175);
   EXPECT_EQ(t.term.row(4)[static_cast<std::size_t>(vhf - 3)], ' ');
 }
@@ -154,7 +154,7 @@ TEST_F(MainLoopTest, CtrlXAsksTheExitQuestion) {
 }
 
 TEST_F(MainLoopTest, CtrlXThenCancelChangesNothing) {
-  const shell::ProgrammingData before = t.app.data;
+  const model::ProgrammingData before = t.app.data;
   t.term.ch(24).key(KeyName::escape);  // Esc chooses Cancel
   EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);  // back at the menu bar
   EXPECT_EQ(t.app.data, before);
@@ -181,7 +181,7 @@ TEST_F(MainLoopTest, LoneEscOpensTheFileMenuAndXExits) {
 }
 
 TEST_F(MainLoopTest, TitlesWithoutItemsDoNothing) {
-  const shell::ProgrammingData before = t.app.data;
+  const model::ProgrammingData before = t.app.data;
   t.term.click(1, 9);                   // the blank title
   t.term.click(1, 60);                  // the Alt= Menu hint
   exit_program();

@@ -15,7 +15,7 @@ TEST(PortItems, ByPortsFoundAndThePortSelected) {
   // With no port found COM2 shows marked and COM1 disabled, as the original did.
   const Case cases[] = {{0, 0, 2}, {1, 2, 0}, {2, 0, 2}, {3, 2, 1}};
   for (const Case& c : cases) {
-    const int selected = shell::selected_port_for(c.ports_found);
+    const int selected = app::selected_port_for(c.ports_found);
     EXPECT_EQ(shell::port_item_states(c.ports_found, selected), std::make_pair(c.com1, c.com2))
         << c.ports_found;
   }
@@ -23,10 +23,10 @@ TEST(PortItems, ByPortsFoundAndThePortSelected) {
 }
 
 TEST(PortItems, SelectedPortAtStartUp) {
-  EXPECT_EQ(shell::selected_port_for(0), 0);
-  EXPECT_EQ(shell::selected_port_for(1), 1);
-  EXPECT_EQ(shell::selected_port_for(2), 2);
-  EXPECT_EQ(shell::selected_port_for(3), 1);
+  EXPECT_EQ(app::selected_port_for(0), 0);
+  EXPECT_EQ(app::selected_port_for(1), 1);
+  EXPECT_EQ(app::selected_port_for(2), 2);
+  EXPECT_EQ(app::selected_port_for(3), 1);
 }
 
 TEST(MenuTable, AccessLettersAreTheFirstLetterUnlessNamed) {

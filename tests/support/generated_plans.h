@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace testing_support {
 
 // A band and the steps (Hz) whose multiples its frequencies are; several steps mix.
 struct Raster {
-  int band = shell::band_uhf;
+  int band = model::band_uhf;
   std::vector<int> steps_hz;
   std::string name;  // "UHF 12.5", "VHF 5+12.5"
 };
@@ -30,7 +30,7 @@ class PlanGenerator {
 
   // 1 to 9 groups holding 1 to `max_channels` channels in all, a few of them empty; each
   // transmit frequency is none, the receive frequency or another one of the raster.
-  shell::ProgrammingData plan(const Raster& raster, int max_channels = shell::max_records);
+  model::ProgrammingData plan(const Raster& raster, int max_channels = model::max_records);
 
   // 0 .. n-1, the same on every machine for the same seed.
   int below(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }

@@ -2,7 +2,7 @@
 // `app`, then read the screen, the data set and the files.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 #include "support/scripted_terminal.h"
 #include "ui/toolkit.h"
 
@@ -11,7 +11,7 @@ namespace testing_support {
 struct TestApp {
   ScriptedTerminal term;
   ui::Toolkit ui{term};
-  shell::App app{ui};
+  app::App app{ui};
 };
 
 }  // namespace testing_support

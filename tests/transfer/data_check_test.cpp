@@ -9,7 +9,7 @@ namespace transfer {
 namespace {
 
 struct DataCheck : ::testing::Test {
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   void set(int record, double rx, double tx) {
     data.record(record).rx_frequency = rx;
     data.record(record).tx_frequency = tx;
@@ -85,7 +85,7 @@ TEST_F(DataCheck, ARecordBeyondTheLastGroupLeavesThePositionAlone) {
 }
 
 TEST_F(DataCheck, VhfFallsBackToAReferencePerChannel) {
-  data.band = shell::band_vhf;
+  data.band = model::band_vhf;
   for (int c = 1; c <= 12; ++c) set(c, 150.0 + 0.005 * c, 150.0 + 0.005 * c);
   set(7, 150.0025, 150.0025);
   const CheckOutcome out = check_programming_data(data);
@@ -95,7 +95,7 @@ TEST_F(DataCheck, VhfFallsBackToAReferencePerChannel) {
 }
 
 TEST_F(DataCheck, VhfPrefersFiveKilohertz) {
-  data.band = shell::band_vhf;
+  data.band = model::band_vhf;
   set(1, 150.0, 150.025);
   EXPECT_EQ(check_programming_data(data).reference_frequency, 5.0);
 }
@@ -107,7 +107,7 @@ TEST_F(DataCheck, TransmitOfAnEmptyChannelIsIgnored) {
 }
 
 TEST(TestReference, CountsSlotsAndFindsTheFirstFailure) {
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   data.record(3).rx_frequency = 450.0;
   data.record(3).tx_frequency = 450.003;
   data.record(4).rx_frequency = 450.001;

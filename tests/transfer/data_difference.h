@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 namespace transfer {
 
-inline std::string first_difference(const shell::ProgrammingData& a,
-                                    const shell::ProgrammingData& b) {
+inline std::string first_difference(const model::ProgrammingData& a,
+                                    const model::ProgrammingData& b) {
   if (!(a.common == b.common)) return "common";
   if (a.group_count != b.group_count || a.channels_per_group != b.channels_per_group)
     return "groups";
   if (a.radio_model != b.radio_model || a.band != b.band) return "model/band";
-  for (int c = 1; c <= shell::max_records; ++c) {
+  for (int c = 1; c <= model::max_records; ++c) {
     const auto &x = a.record(c), &y = b.record(c);
     if (x == y) continue;
     return "record " + std::to_string(c) + ": rx " + std::to_string(x.rx_frequency) + "/" +

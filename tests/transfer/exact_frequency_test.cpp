@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/number_text.h"
+#include "model/number_text.h"
 #include "transfer/image_decoder.h"
 
 namespace transfer {
@@ -19,13 +19,13 @@ struct Reading {
 Reading read(double frequency, Direction direction) {
   Synthesizer programming{2.5, 0.0};
   Reading r;
-  r.bytes = frequency_bytes(programming, frequency, direction, shell::band_vhf);
+  r.bytes = frequency_bytes(programming, frequency, direction, model::band_vhf);
   r.synth = {2.5, static_cast<double>((r.bytes.ref_high * 256 + r.bytes.ref_low) / 4)};
   const int bit16 = r.bytes.ref_low & 1;
   r.normalised = normalise_frequency(
-      direction == Direction::receive ? rx_frequency_from_divider(r.synth, shell::band_vhf, bit16,
+      direction == Direction::receive ? rx_frequency_from_divider(r.synth, model::band_vhf, bit16,
                                                                   r.bytes.n_high, r.bytes.n_low)
-                                      : tx_frequency_from_divider(r.synth, shell::band_vhf, bit16,
+                                      : tx_frequency_from_divider(r.synth, model::band_vhf, bit16,
                                                                   r.bytes.n_high, r.bytes.n_low));
   return r;
 }
@@ -48,10 +48,10 @@ TEST(ExactFrequency, TheFrequencyProgrammedComesBackWhereTheSynthesizerLandedBes
   };
   for (const auto& c : cases) {
     const Reading r = read(c.programmed, c.direction);
-    EXPECT_EQ(r.normalised, c.landed) << c.why << ":" << shell::number_text(r.normalised);
+    EXPECT_EQ(r.normalised, c.landed) << c.why << ":" << model::number_text(r.normalised);
     const double found =
-        exact_frequency(r.synth, r.normalised, c.direction, shell::band_vhf, r.bytes);
-    EXPECT_EQ(found, c.programmed) << c.why << ":" << shell::number_text(found);
+        exact_frequency(r.synth, r.normalised, c.direction, model::band_vhf, r.bytes);
+    EXPECT_EQ(found, c.programmed) << c.why << ":" << model::number_text(found);
   }
 }
 
@@ -59,14 +59,14 @@ TEST(ExactFrequency, ANormalisedValueThatGivesTheBytesStays) {
   // 138.0001 on transmit lands on 138.0, whose bytes are the same: nothing tells them apart.
   const Reading r = read(138.0001, Direction::transmit);
   EXPECT_EQ(r.normalised, 138.0);
-  EXPECT_EQ(exact_frequency(r.synth, r.normalised, Direction::transmit, shell::band_vhf, r.bytes),
+  EXPECT_EQ(exact_frequency(r.synth, r.normalised, Direction::transmit, model::band_vhf, r.bytes),
             138.0);
   // A common channel step: the normalised value is the frequency.
   const Synthesizer common{6.25, 0.0};
   Synthesizer programming = common;
   const FrequencyBytes b =
-      frequency_bytes(programming, 450.0125, Direction::receive, shell::band_uhf);
-  EXPECT_EQ(exact_frequency(common, 450.0125, Direction::receive, shell::band_uhf, b), 450.0125);
+      frequency_bytes(programming, 450.0125, Direction::receive, model::band_uhf);
+  EXPECT_EQ(exact_frequency(common, 450.0125, Direction::receive, model::band_uhf, b), 450.0125);
 }
 
 TEST(ExactFrequency, BytesNothingNearGivesKeepTheNormalisedValue) {
@@ -76,8 +76,8 @@ TEST(ExactFrequency, BytesNothingNearGivesKeepTheNormalisedValue) {
   r.bytes.ref_low = (1000 * 4) % 256;
   r.synth.channel_reference_divider = 1000;
   const double landed = normalise_frequency(
-      tx_frequency_from_divider(r.synth, shell::band_vhf, 0, r.bytes.n_high, r.bytes.n_low));
-  EXPECT_EQ(exact_frequency(r.synth, landed, Direction::transmit, shell::band_vhf, r.bytes),
+      tx_frequency_from_divider(r.synth, model::band_vhf, 0, r.bytes.n_high, r.bytes.n_low));
+  EXPECT_EQ(exact_frequency(r.synth, landed, Direction::transmit, model::band_vhf, r.bytes),
             landed);
 }
 

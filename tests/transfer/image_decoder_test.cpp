@@ -31,10 +31,10 @@ double mhz(double f) {
 }
 
 struct Decode : ::testing::Test {
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   DecodedImage read_back(double reference) {
     return decode_radio_image(one_pass(build_radio_image(data, reference)),
-                              shell::ProgrammingData{});
+                              model::ProgrammingData{});
   }
 };
 
@@ -86,7 +86,7 @@ TEST_F(Decode, UhfKv7700RoundTrip) {
   const DecodedImage got = read_back(6.25);
   ASSERT_TRUE(got.ok) << got.failure;
   EXPECT_EQ(got.reference_frequency, 6.25);
-  shell::ProgrammingData expected = data;
+  model::ProgrammingData expected = data;
   expected.common.ani_code = std::string(32, ' ');
   expected.common.pri_ch_delay_time = 0.0;  // only sent with Busy Channel
   for (int g = 3; g <= 9; ++g) expected.channels_per_group[static_cast<std::size_t>(g)] = 0;
@@ -99,8 +99,8 @@ TEST_F(Decode, UhfKv7700RoundTrip) {
 }
 
 TEST_F(Decode, VhfVr580PerChannelRoundTrip) {
-  data.band = shell::band_vhf;
-  data.radio_model = shell::model_vr580;
+  data.band = model::band_vhf;
+  data.radio_model = model::model_vr580;
   data.common.dtmf = 1;
   data.common.ani_code = "   ";
   data.common.battery_save = 2;
@@ -123,7 +123,7 @@ TEST_F(Decode, VhfVr580PerChannelRoundTrip) {
   const DecodedImage got = read_back(2.5);
   ASSERT_TRUE(got.ok) << got.failure;
   EXPECT_EQ(got.reference_frequency, 2.5);
-  shell::ProgrammingData expected = data;
+  model::ProgrammingData expected = data;
   for (int g = 2; g <= 9; ++g) expected.channels_per_group[static_cast<std::size_t>(g)] = 0;
   EXPECT_EQ(first_difference(got.data, expected), "");
 }
@@ -168,10 +168,10 @@ TEST_F(Decode, ModelAndBandFromTheLastByteButOne) {
   std::vector<std::uint8_t> s = one_pass(build_radio_image(data, 5.0));
   const struct {
     int byte, model, band;
-  } cases[] = {{0x90, shell::model_vr580, shell::band_vhf},
-               {0x91, shell::model_vr580, shell::band_uhf},
-               {0x98, shell::model_kv7700, shell::band_vhf},
-               {0x42, shell::model_kv7700, shell::band_uhf}};
+  } cases[] = {{0x90, model::model_vr580, model::band_vhf},
+               {0x91, model::model_vr580, model::band_uhf},
+               {0x98, model::model_kv7700, model::band_vhf},
+               {0x42, model::model_kv7700, model::band_uhf}};
   for (const auto& c : cases) {
     poke(s, 1, 15, c.byte);
     const DecodedImage got = decode_radio_image(s, data);
@@ -235,26 +235,26 @@ TEST_F(Decode, AnEmergencyChannelOutsideTheGroupsIsDroppedNotTheImage) {
     std::vector<std::uint8_t> s = good;
     poke(s, 11, 7, c.group);
     poke(s, 11, 8, c.record);
-    const DecodedImage got = decode_radio_image(s, shell::ProgrammingData{});
+    const DecodedImage got = decode_radio_image(s, model::ProgrammingData{});
     ASSERT_TRUE(got.ok) << c.group << "/" << c.record << ": " << got.failure;
     ASSERT_TRUE(got.dropped_emergency.has_value()) << c.group << "/" << c.record;
-    EXPECT_EQ(*got.dropped_emergency, (shell::EmergencyDesignation{c.group, c.record}));
+    EXPECT_EQ(*got.dropped_emergency, (model::EmergencyDesignation{c.group, c.record}));
     EXPECT_EQ(got.data.emergency_group, 0);
     EXPECT_EQ(got.data.emergency_record, 0);
-    for (int r = 1; r <= shell::max_records; ++r) {
+    for (int r = 1; r <= model::max_records; ++r) {
       EXPECT_NE(got.data.record(r).ani_emergency, 3) << "record " << r;
       EXPECT_EQ(got.data.record(r).emergency_code.str(), std::string(33, ' ')) << "record " << r;
     }
     EXPECT_EQ(got.data.record(12).rx_frequency, 450.3);  // the rest is read
   }
-  const DecodedImage kept = decode_radio_image(good, shell::ProgrammingData{});
+  const DecodedImage kept = decode_radio_image(good, model::ProgrammingData{});
   EXPECT_FALSE(kept.dropped_emergency.has_value());
   EXPECT_EQ(kept.data.emergency_record, 5);
   EXPECT_EQ(kept.data.record(5).ani_emergency, 3);
 }
 
 TEST_F(Decode, PerChannelRecordWithoutDividerIsRefused) {
-  data.band = shell::band_vhf;
+  data.band = model::band_vhf;
   data.record(1).rx_frequency = 150.0025;
   std::vector<std::uint8_t> s = one_pass(build_radio_image(data, 2.5));
   poke(s, 85, 1, 0);

@@ -16,7 +16,7 @@ struct Transfer : ::testing::Test {
   platform::FakeClock clock;
   platform::MemorySerialPort port{clock};
   SerialLink link{port, clock};
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   RadioImage image;
   std::vector<std::uint8_t> pass;
   void SetUp() override {
@@ -65,7 +65,7 @@ TEST_F(Transfer, ReceivesAnImageAfterAStrayByte) {
   const ReceiveOutcome out = receive_image(link, nullptr);
   ASSERT_EQ(out.status, TransferStatus::completed);
   EXPECT_EQ(out.stream, pass);
-  const DecodedImage d = decode_radio_image(out.stream, shell::ProgrammingData{});
+  const DecodedImage d = decode_radio_image(out.stream, model::ProgrammingData{});
   ASSERT_TRUE(d.ok);
   EXPECT_EQ(d.data.record(1).tx_frequency, 455.0125);
 }

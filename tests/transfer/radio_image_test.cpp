@@ -16,7 +16,7 @@ Bytes bytes(const RecordFrame& f) {
 }
 
 struct Image : ::testing::Test {
-  shell::ProgrammingData data;
+  model::ProgrammingData data;
   void channel(int c, double rx, double tx) {
     data.record(c).rx_frequency = rx;
     data.record(c).tx_frequency = tx;
@@ -42,8 +42,8 @@ TEST_F(Image, RadioWideRecordWithEverySwitchOn) {
   c.tx_time_out_time = 1.5;  // 90 s -> 45
   c.tx_inhibit_time = 15;
   c.scan_resume_time = 0.25;  // round_even(2.5) = 2
-  data.radio_model = shell::model_vr580;
-  data.band = shell::band_vhf;
+  data.radio_model = model::model_vr580;
+  data.band = model::band_vhf;
   EXPECT_EQ(bytes(build(5.0).record(1)),
             (Bytes{0x72, 0x27, 0x60, 24, 98, 3, 45, 7, 2, 6, 0, 25, 0, 0, 0x90, 0xAA}));
 }
@@ -113,7 +113,7 @@ TEST_F(Image, ChannelRecordsOfAUhfChannel) {
 }
 
 TEST_F(Image, DifferentTransmitFrequencySendsTheReceiveOneToo) {
-  data.band = shell::band_vhf;
+  data.band = model::band_vhf;
   channel(1, 150.0, 150.025);
   data.record(1).rx_tone_type = 4;
   data.record(1).rx_tone_code = 1;
@@ -192,7 +192,7 @@ TEST_F(Image, AniOffSendsNoCodeButItsLength) {
 }
 
 TEST_F(Image, PerChannelReferenceDividers) {
-  data.band = shell::band_vhf;
+  data.band = model::band_vhf;
   channel(1, 150.0025, 150.0025);
   const RadioImage image = build(2.5);
   EXPECT_EQ(image.record(1)[1], 0x00);

@@ -25,8 +25,8 @@ std::string temp_path(const char* name) {
   return ::testing::TempDir() + name + std::to_string(getpid());
 }
 
-shell::ProgrammingData sample(int model, int band) {
-  shell::ProgrammingData d;
+model::ProgrammingData sample(int model, int band) {
+  model::ProgrammingData d;
   d.radio_model = static_cast<std::int16_t>(model);
   d.band = static_cast<std::int16_t>(band);
   d.group_count = 2;
@@ -35,9 +35,9 @@ shell::ProgrammingData sample(int model, int band) {
   d.common.dtmf = 2;
   d.common.ani_transmit_timing = 2;
   d.common.ani_code = "12A#" + std::string(28, ' ');
-  const double base = band == shell::band_vhf ? 150.0 : 450.0;
+  const double base = band == model::band_vhf ? 150.0 : 450.0;
   for (int c = 1; c <= 26; c += 2) {
-    shell::ChannelRecord& ch = d.record(c);
+    model::ChannelRecord& ch = d.record(c);
     ch.rx_frequency = std::round((base + 0.0125 * c) * 10000.0) / 10000.0;
     ch.tx_frequency =
         c % 4 == 1 ? ch.rx_frequency : std::round((base + 1.0 + 0.025 * c) * 10000.0) / 10000.0;
@@ -48,7 +48,7 @@ shell::ProgrammingData sample(int model, int band) {
     ch.lockout = 2;
     ch.alphabet = "R1 ";
   }
-  d.record(3).rx_frequency = band == shell::band_vhf ? 150.0025 : 450.0125;  // per-channel on VHF
+  d.record(3).rx_frequency = band == model::band_vhf ? 150.0025 : 450.0125;  // per-channel on VHF
   for (int g = 3; g <= 9; ++g) d.channels_per_group[static_cast<std::size_t>(g)] = 0;
   return d;
 }
@@ -57,7 +57,7 @@ TEST(RadioSimRoundTrip, ProgrammingGivesSevenIdenticalPassesOfTheImage) {
   const std::string saved = temp_path("programmed.img");
   Sim sim("record --idle-ms 3000 --save " + saved);
   ASSERT_FALSE(sim.device.empty());
-  const shell::ProgrammingData data = sample(shell::model_kv7700, shell::band_uhf);
+  const model::ProgrammingData data = sample(model::model_kv7700, model::band_uhf);
   const RadioImage image = build_radio_image(data, 6.25);
 
   platform::PosixSerialPort port;
@@ -85,8 +85,8 @@ struct Reading : ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(Reading, WhatTheRadioSendsIsReadBack) {
   const auto [model, band] = GetParam();
-  const shell::ProgrammingData data = sample(model, band);
-  const double reference = band == shell::band_vhf ? 2.5 : 6.25;
+  const model::ProgrammingData data = sample(model, band);
+  const double reference = band == model::band_vhf ? 2.5 : 6.25;
   std::vector<std::uint8_t> stream = programming_stream(build_radio_image(data, reference));
   stream.resize(static_cast<std::size_t>(image_stream_bytes));
   const std::string file = temp_path("radio.img");
@@ -107,10 +107,10 @@ TEST_P(Reading, WhatTheRadioSendsIsReadBack) {
   const ReceiveOutcome got = receive_image(link, nullptr);
   ASSERT_EQ(got.status, TransferStatus::completed) << got.error;
   EXPECT_EQ(got.stream, stream);
-  const DecodedImage decoded = decode_radio_image(got.stream, shell::ProgrammingData{});
+  const DecodedImage decoded = decode_radio_image(got.stream, model::ProgrammingData{});
   ASSERT_TRUE(decoded.ok) << decoded.failure;
   EXPECT_EQ(decoded.reference_frequency, reference);
-  shell::ProgrammingData expected = data;
+  model::ProgrammingData expected = data;
   expected.common.pri_ch_delay_time = 0.0;  // the radio keeps it only with Busy Channel
   EXPECT_EQ(first_difference(decoded.data, expected), "");
   EXPECT_NE(sim.finish().find("sent: 17426"), std::string::npos);
@@ -118,10 +118,10 @@ TEST_P(Reading, WhatTheRadioSendsIsReadBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ModelsAndBands, Reading,
-                         ::testing::Values(std::tuple{shell::model_kv7700, shell::band_uhf},
-                                           std::tuple{shell::model_vr580, shell::band_uhf},
-                                           std::tuple{shell::model_kv7700, shell::band_vhf},
-                                           std::tuple{shell::model_vr580, shell::band_vhf}));
+                         ::testing::Values(std::tuple{model::model_kv7700, model::band_uhf},
+                                           std::tuple{model::model_vr580, model::band_uhf},
+                                           std::tuple{model::model_kv7700, model::band_vhf},
+                                           std::tuple{model::model_vr580, model::band_vhf}));
 
 }  // namespace
 }  // namespace transfer

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "shell/number_text.h"
+#include "model/number_text.h"
 #include "support/generated_plans.h"
 #include "transfer/data_check.h"
 #include "transfer/image_decoder.h"
@@ -27,27 +27,27 @@ TEST(ReadBack, EveryFrequencyOfEveryRasterComesBackExactly) {
   for (const testing_support::Raster& raster : testing_support::every_raster()) {
     int passed = 0;
     for (int n = 0; n < plans_per_raster; ++n) {
-      const shell::ProgrammingData plan = generator.plan(raster);
+      const model::ProgrammingData plan = generator.plan(raster);
       const CheckOutcome check = check_programming_data(plan);
       if (check.result != 0) continue;
       ++passed;
       references.insert(check.reference_frequency);
       SCOPED_TRACE(raster.name + ", plan " + std::to_string(n));
       const RadioImage image = build_radio_image(plan, check.reference_frequency);
-      const DecodedImage got = decode_radio_image(one_pass(image), shell::ProgrammingData{});
+      const DecodedImage got = decode_radio_image(one_pass(image), model::ProgrammingData{});
       ASSERT_TRUE(got.ok) << got.failure;
       EXPECT_EQ(got.reference_frequency, check.reference_frequency);
       const RadioImage again = build_radio_image(got.data, got.reference_frequency);
-      for (int c = 1; c <= shell::total_channels(plan); ++c) {
+      for (int c = 1; c <= model::total_channels(plan); ++c) {
         const int rx_record = first_channel_record + 2 * (c - 1);
-        const shell::ChannelRecord& was = plan.record(c);
-        const shell::ChannelRecord& is = got.data.record(c);
+        const model::ChannelRecord& was = plan.record(c);
+        const model::ChannelRecord& is = got.data.record(c);
         EXPECT_EQ(is.rx_frequency, was.rx_frequency)
-            << "channel " << c << ": RX" << shell::number_text(was.rx_frequency) << " read as"
-            << shell::number_text(is.rx_frequency);
+            << "channel " << c << ": RX" << model::number_text(was.rx_frequency) << " read as"
+            << model::number_text(is.rx_frequency);
         EXPECT_EQ(is.tx_frequency, was.tx_frequency)
-            << "channel " << c << ": TX" << shell::number_text(was.tx_frequency) << " read as"
-            << shell::number_text(is.tx_frequency);
+            << "channel " << c << ": TX" << model::number_text(was.tx_frequency) << " read as"
+            << model::number_text(is.tx_frequency);
         EXPECT_EQ(again.record(rx_record), image.record(rx_record)) << "channel " << c;
         EXPECT_EQ(again.record(rx_record + 1), image.record(rx_record + 1)) << "channel " << c;
       }

@@ -43,25 +43,25 @@ TEST(CommonReferenceBytes, DividerTimesFourHighByteFirst) {
 
 TEST(DividerBytes, VhfTransmitMovesTheHighBitsUpByOne) {
   const Synthesizer synth{5.0, 0.0};
-  EXPECT_EQ(tx_divider_bytes(synth, 150.0, shell::band_vhf), (DividerBytes{0, 0xEA, 0x30}));
-  EXPECT_EQ(tx_divider_bytes(synth, 150.0, shell::band_uhf), (DividerBytes{0, 0x75, 0x30}));
+  EXPECT_EQ(tx_divider_bytes(synth, 150.0, model::band_vhf), (DividerBytes{0, 0xEA, 0x30}));
+  EXPECT_EQ(tx_divider_bytes(synth, 150.0, model::band_uhf), (DividerBytes{0, 0x75, 0x30}));
 }
 
 TEST(DividerBytes, UhfReceiveIsFortyFiveMegahertzBelow) {
   const Synthesizer synth{6.25, 0.0};
-  EXPECT_EQ(rx_divider_bytes(synth, 450.0, shell::band_uhf), (DividerBytes{0, 0xFD, 0x28}));
+  EXPECT_EQ(rx_divider_bytes(synth, 450.0, model::band_uhf), (DividerBytes{0, 0xFD, 0x28}));
 }
 
 TEST(DividerBytes, VhfReceiveIsAboveAndCarriesBit16) {
   // (150000 + 44950) / 5 = 38990 = 0x984E; moved up: 0x1308E -> bit16 1, 0x30, 0x8E.
   const Synthesizer synth{5.0, 0.0};
-  EXPECT_EQ(rx_divider_bytes(synth, 150.0, shell::band_vhf), (DividerBytes{1, 0x30, 0x8E}));
+  EXPECT_EQ(rx_divider_bytes(synth, 150.0, model::band_vhf), (DividerBytes{1, 0x30, 0x8E}));
 }
 
 TEST(DividerBytes, EmptyFrequencyGivesZeros) {
   const Synthesizer synth{5.0, 0.0};
-  EXPECT_EQ(tx_divider_bytes(synth, 0.0, shell::band_vhf), (DividerBytes{}));
-  EXPECT_EQ(rx_divider_bytes(synth, 100.0, shell::band_uhf), (DividerBytes{}));
+  EXPECT_EQ(tx_divider_bytes(synth, 0.0, model::band_vhf), (DividerBytes{}));
+  EXPECT_EQ(rx_divider_bytes(synth, 100.0, model::band_uhf), (DividerBytes{}));
 }
 
 TEST(ReferenceDividerBytes, OnlyPerChannelModeComputesOne) {
@@ -97,7 +97,7 @@ TEST(ReferenceDividerBytes, PerChannelStepFollowsTheDivider) {
   reference_divider_bytes(synth, 150.0075, Direction::transmit);
   EXPECT_EQ(synth.step(), 7.5);
   // 150.0075 / 7.5 kHz = 20001 = 0x4E21; VHF layout 0x9C21.
-  EXPECT_EQ(tx_divider_bytes(synth, 150.0075, shell::band_vhf), (DividerBytes{0, 0x9C, 0x21}));
+  EXPECT_EQ(tx_divider_bytes(synth, 150.0075, model::band_vhf), (DividerBytes{0, 0x9C, 0x21}));
 }
 
 TEST(BandPassCode, RangesIncludeTheirUpperBound) {
@@ -113,11 +113,11 @@ TEST(BandPassCode, RangesIncludeTheirUpperBound) {
 
 TEST(FrequencyFromDivider, InvertsTheDividers) {
   const Synthesizer uhf{6.25, 0.0};
-  EXPECT_DOUBLE_EQ(rx_frequency_from_divider(uhf, shell::band_uhf, 0, 0xFD, 0x28),
+  EXPECT_DOUBLE_EQ(rx_frequency_from_divider(uhf, model::band_uhf, 0, 0xFD, 0x28),
                    405.05 + first_if_single);
   const Synthesizer vhf{5.0, 0.0};
-  EXPECT_EQ(tx_frequency_from_divider(vhf, shell::band_vhf, 0, 0xEA, 0x30), 150.0);
-  EXPECT_DOUBLE_EQ(rx_frequency_from_divider(vhf, shell::band_vhf, 1, 0x30, 0x8E),
+  EXPECT_EQ(tx_frequency_from_divider(vhf, model::band_vhf, 0, 0xEA, 0x30), 150.0);
+  EXPECT_DOUBLE_EQ(rx_frequency_from_divider(vhf, model::band_vhf, 1, 0x30, 0x8E),
                    194.95 - first_if_single);
 }
 

@@ -18,7 +18,7 @@ struct Commands : ::testing::Test {
   testing_support::TestApp t;
   platform::FakeClock clock;
   platform::MemorySerialPort port{clock};
-  shell::App& app = t.app;
+  app::App& app = t.app;
 
   void SetUp() override {
     app.serial_port = &port;
@@ -34,7 +34,7 @@ struct Commands : ::testing::Test {
       if (t.term.plain_row(r).find(text) != std::string::npos) return true;
     return false;
   }
-  std::vector<std::uint8_t> radio_image_stream(const shell::ProgrammingData& d, double ref) {
+  std::vector<std::uint8_t> radio_image_stream(const model::ProgrammingData& d, double ref) {
     std::vector<std::uint8_t> s = programming_stream(build_radio_image(d, ref));
     s.resize(17424);
     return s;
@@ -79,7 +79,7 @@ TEST_F(Commands, NoPortNoTransfer) {
 }
 
 TEST_F(Commands, NothingToProgramOpensTheEditorInstead) {
-  shell::clear_all_channels(app);
+  app::clear_all_channels(app);
   app.state.current_group = 1;
   EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
   EXPECT_TRUE(shows("At least one channel must be programmed"));
@@ -101,7 +101,7 @@ TEST_F(Commands, NoCommonStepPointsAtTheChannel) {
 }
 
 TEST_F(Commands, ProgramSendsTheImageSevenTimes) {
-  app.data.radio_model = shell::model_vr580;
+  app.data.radio_model = model::model_vr580;
   EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
   EXPECT_TRUE(shows("1. Turn On the VR580 radio."));
   EXPECT_EQ(port.opened(), "/dev/ttyUSB0");
@@ -145,9 +145,9 @@ TEST_F(Commands, AnOpenThatFailsNamesTheDeviceAndTheReason) {
 }
 
 TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
-  shell::ProgrammingData radio;
-  radio.band = shell::band_vhf;
-  radio.radio_model = shell::model_vr580;
+  model::ProgrammingData radio;
+  radio.band = model::band_vhf;
+  radio.radio_model = model::model_vr580;
   radio.record(2).rx_frequency = 150.0025;
   radio.record(2).tx_frequency = 150.0025;
   port.arrive(radio_image_stream(radio, 2.5), 1'250'000);
@@ -158,8 +158,8 @@ TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
   t.term.key(KeyName::enter);
   transfer_command(app, transfer_menu, 2);
   EXPECT_EQ(t.term.beeps(), 1);
-  EXPECT_EQ(app.data.band, shell::band_vhf);
-  EXPECT_EQ(app.data.radio_model, shell::model_vr580);
+  EXPECT_EQ(app.data.band, model::band_vhf);
+  EXPECT_EQ(app.data.radio_model, model::model_vr580);
   EXPECT_EQ(app.data.record(2).rx_frequency, 150.0025);
   EXPECT_EQ(app.data.record(1).rx_frequency, 0.0);
   EXPECT_EQ(app.state.reference_frequency, 2.5);
@@ -167,7 +167,7 @@ TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
 }
 
 TEST_F(Commands, AnEmergencyChannelThatDoesNotExistIsDroppedFromTheReading) {
-  shell::ProgrammingData radio;
+  model::ProgrammingData radio;
   radio.record(2).rx_frequency = radio.record(2).tx_frequency = 450.0125;
   radio.record(2).ani_emergency = 3;
   radio.record(2).emergency_code = "12";
@@ -185,11 +185,11 @@ TEST_F(Commands, AnEmergencyChannelThatDoesNotExistIsDroppedFromTheReading) {
   EXPECT_EQ(app.data.record(2).rx_frequency, 450.0125);
   EXPECT_EQ(app.data.emergency_group, 0);
   EXPECT_EQ(app.data.emergency_record, 0);
-  for (int r = 1; r <= shell::max_records; ++r) EXPECT_NE(app.data.record(r).ani_emergency, 3);
+  for (int r = 1; r <= model::max_records; ++r) EXPECT_NE(app.data.record(r).ani_emergency, 3);
 }
 
 TEST_F(Commands, ASilentRadioLeavesTheDataAlone) {
-  const shell::ProgrammingData before = app.data;
+  const model::ProgrammingData before = app.data;
   t.term.key(KeyName::enter);
   EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
   EXPECT_TRUE(shows("Communication failed"));
@@ -197,8 +197,8 @@ TEST_F(Commands, ASilentRadioLeavesTheDataAlone) {
 }
 
 TEST_F(Commands, ARadioThatStopsIsAFailedReading) {
-  const shell::ProgrammingData before = app.data;
-  std::vector<std::uint8_t> s = radio_image_stream(shell::ProgrammingData{}, 6.25);
+  const model::ProgrammingData before = app.data;
+  std::vector<std::uint8_t> s = radio_image_stream(model::ProgrammingData{}, 6.25);
   s.resize(9000);
   port.arrive(s, 1'250'000);
   t.term.key(KeyName::enter);
@@ -209,8 +209,8 @@ TEST_F(Commands, ARadioThatStopsIsAFailedReading) {
 }
 
 TEST_F(Commands, AnImpossibleImageIsAFailedReading) {
-  const shell::ProgrammingData before = app.data;
-  std::vector<std::uint8_t> s = radio_image_stream(shell::ProgrammingData{}, 6.25);
+  const model::ProgrammingData before = app.data;
+  std::vector<std::uint8_t> s = radio_image_stream(model::ProgrammingData{}, 6.25);
   s[36 * 10 + 4] = 0x40;  // record 11, byte 1: no group at all
   s[36 * 10 + 5] = 0x50;
   port.arrive(s, 1'250'000);
@@ -221,7 +221,7 @@ TEST_F(Commands, AnImpossibleImageIsAFailedReading) {
 }
 
 TEST_F(Commands, RetryListensAgain) {
-  std::vector<std::uint8_t> s = radio_image_stream(shell::ProgrammingData{}, 6.25);
+  std::vector<std::uint8_t> s = radio_image_stream(model::ProgrammingData{}, 6.25);
   s[36 * 10 + 4] = 0x40;  // an impossible image first
   s[36 * 10 + 5] = 0x50;
   port.arrive(s, 1'250'000);
@@ -233,7 +233,7 @@ TEST_F(Commands, RetryListensAgain) {
 }
 
 TEST_F(Commands, EscCancelsTheWaitForTheRadio) {
-  const shell::ProgrammingData before = app.data;
+  const model::ProgrammingData before = app.data;
   t.term.key(KeyName::enter).key(KeyName::escape);
   transfer_command(app, transfer_menu, 2);
   EXPECT_TRUE(app.data == before);

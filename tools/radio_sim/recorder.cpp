@@ -90,15 +90,15 @@ bool report(const Recording& r, const std::string& save_path) {
                 static_cast<std::streamsize>(first.size()));
       std::printf("saved: %s\n", save_path.c_str());
     }
-    const transfer::DecodedImage d = transfer::decode_radio_image(first, shell::ProgrammingData{});
+    const transfer::DecodedImage d = transfer::decode_radio_image(first, model::ProgrammingData{});
     if (!d.ok) {
       std::printf("image: refused: %s\n", d.failure.c_str());
     } else {
       std::printf("image: %s %s reference %g kHz groups %d channels %d\n",
                   model_name(d.data.radio_model), band_name(d.data.band), d.reference_frequency,
-                  d.data.group_count, shell::total_channels(d.data));
-      for (int c = 1; c <= shell::total_channels(d.data); ++c) {
-        const shell::ChannelRecord& ch = d.data.record(c);
+                  d.data.group_count, model::total_channels(d.data));
+      for (int c = 1; c <= model::total_channels(d.data); ++c) {
+        const model::ChannelRecord& ch = d.data.record(c);
         if (ch.rx_frequency == 0.0) continue;
         std::printf("channel %d: rx %.4f tx %.4f\n", c, ch.rx_frequency, ch.tx_frequency);
       }

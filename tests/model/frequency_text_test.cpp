@@ -1,10 +1,10 @@
-#include "channel/frequency_text.h"
+#include "model/frequency_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace channel;
+using namespace model;
 
 TEST(FormatFrequency, TextsOfStoredFrequencies) {
   struct Case {

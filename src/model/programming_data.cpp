@@ -1,9 +1,9 @@
 // Record arithmetic and clearing of the programming data.
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
 #include <algorithm>
 
-namespace shell {
+namespace model {
 
 int channels_in_groups(const ProgrammingData& data, int first, int last) {
   if (last < first || last <= 0) return 0;
@@ -29,4 +29,4 @@ void clear_channel_records(ProgrammingData& data) {
   data.emergency_record = 0;
 }
 
-}  // namespace shell
+}  // namespace model

@@ -1,9 +1,9 @@
 // Resetting the data set and the shared "Please Wait" window.
-#include "shell/app.h"
+#include "app/app.h"
 
 #include <algorithm>
 
-namespace shell {
+namespace app {
 
 int selected_port_for(int ports_found) {
   if (ports_found == 1 || ports_found == 3) return 1;
@@ -12,14 +12,14 @@ int selected_port_for(int ports_found) {
 }
 
 void clear_all_channels(App& app) {
-  clear_channel_records(app.data);
+  model::clear_channel_records(app.data);
   app.state.current_group = 1;
   app.state.current_channel = 1;
   app.state.current_record = 1;
 }
 
 void reset_to_defaults(App& app) {
-  ProgrammingData defaults;
+  model::ProgrammingData defaults;
   app.data.radio_model = defaults.radio_model;
   app.data.band = defaults.band;
   app.data.group_count = defaults.group_count;
@@ -51,4 +51,4 @@ void show_wait_window(App& app, std::string_view line1, std::string_view line2,
   app.ui.refresh();
 }
 
-}  // namespace shell
+}  // namespace app

@@ -1,12 +1,12 @@
 // Frequency texts and the character checks of tags and codes.
-#include "channel/frequency_text.h"
+#include "model/frequency_text.h"
 
 #include <charconv>
 
-#include "shell/number_text.h"
-#include "shell/programming_data.h"
+#include "model/number_text.h"
+#include "model/programming_data.h"
 
-namespace channel {
+namespace model {
 
 namespace {
 
@@ -36,7 +36,7 @@ int first_of(std::string_view text, std::string_view wanted) {
 
 std::string format_frequency(double value) {
   if (!(value > 100.0)) return "000.0000";
-  std::string whole = shell::number_text(value);
+  std::string whole = model::number_text(value);
   std::string fraction = "0000";
   if (const std::size_t point = whole.find('.'); point != std::string::npos) {
     fraction = whole.substr(point + 1, 4);
@@ -85,13 +85,13 @@ double frequency_value(std::string_view text) {
 }
 
 std::string_view band_range_text(int band) {
-  return band == shell::band_uhf ? "[402-512]" : "[138-175]";
+  return band == model::band_uhf ? "[402-512]" : "[138-175]";
 }
 
 int frequency_out_of_range(std::string_view text, int band) {
   const double v = frequency_value(text);
   if (v == 0.0) return 0;
-  if (band == shell::band_uhf) return v < 402 || v > 512 ? 1 : 0;
+  if (band == model::band_uhf) return v < 402 || v > 512 ? 1 : 0;
   return v < 138 || v > 175 ? 1 : 0;
 }
 
@@ -102,4 +102,4 @@ int code_has_bad_char(std::string_view text) {
   return first_of(text, bad_marks);
 }
 
-}  // namespace channel
+}  // namespace model

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace model {
 
 template <std::size_t N>
 class FixedText {
@@ -39,4 +39,4 @@ class FixedText {
   std::array<char, N> bytes_;
 };
 
-}  // namespace shell
+}  // namespace model

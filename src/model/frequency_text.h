@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace channel {
+namespace model {
 
 // The 8-character text of a frequency field: "000.0000" for no frequency (100 MHz or less),
 // otherwise three digits, the point and four digits, with the last-place noise of a real
@@ -29,4 +29,4 @@ int alphabet_has_bad_char(std::string_view text);
 // on a DTMF pad, which has only A to D.
 int code_has_bad_char(std::string_view text);
 
-}  // namespace channel
+}  // namespace model

@@ -1,4 +1,4 @@
-#include "channel/value_lists.h"
+#include "model/value_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace channel;
+using namespace model;
 
 // The tone and code cards as printed for the technicians: rows of ten entries, each entry
 // quoted with its blanks. Parsed here so that the program's tables are checked against an

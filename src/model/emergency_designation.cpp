@@ -1,7 +1,7 @@
 // The emergency designation test and its removal.
-#include "shell/emergency_designation.h"
+#include "model/emergency_designation.h"
 
-namespace shell {
+namespace model {
 
 bool emergency_channel_exists(const ProgrammingData& data) {
   const int group = data.emergency_group, record = data.emergency_record;
@@ -35,4 +35,4 @@ std::string missing_emergency_message(const std::string& holder,
          consequence + "|";
 }
 
-}  // namespace shell
+}  // namespace model

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace shell {
+namespace model {
 
 // " 12", "-3", " 0".
 std::string number_text(int value);
@@ -13,4 +13,4 @@ std::string number_text(int value);
 // " 450.0125".
 std::string number_text(double value);
 
-}  // namespace shell
+}  // namespace model

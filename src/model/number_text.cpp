@@ -1,12 +1,12 @@
 // Number text form: integers and reals as the program writes them everywhere.
-#include "shell/number_text.h"
+#include "model/number_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-namespace shell {
+namespace model {
 
 std::string number_text(int value) {
   std::string digits = std::to_string(value < 0 ? -static_cast<long>(value) : value);
@@ -61,4 +61,4 @@ std::string number_text(double value) {
   return (negative ? "-" : " ") + text;
 }
 
-}  // namespace shell
+}  // namespace model

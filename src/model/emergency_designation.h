@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "shell/programming_data.h"
+#include "model/programming_data.h"
 
-namespace shell {
+namespace model {
 
 // What the user is told when a designation is dropped.
 inline constexpr const char* missing_emergency_channel =
@@ -35,4 +35,4 @@ std::string emergency_designation_text(const EmergencyDesignation& dropped);
 std::string missing_emergency_message(const std::string& holder,
                                       const EmergencyDesignation& dropped);
 
-}  // namespace shell
+}  // namespace model

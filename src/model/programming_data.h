@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/fixed_text.h"
+#include "model/fixed_text.h"
 
-namespace shell {
+namespace model {
 
 constexpr int max_records = 200;
 constexpr int max_groups = 9;
@@ -89,4 +89,4 @@ void clear_record(ChannelRecord& record);
 // group/channel/record (see WorkingState::clear_all_channels).
 void clear_channel_records(ProgrammingData& data);
 
-}  // namespace shell
+}  // namespace model

@@ -6,10 +6,11 @@
 
 #include "platform/clock.h"
 #include "platform/serial_port.h"
-#include "shell/programming_data.h"
+#include "model/options.h"
+#include "model/programming_data.h"
 #include "ui/toolkit.h"
 
-namespace shell {
+namespace app {
 
 struct WorkingState {
   int current_group = 1;
@@ -36,24 +37,16 @@ struct FocusPair {
   int current_edit_field = 0;
 };
 
-// What the command line and the environment chose; empty strings mean the defaults.
-struct Options {
-  std::string com1_device;
-  std::string com2_device;
-  std::string printer_file;
-  std::string trace_file;
-  bool no_colour = false;  // NO_COLOR: start in monochrome whatever "DISPLAY.CFG" says
-};
 
 struct App {
   explicit App(ui::Toolkit& toolkit) : ui(toolkit) {}
 
-  ProgrammingData data;
+  model::ProgrammingData data;
   WorkingState state;
   ui::Toolkit& ui;
   FocusPair focus_main;  // full-size windows opened from the main loop
   FocusPair focus_sub;   // windows opened on top of them and the small command windows
-  Options options;
+  model::Options options;
   // The radio's serial port and the clock that paces it; none in screen tests that do not
   // transfer (a transfer then finds no port).
   platform::SerialPort* serial_port = nullptr;
@@ -73,4 +66,4 @@ void clear_all_channels(App& app);
 void show_wait_window(App& app, std::string_view line1, std::string_view line2 = "",
                       std::string_view line3 = "");
 
-}  // namespace shell
+}  // namespace app

@@ -1,12 +1,12 @@
 // The list tables and their lookups. The DCS codes are kept as their octal digit strings, the
 // way they are printed on the radio's code card; their values are computed from the digits.
-#include "channel/value_lists.h"
+#include "model/value_lists.h"
 
 #include <array>
 
-#include "shell/number_text.h"
+#include "model/number_text.h"
 
-namespace channel {
+namespace model {
 
 namespace {
 
@@ -117,10 +117,10 @@ std::string_view choice_text(int kind, int code) {
 }
 
 std::string field_value_text(int kind, int width, int code, double real_value) {
-  if (kind == kind_whole_number) return shell::number_text(code) + " ";
+  if (kind == kind_whole_number) return model::number_text(code) + " ";
   if (kind == kind_real_number) {
     // A value below one is cut one place shorter: in a width of 4, 0.6 keeps " .6".
-    std::string text = shell::number_text(real_value);
+    std::string text = model::number_text(real_value);
     const int keep = real_value >= 0.999 ? width : width - 1;
     if (keep >= 0 && static_cast<int>(text.size()) > keep)
       text.resize(static_cast<std::size_t>(keep));
@@ -136,4 +136,4 @@ void step_choice(int event, std::int16_t& code, int count) {
     code = code > 1 ? static_cast<std::int16_t>(code - 1) : static_cast<std::int16_t>(count);
 }
 
-}  // namespace channel
+}  // namespace model

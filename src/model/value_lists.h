@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace channel {
+namespace model {
 
 // Which list (or number form) a value is shown in; the numbers are those the editors pass.
 enum ValueKind : int {
@@ -61,4 +61,4 @@ std::string field_value_text(int kind, int width, int code, double real_value);
 // "+" moves code to the next entry and from the last to the first; "-" the other way.
 void step_choice(int event, std::int16_t& code, int count);
 
-}  // namespace channel
+}  // namespace model
