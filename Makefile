@@ -23,6 +23,7 @@ run: deps
 	./$(BUILD)/mdx4710
 
 test: deps
+	scripts/check-layers.sh
 	@$(MAKE) --no-print-directory build
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMDX_SANITIZE=ON -DMDX_WERROR=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j$(JOBS)

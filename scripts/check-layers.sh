@@ -10,7 +10,7 @@ floor() {
     model) echo 1 ;;
     ui) echo 2 ;;
     app) echo 3 ;;
-    channel | common | files | transfer) echo 4 ;;
+    channel | common | files | transfer | exchange) echo 4 ;;
     shell | cli) echo 5 ;;
     *) echo 99 ;;
   esac
