@@ -103,6 +103,12 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
   add_port_option(verify_, verify_arguments_.link);
   verify_->add_flag("-y,--yes", verify_arguments_.yes,
                     "Wait for the radio at once, without asking to press Enter");
+  verify_->add_flag("--records", verify_arguments_.records,
+                    "Hex lines of every record that differs");
+
+  diff_ = app.add_subcommand("diff", "Compare two data files and list each value that differs");
+  diff_->add_option("A", diff_arguments_.first, "Data file (.DAT)")->required();
+  diff_->add_option("B", diff_arguments_.second, "Data file to compare with A")->required();
 
   print_ = app.add_subcommand("print", "Write the printed listing of a data file");
   print_->add_option("FILE", data_file_, "Data file (.DAT)")->required();
@@ -156,6 +162,9 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
 
   for (CLI::App* sub : {check_, program_, read_, verify_, print_, image_, decode_, ports_})
     sub->footer(exit_status_help);
+  diff_->footer(
+      "Exit status: 0 the files hold the same data; 1 they differ; 2 bad arguments, or\n"
+      "a file that cannot be used.");
 }
 
 void Subcommands::add_plan_subcommands(CLI::App& app) {
@@ -206,7 +215,7 @@ void Subcommands::share_option(CLI::App& app, const std::string& name, const std
 
 const CLI::App* Subcommands::chosen_subcommand() const {
   for (const CLI::App* sub :
-       {check_, program_, read_, verify_, print_, image_, decode_, export_, import_, ports_})
+       {check_, program_, read_, verify_, diff_, print_, image_, decode_, export_, import_, ports_})
     if (sub->parsed()) return sub;
   return nullptr;
 }
@@ -239,6 +248,7 @@ int Subcommands::run_chosen(Environment& environment, const model::Options& opti
   if (program_->parsed()) return program_command(console, services, options, program_arguments_);
   if (read_->parsed()) return read_command(console, services, options, read_arguments_);
   if (verify_->parsed()) return verify_command(console, services, options, verify_arguments_);
+  if (diff_->parsed()) return diff_command(console, diff_arguments_);
   if (print_->parsed()) return print_command(console, data_file_, output_, options.printer_file);
   if (image_->parsed()) return image_command(console, image_arguments_);
   if (decode_->parsed()) return decode_command(console, decode_arguments_);

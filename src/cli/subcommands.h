@@ -9,6 +9,7 @@
 
 #include "cli/console.h"
 #include "cli/decode_command.h"
+#include "cli/diff_command.h"
 #include "cli/export_command.h"
 #include "cli/image_command.h"
 #include "cli/import_command.h"
@@ -74,6 +75,7 @@ class Subcommands {
   CLI::App* verify_ = nullptr;
   CLI::App* export_ = nullptr;
   CLI::App* import_ = nullptr;
+  CLI::App* diff_ = nullptr;
 
   std::string data_file_;
   std::string output_;
@@ -84,6 +86,7 @@ class Subcommands {
   VerifyArguments verify_arguments_;
   ExportArguments export_arguments_;
   ImportArguments import_arguments_;
+  DiffArguments diff_arguments_;
 };
 
 // The subcommand chosen on a parsed command line, run on this machine: the serial ports,

@@ -5,9 +5,8 @@
 
 #include "cli/check_command.h"
 #include "cli/data_file_io.h"
-#include "cli/image_differences.h"
 #include "cli/radio_reception.h"
-#include "transfer/data_check.h"
+#include "cli/verify_report.h"
 #include "transfer/image_decoder.h"
 
 namespace cli {
@@ -25,16 +24,10 @@ int verify_command(Console& console, TransferServices& services, const model::Op
     if (choice.device.empty()) return report_failure(console, "verify", choice.problem);
     const Reception reception = receive_from_radio(console, io, choice.device, !arguments.yes);
     if (reception.status != exit_success) return reception.status;
-    const transfer::RadioImage radio = transfer::unpack_radio_image(reception.stream);
-    const std::vector<ImageDifference> differences = image_differences(radio, expected, data);
-    if (differences.empty()) {
-      console.out << "The radio holds " << arguments.path << " exactly.\n";
-      return exit_success;
-    }
-    console.out << "The radio differs from " << arguments.path << " in " << differences.size()
-                << (differences.size() == 1 ? " record:\n" : " records:\n");
-    for (const ImageDifference& d : differences) console.out << difference_text(d, radio, expected);
-    return exit_check_failed;
+    const VerifyReport report = verify_report(transfer::unpack_radio_image(reception.stream),
+                                              expected, data, arguments.path, arguments.records);
+    console.out << report.text;
+    return report.same ? exit_success : exit_check_failed;
   });
 }
 

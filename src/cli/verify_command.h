@@ -1,5 +1,5 @@
-// `mdx4710 verify FILE.DAT [--port ...]`: reads a radio and compares its image with the one
-// the file produces; every record that differs is listed by what it holds.
+// `mdx4710 verify FILE.DAT [--port ...] [--records]`: reads a radio and compares what it holds
+// with what the file would program, value by value, and in hex where no value explains it.
 #pragma once
 
 #include <string>
@@ -12,7 +12,8 @@ namespace cli {
 struct VerifyArguments {
   std::string path;
   LinkArguments link;
-  bool yes = false;  // wait for the radio at once, without asking for Enter
+  bool yes = false;      // wait for the radio at once, without asking for Enter
+  bool records = false;  // the hex lines of every record that differs
 };
 
 // 0 when the radio holds exactly the file's image, 1 when they differ.

@@ -280,6 +280,16 @@ RecordFrame frame_record(int k, const ImageRecord& record) {
   return f;
 }
 
+std::vector<std::uint8_t> image_stream(const RadioImage& image) {
+  std::vector<std::uint8_t> out;
+  out.reserve(static_cast<std::size_t>(image_records * frame_bytes));
+  for (int k = 1; k <= image_records; ++k) {
+    const RecordFrame f = frame_record(k, image.record(k));
+    out.insert(out.end(), f.begin(), f.end());
+  }
+  return out;
+}
+
 std::vector<std::uint8_t> programming_stream(const RadioImage& image) {
   std::vector<std::uint8_t> out;
   out.reserve(static_cast<std::size_t>(programming_passes * image_records * frame_bytes));

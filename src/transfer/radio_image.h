@@ -33,6 +33,9 @@ RadioImage build_radio_image(const model::ProgrammingData& data, double referenc
 // Record k (1..484) framed: four address bytes, then a high and a low nibble per data byte.
 RecordFrame frame_record(int k, const ImageRecord& record);
 
+// The framed image once (17,424 bytes), as a radio sends it when it is read.
+std::vector<std::uint8_t> image_stream(const RadioImage& image);
+
 // Everything a full programming run sends: the framed image, seven times over.
 std::vector<std::uint8_t> programming_stream(const RadioImage& image);
 

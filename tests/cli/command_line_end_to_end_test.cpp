@@ -248,12 +248,11 @@ TEST_F(CommandLine, AnImageDecodedGivesBackTheFileItWasMadeFrom) {
 }
 
 TEST_F(CommandLine, UsageErrorsAndHelp) {
-  for (const char* sub : {"check", "program", "read", "verify", "print", "image", "decode", "ports"}) {
+  for (const char* sub :
+       {"check", "program", "read", "verify", "diff", "print", "image", "decode", "ports"}) {
     const Finished f = run(dir, {sub, "--help"});
     EXPECT_EQ(f.status, 0) << sub;
-    EXPECT_NE(f.out.find("Exit status: 0 success; 1 only when the data check fails"),
-              std::string::npos)
-        << sub;
+    EXPECT_NE(f.out.find("Exit status: 0 "), std::string::npos) << sub;
   }
   EXPECT_EQ(run(dir, {"check"}).status, 2);
   const Finished none = run(dir, {"program", "A.DAT", "--radios", "0"});
@@ -409,8 +408,40 @@ TEST_F(CommandLine, VerifyReportsTheChannelChangedInTheRadio) {
   ASSERT_FALSE(sim.device.empty());
   const Finished f = run(dir, {"verify", "A.DAT", "--port", sim.device, "--yes"});
   EXPECT_EQ(f.status, 1) << f.err;
-  EXPECT_EQ(f.out.substr(0, f.out.find('\n')), "The radio differs from A.DAT in 1 record:");
-  EXPECT_NE(f.out.find("\n05D0 group 2, channel 1 TX record\n"), std::string::npos) << f.out;
+  EXPECT_EQ(f.out,
+            "The radio differs from A.DAT (radio -> file):\n"
+            "group 2 channel 1: TX Frequency 455.5000 -> 455.1250\n");
+}
+
+TEST_F(CommandLine, VerifyRecordsAddsTheHexOfTheRecordThatDiffers) {
+  const model::ProgrammingData data = uhf_data();
+  model::ProgrammingData changed = data;
+  changed.record(5).tx_frequency = 455.5;  // group 2, channel 1
+  const std::string image = stream_file(changed);
+  save("A.DAT", data);
+  Sim sim("send " + image + " --start config --delay-ms 1500 --fast --linger-ms 200");
+  ASSERT_FALSE(sim.device.empty());
+  const Finished f = run(dir, {"verify", "A.DAT", "--records", "--port", sim.device, "--yes"});
+  EXPECT_EQ(f.status, 1) << f.err;
+  EXPECT_NE(f.out.find("455.1250\nRecords that differ:\n05D0 group 2, channel 1 TX record\n"),
+            std::string::npos)
+      << f.out;
+}
+
+TEST_F(CommandLine, DiffOfAFileAndACopyWithOneTxToneChangedPrintsThatLine) {
+  model::ProgrammingData data = uhf_data();
+  save("A.DAT", data);
+  data.record(6).tx_tone_type = 2;  // group 2, channel 2
+  data.record(6).tx_tone_code = 13;
+  save("B.DAT", data);
+  const Finished f = run(dir, {"diff", "A.DAT", "B.DAT"});
+  EXPECT_EQ(f.status, 1) << f.err;
+  EXPECT_EQ(f.out, "group 2 channel 2: TX tone NO TONE -> CTCSS 100.0\n");
+  EXPECT_EQ(f.err, "");
+  const Finished same = run(dir, {"diff", "B.DAT", "B.DAT"});
+  EXPECT_EQ(same.status, 0);
+  EXPECT_EQ(same.out, "B.DAT and B.DAT hold the same data.\n");
+  EXPECT_EQ(run(dir, {"diff", "A.DAT", "NONE.DAT"}).status, 2);
 }
 
 TEST_F(CommandLine, CtrlCStopsProgrammingCleanly) {

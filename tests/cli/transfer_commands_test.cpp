@@ -276,9 +276,17 @@ TEST_F(TransferCommands, VerifyNamesTheChangedChannelAndNothingElse) {
   radio_sends(stream_of(changed, 17424));
   EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", data), {}, true}),
             exit_check_failed);
-  EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
-            "The radio differs from " + dir.file("A.DAT") + " in 2 records:");
-  EXPECT_NE(out.str().find("\n0600 group 2, channel 3 RX record\n  radio: "), std::string::npos)
+  EXPECT_EQ(out.str(), "The radio differs from " + dir.file("A.DAT") +
+                           " (radio -> file):\n"
+                           "group 2 channel 3: RX Frequency 450.1000 -> 450.0875\n");
+
+  out.str("");
+  radio_sends(stream_of(changed, 17424));
+  EXPECT_EQ(verify_command(console, services, options, {dir.file("A.DAT"), {}, true, true}),
+            exit_check_failed);
+  EXPECT_NE(out.str().find("450.0875\nRecords that differ:\n0600 group 2, channel 3 RX record\n"
+                           "  radio: "),
+            std::string::npos)
       << out.str();
   EXPECT_NE(out.str().find("\n0610 group 2, channel 3 TX record\n"), std::string::npos);
 
@@ -289,7 +297,7 @@ TEST_F(TransferCommands, VerifyNamesTheChangedChannelAndNothingElse) {
   EXPECT_EQ(out.str(), "The radio holds " + dir.file("A.DAT") + " exactly.\n");
 }
 
-TEST_F(TransferCommands, VerifyNamesCommonAndGroupRecords) {
+TEST_F(TransferCommands, VerifyNamesCommonDataAndItsRecords) {
   const model::ProgrammingData data = uhf_data();
   model::ProgrammingData changed = data;
   changed.common.scan_resume_time = 3.0;
@@ -298,6 +306,16 @@ TEST_F(TransferCommands, VerifyNamesCommonAndGroupRecords) {
   changed.record(2).priority = 2;
   radio_sends(stream_of(changed, 17424));
   EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", data), {}, true}),
+            exit_check_failed);
+  EXPECT_EQ(out.str(), "The radio differs from " + dir.file("A.DAT") +
+                           " (radio -> file):\n"
+                           "common data: Scan Resume Time 3.0 -> 2.4 sec.\n"
+                           "common data, DTMF: ANI Transmit Timing PTT ON -> ANI OFF\n"
+                           "group 1 channel 2: Priority PRIORITY 1 -> OFF\n");
+
+  out.str("");
+  radio_sends(stream_of(changed, 17424));
+  EXPECT_EQ(verify_command(console, services, options, {dir.file("A.DAT"), {}, true, true}),
             exit_check_failed);
   for (const char* meaning :
        {"0000 common data (radio-wide settings)", "00A0 group summary record",

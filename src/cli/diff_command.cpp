@@ -1,0 +1,27 @@
+// The diff subcommand.
+#include "cli/diff_command.h"
+
+#include <ostream>
+
+#include "cli/data_file_io.h"
+#include "files/data_differences.h"
+
+namespace cli {
+
+int diff_command(Console& console, const DiffArguments& arguments) {
+  const LoadedFile first = load_data_file(arguments.first);
+  if (!first.data) report_failure(console, arguments.first, first.problem);
+  const LoadedFile second = load_data_file(arguments.second);
+  if (!second.data) report_failure(console, arguments.second, second.problem);
+  if (!first.data || !second.data) return exit_usage_or_io;
+
+  const std::vector<std::string> differences =
+      files::data_differences(*first.data, *second.data, {arguments.first, arguments.second});
+  if (differences.empty())
+    console.out << arguments.first << " and " << arguments.second << " hold the same data.\n";
+  for (const std::string& line : differences) console.out << line << '\n';
+  console.out.flush();
+  return differences.empty() ? exit_success : exit_check_failed;
+}
+
+}  // namespace cli
