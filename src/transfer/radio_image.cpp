@@ -291,13 +291,10 @@ std::vector<std::uint8_t> image_stream(const RadioImage& image) {
 }
 
 std::vector<std::uint8_t> programming_stream(const RadioImage& image) {
+  const std::vector<std::uint8_t> pass = image_stream(image);
   std::vector<std::uint8_t> out;
-  out.reserve(static_cast<std::size_t>(programming_passes * image_records * frame_bytes));
-  for (int pass = 0; pass < programming_passes; ++pass)
-    for (int k = 1; k <= image_records; ++k) {
-      const RecordFrame f = frame_record(k, image.record(k));
-      out.insert(out.end(), f.begin(), f.end());
-    }
+  out.reserve(pass.size() * static_cast<std::size_t>(programming_passes));
+  for (int p = 0; p < programming_passes; ++p) out.insert(out.end(), pass.begin(), pass.end());
   return out;
 }
 

@@ -216,5 +216,16 @@ TEST_F(Image, SevenIdenticalPasses) {
             Bytes(stream.begin(), stream.begin() + frame_bytes));
 }
 
+TEST_F(Image, TheStreamOfOnePassIsWhatARadioSendsWhenRead) {
+  channel(1, 450.0, 455.0);
+  const RadioImage image = build();
+  const std::vector<std::uint8_t> pass = image_stream(image);
+  ASSERT_EQ(pass.size(), 17424u);
+  EXPECT_EQ(bytes(frame_record(484, image.record(484))),
+            Bytes(pass.end() - frame_bytes, pass.end()));
+  const std::vector<std::uint8_t> programmed = programming_stream(image);
+  EXPECT_TRUE(std::equal(pass.begin(), pass.end(), programmed.begin()));
+}
+
 }  // namespace
 }  // namespace transfer
