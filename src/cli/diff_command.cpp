@@ -21,6 +21,7 @@ int diff_command(Console& console, const DiffArguments& arguments) {
     console.out << arguments.first << " and " << arguments.second << " hold the same data.\n";
   for (const std::string& line : differences) console.out << line << '\n';
   console.out.flush();
+  if (!console.out) return report_failure(console, "standard output", "cannot be written");
   return differences.empty() ? exit_success : exit_check_failed;
 }
 

@@ -26,7 +26,8 @@ int verify_command(Console& console, TransferServices& services, const model::Op
     if (reception.status != exit_success) return reception.status;
     const VerifyReport report = verify_report(transfer::unpack_radio_image(reception.stream),
                                               expected, data, arguments.path, arguments.records);
-    console.out << report.text;
+    console.out << report.text << std::flush;
+    if (!console.out) return report_failure(console, "standard output", "cannot be written");
     return report.same ? exit_success : exit_check_failed;
   });
 }

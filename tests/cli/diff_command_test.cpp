@@ -45,5 +45,12 @@ TEST_F(DiffCommand, EveryFileThatCannotBeUsedIsNamedAndNothingIsCompared) {
   EXPECT_NE(err.str().find(dir.file("SHORT.DAT") + ": ends early: "), std::string::npos);
 }
 
+TEST_F(DiffCommand, LinesThatCannotBeWrittenAreAFailureNotADifference) {
+  const std::string a = save("A.DAT", uhf_data());
+  out.setstate(std::ios::badbit);  // as a full disk behind standard output
+  EXPECT_EQ(diff_command(console, {a, a}), exit_usage_or_io);
+  EXPECT_EQ(err.str(), "mdx4710: standard output: cannot be written\n");
+}
+
 }  // namespace
 }  // namespace cli
