@@ -9,9 +9,9 @@
 namespace cli {
 
 int diff_command(Console& console, const DiffArguments& arguments) {
-  const LoadedFile first = load_data_file(arguments.first);
+  const LoadedFile first = load_data_file(console, arguments.first);
   if (!first.data) report_failure(console, arguments.first, first.problem);
-  const LoadedFile second = load_data_file(arguments.second);
+  const LoadedFile second = load_data_file(console, arguments.second);
   if (!second.data) report_failure(console, arguments.second, second.problem);
   if (!first.data || !second.data) return exit_usage_or_io;
 

@@ -38,7 +38,7 @@ TEST_F(DiffCommand, EveryFileThatCannotBeUsedIsNamedAndNothingIsCompared) {
   EXPECT_EQ(err.str(), "mdx4710: " + dir.file("NONE.DAT") +
                            ": no such file\nmdx4710: " + dir.file("NOTES.TXT") +
                            ": This is not data file of MDX4710 radio (the first line must be "
-                           "MDX4710)\n");
+                           "MDX4710 or VR580)\n");
   EXPECT_EQ(out.str(), "");
   dir.write("SHORT.DAT", dir.read("A.DAT").substr(0, 200));
   EXPECT_EQ(diff_command(console, {a, dir.file("SHORT.DAT")}), exit_usage_or_io);
