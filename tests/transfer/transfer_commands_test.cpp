@@ -144,8 +144,8 @@ TEST_F(Commands, ProgrammingShowsThePassThePercentageAndTheTimeLeft) {
   t.term.key(KeyName::enter);
   follow({7, 8, 9, 10});
   EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
-  const std::string lines = "....Programming.... / Please Wait Approximately 4 Minutes / "
-                            "< ESC: Abort > / ";
+  const std::string lines =
+      "....Programming.... / Please Wait Approximately 4 Minutes / < ESC: Abort > / ";
   // Before the first byte, then after the first record that ends a second later (record 14:
   // 504 bytes at 2 ms, the time left from the bytes left at that pace).
   const auto first = std::find(seen.begin(), seen.end(), lines + "Pass 1 of 7    0%    4:04 left");
