@@ -51,4 +51,15 @@ void show_wait_window(App& app, std::string_view line1, std::string_view line2,
   app.ui.refresh();
 }
 
+void set_wait_line(App& app, int line, std::string_view text) {
+  const int w = app.state.wait_window;
+  if (line < 1 || line > 4 || !app.ui.window_open(w) || app.ui.current_window() != w) return;
+  // Blanks cut at the window's edge clear the old text, however long it was.
+  app.ui.window_locate(line + 1, 1);
+  app.ui.window_print(1, std::string(80, ' '));
+  app.ui.window_locate(line + 1, 2);
+  app.ui.window_print(4, text);
+  app.ui.refresh();
+}
+
 }  // namespace app

@@ -65,5 +65,8 @@ void clear_all_channels(App& app);
 // it with close_window(app.state.wait_window).
 void show_wait_window(App& app, std::string_view line1, std::string_view line2 = "",
                       std::string_view line3 = "");
+// Replaces line 1 to 4 of the open wait window (line 4 is the row below the third line, where
+// long commands show their progress) and shows that row alone; the window keeps its size.
+void set_wait_line(App& app, int line, std::string_view text);
 
 }  // namespace app

@@ -1,5 +1,5 @@
 // The image on the wire in both directions. Nothing happens between two received bytes but
-// storing them: the radio does not wait.
+// storing them, and a word on the progress after a whole frame: the radio does not wait.
 #include "transfer/image_transfer.h"
 
 #include "transfer/image_decoder.h"
@@ -34,7 +34,8 @@ SendOutcome send_image(SerialLink& link, const RadioImage& image,
   return out;
 }
 
-ReceiveOutcome receive_image(SerialLink& link, const std::function<bool()>& escape_pressed) {
+ReceiveOutcome receive_image(SerialLink& link, const std::function<bool()>& escape_pressed,
+                             const std::function<void(long)>& received) {
   ReceiveOutcome out;
   const LinkResult header = link.wait_for_header(escape_pressed);
   switch (header.status) {
@@ -57,6 +58,8 @@ ReceiveOutcome receive_image(SerialLink& link, const std::function<bool()>& esca
     const LinkResult r = link.receive_byte();
     if (r.status == LinkStatus::ok) {
       out.stream.push_back(static_cast<std::uint8_t>(r.byte));
+      if (received && out.stream.size() % frame_bytes == 0)
+        received(static_cast<long>(out.stream.size()));
       continue;
     }
     out.status =

@@ -33,6 +33,8 @@ struct ReceiveOutcome {
 
 // Waits for the radio's header (Esc cancels), then takes the rest of the image. A byte that
 // does not come within the receive time-out ends the reading: the image would be incomplete.
-ReceiveOutcome receive_image(SerialLink& link, const std::function<bool()>& escape_pressed);
+// `received` is told the bytes received so far (header included) after every frame.
+ReceiveOutcome receive_image(SerialLink& link, const std::function<bool()>& escape_pressed,
+                             const std::function<void(long)>& received = {});
 
 }  // namespace transfer

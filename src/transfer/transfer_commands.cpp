@@ -8,6 +8,7 @@
 #include "transfer/image_decoder.h"
 #include "transfer/image_transfer.h"
 #include "transfer/radio_image.h"
+#include "transfer/transfer_progress.h"
 #include "ui/key_code.h"
 
 namespace transfer {
@@ -15,6 +16,10 @@ namespace transfer {
 namespace {
 
 constexpr int freq_band_menu = 3;
+// The progress line of a transfer is written again at most this often: the bytes keep their
+// pace, and the eye needs no more.
+constexpr platform::Nanos progress_every_ns = 1'000'000'000;
+constexpr int progress_line = 4;
 
 std::string selected_device(const app::App& app) {
   return app.state.selected_port == 1 ? app.state.com1_base : app.state.com2_base;
@@ -151,9 +156,34 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
   const RadioImage image = build_radio_image(app.data, app.state.reference_frequency);
   app::show_wait_window(app, "....Programming....", "Please Wait Approximately 4 Minutes",
                           "< ESC: Abort >");
-  const SendOutcome out = send_image(link, image, [&] { return escape_pressed(app); });
+  const platform::Nanos started = app.clock->now();
+  platform::Nanos next_show = started;
+  long records = 0;
+  const auto show_progress = [&] {
+    const platform::Nanos now = app.clock->now();
+    if (now < next_show) return;
+    next_show = now + progress_every_ns;
+    const long sent = records * frame_bytes;
+    app::set_wait_line(app, progress_line,
+                       programming_progress_text(
+                           sent, programming_time_left(sent, now - started, byte_period_ns)));
+  };
+  show_progress();
+  const SendOutcome out = send_image(link, image, [&] {
+    ++records;
+    show_progress();
+    return escape_pressed(app);
+  });
   app.ui.close_window(app.state.wait_window);
   app.ui.beep();
+  if (out.status == TransferStatus::cancelled) {
+    app.ui.alert_box(4,
+                     programming_stopped_text(out.bytes_sent) +
+                         "|If the LED is blinking, programming was successful.|"
+                         "If the LED is not blinking, programming has failed.|",
+                     6, 12, 11, 67, "OK");
+    return;
+  }
   if (out.status == TransferStatus::failed) {
     // The radio cannot have taken a complete image: do not let the LED message stand.
     app.ui.alert_box(4,
@@ -170,8 +200,31 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
 
 void read_radio(app::App& app, SerialLink& link, const std::string& device) {
   for (;;) {
-    app::show_wait_window(app, "....Reading....", "Please Wait Approximately 1 Minute", "");
-    const ReceiveOutcome got = receive_image(link, [&] { return escape_pressed(app); });
+    // Esc works while the radio is awaited: the third line says so until the image comes.
+    app::show_wait_window(app, "....Reading....", "Please Wait Approximately 1 Minute",
+                          "< ESC: Abort >");
+    const platform::Nanos deadline = app.clock->now() + header_timeout_ticks * tick_ns;
+    platform::Nanos next_show = app.clock->now() + progress_every_ns;
+    app::set_wait_line(app, progress_line, header_wait_text(deadline - app.clock->now()));
+    bool receiving = false;
+    const ReceiveOutcome got = receive_image(
+        link,
+        [&] {
+          const platform::Nanos now = app.clock->now();
+          if (now >= next_show) {
+            next_show = now + progress_every_ns;
+            app::set_wait_line(app, progress_line, header_wait_text(deadline - now));
+          }
+          return escape_pressed(app);
+        },
+        [&](long bytes) {
+          const platform::Nanos now = app.clock->now();
+          if (receiving && now < next_show) return;
+          if (!receiving) app::set_wait_line(app, 3, "");
+          receiving = true;
+          next_show = now + progress_every_ns;
+          app::set_wait_line(app, progress_line, received_text(bytes));
+        });
     std::string why;
     switch (got.status) {
       case TransferStatus::completed: {

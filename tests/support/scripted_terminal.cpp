@@ -57,6 +57,7 @@ void ScriptedTerminal::show(const platform::ScreenCells& cells, platform::Cursor
   shown_ = cells;
   cursor_ = cursor;
   ++shows_;
+  if (on_show) on_show();
 }
 
 platform::Cell ScriptedTerminal::cell(int r, int c) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ class ScriptedTerminal : public platform::Terminal {
   int beeps() const { return beeps_; }
   int shows() const { return shows_; }
   std::size_t pending() const { return events_.size(); }
+
+  // Called after every show: a test looks at the screens a long command shows on its way.
+  std::function<void()> on_show;
 
  private:
   std::deque<platform::Event> events_;

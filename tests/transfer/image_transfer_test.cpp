@@ -70,6 +70,16 @@ TEST_F(Transfer, ReceivesAnImageAfterAStrayByte) {
   EXPECT_EQ(d.data.record(1).tx_frequency, 455.0125);
 }
 
+TEST_F(Transfer, TheReceptionTellsTheBytesAfterEveryFrame) {
+  port.arrive(pass, 1'250'000);
+  std::vector<long> told;
+  const ReceiveOutcome out = receive_image(link, nullptr, [&](long n) { told.push_back(n); });
+  ASSERT_EQ(out.status, TransferStatus::completed);
+  ASSERT_EQ(told.size(), static_cast<std::size_t>(image_records));
+  EXPECT_EQ(told.front(), frame_bytes);
+  EXPECT_EQ(told.back(), image_stream_bytes);
+}
+
 TEST_F(Transfer, NoHeaderFromASilentRadio) {
   const platform::Nanos start = clock.now();
   EXPECT_EQ(receive_image(link, nullptr).status, TransferStatus::no_header);

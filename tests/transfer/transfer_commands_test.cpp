@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/memory_serial_port.h"
 #include "support/test_app.h"
 #include "transfer/radio_image.h"
@@ -33,6 +35,29 @@ struct Commands : ::testing::Test {
     for (int r = 1; r <= 25; ++r)
       if (t.term.plain_row(r).find(text) != std::string::npos) return true;
     return false;
+  }
+  // The text inside the window frame on screen row r, without the blanks around it.
+  std::string window_text(int r) const {
+    const std::string row = t.term.plain_row(r);
+    const std::size_t left = row.find('|'), right = row.rfind('|');
+    if (left == std::string::npos || right == left) return "";
+    std::string inside = row.substr(left + 1, right - left - 1);
+    inside.erase(0, inside.find_first_not_of(' '));
+    inside.erase(inside.find_last_not_of(' ') + 1);
+    return inside;
+  }
+  // From now on, every change of the window text on these rows (joined with " / ") as the
+  // screens go by.
+  std::vector<std::string> seen;
+  void follow(std::vector<int> rows) {
+    t.term.on_show = [this, rows] {
+      std::string now;
+      for (const int r : rows) now += (r == rows.front() ? "" : " / ") + window_text(r);
+      if (seen.empty() || seen.back() != now) seen.push_back(now);
+    };
+  }
+  bool saw(const std::string& text) const {
+    return std::find(seen.begin(), seen.end(), text) != seen.end();
   }
   std::vector<std::uint8_t> radio_image_stream(const model::ProgrammingData& d, double ref) {
     std::vector<std::uint8_t> s = programming_stream(build_radio_image(d, ref));
@@ -115,11 +140,42 @@ TEST_F(Commands, ProgramSendsTheImageSevenTimes) {
   EXPECT_EQ(app.state.reference_frequency, 6.25);
 }
 
+TEST_F(Commands, ProgrammingShowsThePassThePercentageAndTheTimeLeft) {
+  t.term.key(KeyName::enter);
+  follow({7, 8, 9, 10});
+  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  const std::string lines =
+      "....Programming.... / Please Wait Approximately 4 Minutes / < ESC: Abort > / ";
+  // Before the first byte, then after the first record that ends a second later (record 14:
+  // 504 bytes at 2 ms, the time left from the bytes left at that pace).
+  const auto first = std::find(seen.begin(), seen.end(), lines + "Pass 1 of 7    0%    4:04 left");
+  ASSERT_NE(first, seen.end());
+  ASSERT_NE(first + 1, seen.end());
+  EXPECT_EQ(first[1], lines + "Pass 1 of 7    0%    4:03 left");
+  EXPECT_TRUE(saw(lines + "Pass 2 of 7    14%    3:28 left"));
+  EXPECT_TRUE(saw(lines + "Pass 7 of 7    99%    0:01 left"));
+  // Once a second of the four minutes, not once a record.
+  EXPECT_LE(seen.size(), 250u);
+  EXPECT_TRUE(shows("If the LED is blinking, programming was successful."));
+  EXPECT_FALSE(shows("Stopped"));
+}
+
 TEST_F(Commands, EscStopsProgrammingAfterTheFrame) {
   t.term.key(KeyName::enter).key(KeyName::escape);
   EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
   EXPECT_EQ(port.written().size(), 36u);
-  EXPECT_TRUE(shows("If the LED is not blinking, programming has failed."));
+  EXPECT_EQ(window_text(6), "Stopped in pass 1 of 7: the radio is not programmed.");
+  EXPECT_EQ(window_text(7), "If the LED is blinking, programming was successful.");
+  EXPECT_EQ(window_text(8), "If the LED is not blinking, programming has failed.");
+}
+
+TEST_F(Commands, EscInTheSecondPassNamesIt) {
+  t.term.key(KeyName::enter);
+  for (int k = 1; k < 600; ++k) t.term.ch('x');  // other keys do not stop it
+  t.term.key(KeyName::escape);
+  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_EQ(port.written().size(), 600u * 36u);
+  EXPECT_TRUE(shows("Stopped in pass 2 of 7: the radio is not programmed."));
 }
 
 TEST_F(Commands, CancelAtThePromptSendsNothing) {
@@ -230,6 +286,24 @@ TEST_F(Commands, RetryListensAgain) {
   EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
   EXPECT_EQ(port.discards(), 2);
   EXPECT_TRUE(shows("Communication failed"));
+}
+
+TEST_F(Commands, ReadingCountsTheSecondsThenTheBytes) {
+  port.arrive({0x00}, 10'000 * platform::ms_ns);  // the radio starts ten seconds late
+  port.arrive(radio_image_stream(model::ProgrammingData{}, 6.25), 1'250'000);
+  t.term.key(KeyName::enter);
+  follow({9, 10});
+  transfer_command(app, transfer_menu, 2);
+  // From the start (1500 ticks, 82.4 s) the seconds left, counted up, once a second.
+  EXPECT_TRUE(saw("< ESC: Abort > / Waiting for the radio: 83 seconds left"));
+  EXPECT_TRUE(saw("< ESC: Abort > / Waiting for the radio: 82 seconds left"));
+  EXPECT_TRUE(saw("< ESC: Abort > / Waiting for the radio: 73 seconds left"));
+  EXPECT_FALSE(saw("< ESC: Abort > / Waiting for the radio: 72 seconds left"));
+  // Esc is not looked at once the image comes: the third line no longer offers it.
+  EXPECT_TRUE(saw(" / Received 36 of 17424 bytes"));
+  EXPECT_TRUE(saw(" / Received 864 of 17424 bytes"));  // a second (800 bytes) later
+  EXPECT_FALSE(saw(" / Received 72 of 17424 bytes"));
+  EXPECT_EQ(app.data.record(1).rx_frequency, 0.0);  // the reading was taken
 }
 
 TEST_F(Commands, EscCancelsTheWaitForTheRadio) {
