@@ -51,11 +51,6 @@ struct ChannelEditorScreen : ::testing::Test {
       for (int c = 1; c <= 76; ++c) n += label_focused(r, c) ? 1 : 0;
     return n;
   }
-  bool screen_shows(std::string_view text) const {
-    for (const std::string& row : t.term.rows())
-      if (row.find(text) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(ChannelEditorScreen, PageDownOnTheLastChannelShowsTheFirst) {

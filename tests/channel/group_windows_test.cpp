@@ -25,12 +25,6 @@ void fill_groups(model::ProgrammingData& data, int groups, int per_group) {
   }
 }
 
-bool screen_shows(const TestApp& t, const std::string& text) {
-  for (int r = 1; r <= 25; ++r)
-    if (t.term.row(r).find(text) != std::string::npos) return true;
-  return false;
-}
-
 class GroupWindows : public ::testing::Test {
  protected:
   TestApp t;
@@ -72,8 +66,8 @@ TEST_F(GroupWindows, TotalAbove200IsRefusedAndNothingChanges) {
   const model::ProgrammingData before = t.app.data;
   t.term.type("99").key(KeyName::down).type("99").key(KeyName::enter);
   EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
-  EXPECT_TRUE(screen_shows(t, "Total channels in all groups"));
-  EXPECT_TRUE(screen_shows(t, "must not be greater than 200 channels"));
+  EXPECT_TRUE(t.term.shows("Total channels in all groups"));
+  EXPECT_TRUE(t.term.shows("must not be greater than 200 channels"));
   EXPECT_EQ(t.app.state.help_context, 4);
   EXPECT_EQ(t.app.data, before);
 
@@ -91,8 +85,8 @@ TEST_F(GroupWindows, CountOutside12To99KeepsTheFocus) {
   fill_groups(t.app.data, 3, 12);
   t.term.type("11").key(KeyName::tab);
   EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
-  EXPECT_TRUE(screen_shows(t, "The number of channels in a group must be"));
-  EXPECT_TRUE(screen_shows(t, "greater than 11 and less than 100."));
+  EXPECT_TRUE(t.term.shows("The number of channels in a group must be"));
+  EXPECT_TRUE(t.term.shows("greater than 11 and less than 100."));
   EXPECT_EQ(t.app.state.help_context, 5);
 
   // After the message the field still has the focus: what is typed next goes into it.

@@ -37,7 +37,7 @@ TEST_F(CommonDataWindow, Kv7700DefaultsShowSixStops) {
   EXPECT_EQ(text(screen_row(6), edit_col, 4), "EDIT");
   EXPECT_EQ(text(screen_row(7), value_col, 10), " PRI. CH. ");
   EXPECT_EQ(text(screen_row(8), label_col, 43), std::string(43, ' '));
-  EXPECT_FALSE(screen_has("Battery Save"));
+  EXPECT_FALSE(term.shows("Battery Save"));
   // Stop 1 has the focus: its words and its value in inverse video, the hint not.
   EXPECT_TRUE(inverse(screen_row(2), label_col));
   EXPECT_TRUE(inverse(screen_row(2), label_col + 13));
@@ -79,13 +79,13 @@ TEST_F(CommonDataWindow, SpaceOnTimeOutTimerOpensItsWindowAtOnce) {
   EXPECT_EQ(text(screen_row(2), edit_col, 4), "EDIT");
   EXPECT_TRUE(inverse(screen_row(2), edit_col));
   EXPECT_TRUE(normal(screen_row(2), value_col + 1));
-  EXPECT_TRUE(screen_has("TIME OUT TIMER"));
+  EXPECT_TRUE(term.shows("TIME OUT TIMER"));
 }
 
 TEST_F(CommonDataWindow, AfterTheSubWindowTheFocusIsBackOnItsRow) {
   term.ch(' ').key(KeyName::escape);
   run();
-  EXPECT_FALSE(screen_has("TIME OUT TIMER"));
+  EXPECT_FALSE(term.shows("TIME OUT TIMER"));
   EXPECT_EQ(app.focus_main.current_edit_field, 1);
   EXPECT_TRUE(inverse(screen_row(2), label_col));
   EXPECT_TRUE(inverse(screen_row(2), value_col + 1));
@@ -228,13 +228,13 @@ TEST_F(CommonDataWindow, RightOnTheDtmfRowOpensDtmfAndAClickOnEditToo) {
   for (int i = 0; i < 4; ++i) term.key(KeyName::down);
   term.key(KeyName::right);
   run();
-  EXPECT_TRUE(screen_has("Auto PTT"));
+  EXPECT_TRUE(term.shows("Auto PTT"));
   EXPECT_TRUE(inverse(screen_row(6), edit_col));
 
   Window click;
   click.term.click(screen_row(6), edit_col + 1).key(KeyName::escape);
   EXPECT_THROW(common::edit_common_data(click.app), ScriptExhausted);
-  EXPECT_FALSE(click.screen_has("Auto PTT"));
+  EXPECT_FALSE(click.term.shows("Auto PTT"));
   EXPECT_TRUE(click.inverse(screen_row(6), label_col));  // focus on the DTMF row
   EXPECT_EQ(click.app.focus_main.current_edit_field, 5);
 }
@@ -244,7 +244,7 @@ TEST_F(CommonDataWindow, RightWithoutAnEditMarkDoesNothing) {
   for (int i = 0; i < 4; ++i) term.key(KeyName::down);
   term.key(KeyName::right);
   run();
-  EXPECT_FALSE(screen_has("Auto PTT"));
+  EXPECT_FALSE(term.shows("Auto PTT"));
   EXPECT_EQ(text(screen_row(6), edit_col, 4), "    ");
 }
 
@@ -254,14 +254,14 @@ TEST_F(CommonDataWindow, TimeOutTimerOffRemovesItsEditMark) {
   run();
   EXPECT_EQ(text(screen_row(2), value_col, 5), " OFF ");
   EXPECT_EQ(text(screen_row(2), edit_col, 5), "     ");
-  EXPECT_FALSE(screen_has("TIME OUT TIMER"));
+  EXPECT_FALSE(term.shows("TIME OUT TIMER"));
 }
 
 TEST_F(CommonDataWindow, EnterOnHelpShowsTheCommonDataPage) {
   term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
   run();
-  EXPECT_TRUE(screen_has("HELP FILE"));
-  EXPECT_TRUE(screen_has(" EDIT         : Change values of Battery Save or"));
+  EXPECT_TRUE(term.shows("HELP FILE"));
+  EXPECT_TRUE(term.shows(" EDIT         : Change values of Battery Save or"));
 }
 
 TEST_F(CommonDataWindow, TabAndShiftTabWalkTheButtonsAndComeBackToStopOne) {

@@ -132,8 +132,8 @@ TEST_F(DtmfWindow, TheMessageNamesTheAllowedCharacters) {
   open_code_field();
   term.type("12E4").key(KeyName::enter);
   run();
-  EXPECT_TRUE(screen_has("Invalid ANI Code"));
-  EXPECT_TRUE(screen_has("ANI code should only contain 0-9, A-D, *, #"));
+  EXPECT_TRUE(term.shows("Invalid ANI Code"));
+  EXPECT_TRUE(term.shows("ANI code should only contain 0-9, A-D, *, #"));
 }
 
 TEST_F(DtmfWindow, AValidAniCodeIsWrittenWithTheOtherValues) {
@@ -158,7 +158,7 @@ TEST_F(DtmfWindow, AnInvalidCodeDoesNotStopTabClicksOrEsc) {
   term.type("E").key(KeyName::tab);
   run();
   EXPECT_EQ(app.focus_sub.current_button, 1);
-  EXPECT_FALSE(screen_has("Invalid ANI Code"));
+  EXPECT_FALSE(term.shows("Invalid ANI Code"));
 
   CommonScreen click;
   for (int i = 0; i < 4; ++i) click.term.key(KeyName::down);
@@ -166,7 +166,7 @@ TEST_F(DtmfWindow, AnInvalidCodeDoesNotStopTabClicksOrEsc) {
   click.term.click(dtmf_row(3), value_col + 1);
   EXPECT_THROW(common::edit_dtmf(click.app), ScriptExhausted);
   EXPECT_EQ(click.app.focus_sub.current_edit_field, 2);
-  EXPECT_FALSE(click.screen_has("Invalid ANI Code"));
+  EXPECT_FALSE(click.term.shows("Invalid ANI Code"));
 
   CommonScreen esc;
   for (int i = 0; i < 4; ++i) esc.term.key(KeyName::down);

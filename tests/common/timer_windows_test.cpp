@@ -102,14 +102,14 @@ TEST_F(TimerWindows, TimeOutTimerSitsOneRowLowerOnAVr580) {
 TEST_F(TimerWindows, HelpButtonShowsTheWindowsOwnPage) {
   term.click(battery_row(7), 33 + 32);  // "Help" on the button row
   EXPECT_THROW(common::edit_battery_save(app), ScriptExhausted);
-  EXPECT_TRUE(screen_has(" OK     : Save current values of battery save"));
+  EXPECT_TRUE(term.shows(" OK     : Save current values of battery save"));
   EXPECT_EQ(app.state.help_context, 4);
 
   CommonScreen timer;
   timer.term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
   timer.term.key(KeyName::escape);  // closes the page; the window waits again
   EXPECT_THROW(common::edit_time_out_timer(timer.app), ScriptExhausted);
-  EXPECT_FALSE(timer.screen_has("HELP FILE"));
+  EXPECT_FALSE(timer.term.shows("HELP FILE"));
   EXPECT_EQ(timer.app.state.help_context, 5);
   EXPECT_EQ(timer.app.focus_sub.current_button, 3);
 }

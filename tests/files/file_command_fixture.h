@@ -25,7 +25,6 @@ class FileCommandTest : public ::testing::Test {
     for (int r = 1; r <= 25; ++r) all += term.plain_row(r) + "\n";
     return all;
   }
-  bool shows(const std::string& text) const { return screen().find(text) != std::string::npos; }
 };
 
 }  // namespace files_test

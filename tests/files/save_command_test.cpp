@@ -35,7 +35,7 @@ TEST_F(SaveCommand, DefaultDataSavesAsTestDat) {
   EXPECT_EQ(bytes, files::data_file_bytes(model::ProgrammingData{}));
   EXPECT_EQ(app.state.file_name, "TEST.DAT");
   app.ui.refresh();
-  EXPECT_FALSE(shows("SAVE DATA UNDER FILE NAME")) << "the window is closed";
+  EXPECT_FALSE(term.shows("SAVE DATA UNDER FILE NAME")) << "the window is closed";
 }
 
 TEST_F(SaveCommand, NineGroupsOf200ChannelsAndAnEmptyAniCode) {
@@ -50,18 +50,18 @@ TEST_F(SaveCommand, NineGroupsOf200ChannelsAndAnEmptyAniCode) {
 
 TEST_F(SaveCommand, TheSaveWindow) {
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("SAVE DATA UNDER FILE NAME"));
-  EXPECT_TRUE(shows("Enter the file name  :"));
-  EXPECT_TRUE(shows("<OK>") || shows("< OK >"));
-  EXPECT_TRUE(shows("Cancel"));
-  EXPECT_TRUE(shows("Help"));
+  EXPECT_TRUE(term.shows("SAVE DATA UNDER FILE NAME"));
+  EXPECT_TRUE(term.shows("Enter the file name  :"));
+  EXPECT_TRUE(term.shows("<OK>") || term.shows("< OK >"));
+  EXPECT_TRUE(term.shows("Cancel"));
+  EXPECT_TRUE(term.shows("Help"));
 }
 
 TEST_F(SaveCommand, WrongExtensionAsksAgainInATwelveCharacterField) {
   term.type("TEST.TXT").key(KeyName::enter);
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows(".TXT extension is invalid."));
-  EXPECT_TRUE(shows("Use  .DAT  extension."));
+  EXPECT_TRUE(term.shows(".TXT extension is invalid."));
+  EXPECT_TRUE(term.shows("Use  .DAT  extension."));
 
   // After the message: a 12-character field, where nine characters without a dot give the
   // 8-character message.
@@ -78,7 +78,7 @@ TEST_F(SaveCommand, NineCharactersWithoutADot) {
   term.type("TEST.TXT").key(KeyName::enter).key(KeyName::enter);
   term.type("ABCDEFGHI").key(KeyName::enter);
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("File name cannot contain more than 8 characters"));
+  EXPECT_TRUE(term.shows("File name cannot contain more than 8 characters"));
   EXPECT_TRUE(testing_support::directory_names().empty());
 }
 
@@ -98,8 +98,8 @@ TEST_F(SaveCommand, OverwriteOrAbandon) {
   testing_support::put_file("test.dat", "old");
   term.type("TEST").key(KeyName::enter);
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("File TEST.DAT already exists."));
-  EXPECT_TRUE(shows("Overwrite or Abandon ?"));
+  EXPECT_TRUE(term.shows("File TEST.DAT already exists."));
+  EXPECT_TRUE(term.shows("Overwrite or Abandon ?"));
 
   // Abandon returns to the empty field; Overwrite replaces the file found without regard to
   // letter case, under its own name.
@@ -123,7 +123,7 @@ TEST_F(SaveCommand, EscDuringTheWritingKeepsTheOlderFile) {
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"})
       << "no temporary file is left";
   app.ui.refresh();
-  EXPECT_FALSE(shows("Saving"));
+  EXPECT_FALSE(term.shows("Saving"));
 }
 
 TEST_F(SaveCommand, OtherKeysDuringTheWritingAreIgnored) {
@@ -137,8 +137,8 @@ TEST_F(SaveCommand, AFailedSaveIsShownAndLeavesNothingBehind) {
   std::filesystem::create_directory("TEST.DAT");
   term.type("TEST").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);  // Overwrite
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("Cannot save TEST.DAT"));
-  EXPECT_TRUE(shows("Is a directory"));
+  EXPECT_TRUE(term.shows("Cannot save TEST.DAT"));
+  EXPECT_TRUE(term.shows("Is a directory"));
   EXPECT_EQ(app.state.io_error, 1);
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"});
 }
@@ -149,7 +149,7 @@ TEST_F(SaveCommand, AReadOnlyFileIsKeptAndSaysSo) {
   ::chmod("TEST.DAT", 0444);  // read-only for root too
   term.type("TEST").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);  // Overwrite
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("Cannot save TEST.DAT: the file is read-only."));
+  EXPECT_TRUE(term.shows("Cannot save TEST.DAT: the file is read-only."));
   EXPECT_EQ(app.state.io_error, 1);
   EXPECT_EQ(testing_support::file_bytes("TEST.DAT"), old);
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"});
@@ -204,7 +204,7 @@ TEST_F(SaveCommand, HelpShowsPageSevenAndStays) {
   term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
   EXPECT_EQ(app.state.help_context, 7);
-  EXPECT_TRUE(shows("under chosen file name."));
+  EXPECT_TRUE(term.shows("under chosen file name."));
 
   testing_support::TestApp again;  // closing the help returns to the save window
   again.term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
