@@ -24,20 +24,22 @@ struct CommonDataWindow : ::testing::Test, Window {};
 
 TEST_F(CommonDataWindow, Kv7700DefaultsShowSixStops) {
   run();
-  EXPECT_EQ(text(5, 20, 11), "COMMON DATA");
-  EXPECT_EQ(text(screen_row(2), label_col, 29), "Time Out Timer      [space] :");
-  EXPECT_EQ(text(screen_row(2), value_col, 6), " OFF  ");
-  EXPECT_EQ(text(screen_row(3), label_col, 29), "Scan Resume Time      [+/-] :");
-  EXPECT_EQ(text(screen_row(3), label_col + 38, 4), "sec.");
-  EXPECT_EQ(text(screen_row(3), value_col, 5), " 2.4 ");
-  EXPECT_EQ(text(screen_row(4), value_col, 5), " OFF ");
-  EXPECT_EQ(text(screen_row(5), label_col, 19), "CTCSS Reverse Burst");
-  EXPECT_EQ(text(screen_row(5), value_col, 5), " OFF ");
-  EXPECT_EQ(text(screen_row(6), value_col, 4), " -> ");
-  EXPECT_EQ(text(screen_row(6), edit_col, 4), "EDIT");
-  EXPECT_EQ(text(screen_row(7), value_col, 10), " PRI. CH. ");
-  EXPECT_EQ(text(screen_row(8), label_col, 43), std::string(43, ' '));
-  EXPECT_FALSE(term.shows("Battery Save"));
+  EXPECT_EQ(term.picture(5, 2, 18, 51), R"(
++-----------------COMMON DATA--------------------+
+|                                                |
+|  Time Out Timer      [space] :  OFF            |
+|  Scan Resume Time      [+/-] :  2.4    sec.    |
+|  TX Scan Clear       [space] :  OFF            |
+|  CTCSS Reverse Burst [space] :  OFF            |
+|  DTMF                        :  ->     EDIT    |
+|  Dual Watch Pause    [space] :  PRI. CH.       |
+|                                                |
+|                                                |
++------------------------------------------------+
+|      <OK>       <Cancel>       <Help>          |
+|                                                |
++------------------------------------------------+
+)");
   // Stop 1 has the focus: its words and its value in inverse video, the hint not.
   EXPECT_TRUE(inverse(screen_row(2), label_col));
   EXPECT_TRUE(inverse(screen_row(2), label_col + 13));
@@ -63,12 +65,22 @@ TEST_F(CommonDataWindow, Vr580HasTheBatterySaveRowFirst) {
   app.data.radio_model = model::model_vr580;
   app.data.common.battery_save = 2;
   run();
-  EXPECT_EQ(text(screen_row(2), label_col, 29), "Battery Save Timer  [space] :");
-  EXPECT_EQ(text(screen_row(2), value_col, 4), " ON ");
-  EXPECT_EQ(text(screen_row(2), edit_col, 4), "EDIT");
-  EXPECT_EQ(text(screen_row(3), label_col, 14), "Time Out Timer");
-  EXPECT_EQ(text(screen_row(3), edit_col, 4), "    ");
-  EXPECT_EQ(text(screen_row(7), edit_col, 4), "EDIT");
+  EXPECT_EQ(term.picture(5, 2, 18, 51), R"(
++-----------------COMMON DATA--------------------+
+|                                                |
+|  Battery Save Timer  [space] :  ON     EDIT    |
+|  Time Out Timer      [space] :  OFF            |
+|  Scan Resume Time      [+/-] :  2.4    sec.    |
+|  TX Scan Clear       [space] :  OFF            |
+|  CTCSS Reverse Burst [space] :  OFF            |
+|  DTMF                        :  ->     EDIT    |
+|  Dual Watch Pause    [space] :  PRI. CH.       |
+|                                                |
++------------------------------------------------+
+|      <OK>       <Cancel>       <Help>          |
+|                                                |
++------------------------------------------------+
+)");
   EXPECT_TRUE(inverse(screen_row(2), label_col));
 }
 
