@@ -27,14 +27,20 @@ struct DtmfWindow : ::testing::Test, CommonScreen {
 
 TEST_F(DtmfWindow, ShowsTheDefaults) {
   run();
-  EXPECT_EQ(text(dtmf_row(0), 24 + 23, 4), "DTMF");
-  EXPECT_EQ(text(dtmf_row(2), value_col, 9), " DISABLE ");
-  EXPECT_EQ(text(dtmf_row(3), value_col, 5), " 500 ");
-  EXPECT_EQ(text(dtmf_row(4), label_col, 19), "Dialing DTMF Timing");
-  EXPECT_EQ(text(dtmf_row(5), value_col, 5), " 160 ");
-  EXPECT_EQ(text(dtmf_row(6), value_col, 4), " 80 ");
-  EXPECT_EQ(text(dtmf_row(7), value_col, 9), " ANI OFF ");
-  EXPECT_EQ(text(dtmf_row(8), label_col, 46), std::string(46, ' '));
+  EXPECT_EQ(term.picture(12, 24, 23, 79), R"(
++----------------------DTMF----------------------------+
+|                                                      |
+|  Auto PTT           [space]   :  DISABLE             |
+|  First Delay          [+/-]   :  500   msec.         |
+|  Dialing DTMF Timing                                 |
+|       Tone On         [+/-]   :  160   msec.         |
+|       Tone Off        [+/-]   :  80    msec.         |
+|  ANI Transmit Timing  [+/-]   :  ANI OFF             |
+|                                                      |
++------------------------------------------------------+
+|      <OK>         <Cancel>         <Help>            |
++------------------------------------------------------+
+)");
   EXPECT_TRUE(inverse(dtmf_row(2), label_col));
   EXPECT_TRUE(inverse(dtmf_row(2), value_col + 1));
 }
