@@ -37,8 +37,22 @@ TEST_F(ShowHelp, EscClosesThePageLikeOk) {
 TEST_F(ShowHelp, DtmfPageStartsWithItsTitle) {
   app.state.help_context = 6;
   EXPECT_THROW(common::show_help(app), ScriptExhausted);
-  EXPECT_TRUE(term.shows("                HELP FILE"));
-  EXPECT_TRUE(term.shows(" space  : Toggle."));
+  EXPECT_EQ(term.picture(3, 3, 16, 51), R"(
++-----------------------------------------------+
+|                HELP FILE                      |
+|                                               |
+| +      : Increase value of selected item.     |
+| -      : Decrease value of selected item.     |
+| space  : Toggle.                              |
+| OK     : Save current values of DTMF.         |
+| Cancel : Go back to the previous menu without |
+|          saving any data.                     |
+| Help   : Display this help file.              |
+|                                               |
+|                                               |
+|                     <OK>                      |
++-----------------------------------------------+
+)");
 }
 
 TEST_F(ShowHelp, OtherContextsShowNothing) {
