@@ -39,19 +39,18 @@ class StartUpTest : public ::testing::Test {
 
 TEST_F(StartUpTest, WithoutDisplayCfgMonochromeComesFirst) {
   EXPECT_THROW(shell::start_up(t.app), ScriptExhausted);  // the box waits for the user
-  const int r = button_row();
-  ASSERT_NE(r, 0);
-  EXPECT_GT(find(r, "Color"), find(r, "Monochrome"));
-  EXPECT_GT(find(r, "Monochrome"), 0);
-  // The box's lines.
-  bool title = false, version = false, notice = false, running = false;
-  for (int row = 8; row <= 15; ++row) {
-    title = title || find(row, "MDX4710U/V") > 0;
-    version = version || find(row, "Version  1.7") > 0;
-    notice = notice || find(row, "Programming software for KV7700 / VR580 radios") > 0;
-    running = running || find(row, "Running this software on") > 0;
-  }
-  EXPECT_TRUE(title && version && notice && running);
+  EXPECT_EQ(t.term.picture(7, 9, 16, 71), R"(
++-------------------------------------------------------------+
+|                         MDX4710U/V                          |
+|                        Version  1.7                         |
+|       Programming software for KV7700 / VR580 radios        |
+|                                                             |
+|                  Running this software on                   |
+|                                                             |
+|                                                             |
+|         <Monochrome>                     <Color>            |
++-------------------------------------------------------------+
+)");
   // Monochrome: white on black below the menu bar, the bar in its colours.
   EXPECT_EQ(t.term.cell(20, 5).attr, ui::attribute(15, 0));
   EXPECT_EQ(t.term.plain_row(1).substr(0, 5), " File");
