@@ -40,10 +40,7 @@ TEST_F(LoadCommand, NoDataFileExist) {
   EXPECT_TRUE(term.shows("No data file exist"));
   testing_support::TestApp again;
   EXPECT_THROW(files::delete_command(again.app), ScriptExhausted);
-  bool shown = false;
-  for (int r = 1; r <= 25; ++r)
-    shown = shown || again.term.plain_row(r).find("No data file exist") != std::string::npos;
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(again.term.shows("No data file exist"));
 }
 
 TEST_F(LoadCommand, TheListShowsTheDataFilesSortedByName) {
@@ -51,13 +48,24 @@ TEST_F(LoadCommand, TheListShowsTheDataFilesSortedByName) {
   testing_support::put_file("A.DAT", "x");
   testing_support::put_file("c.txt", "x");
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
-  const std::string all = screen();
-  const auto a = all.find("A.DAT");
-  const auto b = all.find("b.dat");
-  ASSERT_NE(a, std::string::npos);
-  ASSERT_NE(b, std::string::npos);
-  EXPECT_LT(a, b);
-  EXPECT_EQ(all.find("c.txt"), std::string::npos);
+  EXPECT_EQ(term.picture(5, 29, 20, 51), R"(
++-+-----------------+-+
+| | A.DAT          ^| |
+| | b.dat          #| |
+| |                .| |
+| |                .| |
+| |                .| |
++-|                .|-+
+  |                .|
+  |                .|
+  |                .|
+  |                .|
+  |                .|
+  |                v|
+  +-----------------+
+  |  <OK>  <Cancel> |
+  +-----------------+
+)");
 }
 
 TEST_F(LoadCommand, ANameIsListedAndLoadedOnceWhateverItsCase) {
@@ -72,11 +80,9 @@ TEST_F(LoadCommand, ANameIsListedAndLoadedOnceWhateverItsCase) {
 
   testing_support::TestApp again;
   EXPECT_THROW(files::load_command(again.app), ScriptExhausted);
-  std::string all;
-  for (int r = 1; r <= 25; ++r) all += again.term.plain_row(r) + "\n";
-  EXPECT_NE(all.find("TEST.DAT"), std::string::npos);
-  EXPECT_EQ(all.find("test.dat"), std::string::npos);
-  EXPECT_EQ(all.find(".tmp"), std::string::npos);
+  EXPECT_TRUE(again.term.shows("TEST.DAT"));
+  EXPECT_FALSE(again.term.shows("test.dat"));
+  EXPECT_FALSE(again.term.shows(".tmp"));
 }
 
 TEST_F(LoadCommand, LoadsTheChosenFile) {

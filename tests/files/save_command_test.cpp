@@ -50,11 +50,15 @@ TEST_F(SaveCommand, NineGroupsOf200ChannelsAndAnEmptyAniCode) {
 
 TEST_F(SaveCommand, TheSaveWindow) {
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(term.shows("SAVE DATA UNDER FILE NAME"));
-  EXPECT_TRUE(term.shows("Enter the file name  :"));
-  EXPECT_TRUE(term.shows("<OK>") || term.shows("< OK >"));
-  EXPECT_TRUE(term.shows("Cancel"));
-  EXPECT_TRUE(term.shows("Help"));
+  EXPECT_EQ(term.picture(7, 9, 13, 51), R"(
++------SAVE DATA UNDER FILE NAME----------+
+|                                         |
+|  Enter the file name  :                 |
+|                                         |
++-----------------------------------------+
+|    <OK>      <Cancel>      <Help>       |
++-----------------------------------------+
+)");
 }
 
 TEST_F(SaveCommand, WrongExtensionAsksAgainInATwelveCharacterField) {
@@ -68,10 +72,7 @@ TEST_F(SaveCommand, WrongExtensionAsksAgainInATwelveCharacterField) {
   testing_support::TestApp again;
   again.term.type("TEST.TXT").key(KeyName::enter).key(KeyName::enter).type("ABCDEFGHIJKL");
   EXPECT_THROW(files::save_command(again.app), ScriptExhausted);
-  bool twelve = false;
-  for (int r = 1; r <= 25; ++r)
-    twelve = twelve || again.term.plain_row(r).find("ABCDEFGHIJKL") != std::string::npos;
-  EXPECT_TRUE(twelve);
+  EXPECT_TRUE(again.term.shows("ABCDEFGHIJKL"));
 }
 
 TEST_F(SaveCommand, NineCharactersWithoutADot) {
@@ -87,9 +88,7 @@ TEST_F(SaveCommand, AnEmptyNameOrOnlyAnExtensionIsInvalid) {
     testing_support::TestApp one;
     one.term.type(typed).key(KeyName::enter);
     EXPECT_THROW(files::save_command(one.app), ScriptExhausted);
-    std::string all;
-    for (int r = 1; r <= 25; ++r) all += one.term.plain_row(r);
-    EXPECT_NE(all.find("Invalid file name"), std::string::npos) << typed;
+    EXPECT_TRUE(one.term.shows("Invalid file name")) << typed;
   }
   EXPECT_TRUE(testing_support::directory_names().empty());
 }
@@ -164,12 +163,10 @@ TEST_F(SaveCommand, AFolderWithoutRoomForANewCopyIsNamed) {
       files::save_command(user.app);
     } catch (const ScriptExhausted&) {
     }
-    std::string all;
-    for (int r = 1; r <= 25; ++r) all += user.term.plain_row(r) + "\n";
-    return all.find("Cannot save TEST.DAT:") != std::string::npos &&
-           all.find("the folder takes no new files, and a save needs") != std::string::npos &&
-           all.find("room for a new copy beside the old one.") != std::string::npos &&
-           all.find("Permission denied") == std::string::npos && user.app.state.io_error == 1;
+    return user.term.shows("Cannot save TEST.DAT:") &&
+           user.term.shows("the folder takes no new files, and a save needs") &&
+           user.term.shows("room for a new copy beside the old one.") &&
+           !user.term.shows("Permission denied") && user.app.state.io_error == 1;
   }));
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{});
 }
