@@ -138,16 +138,14 @@ TEST_F(StartUpTest, WithOnlyCom2FoundCom2IsMarkedAndCom1Disabled) {
   // Open the Port menu and look at it; the script ends while it is open.
   t.term.alt('p');
   EXPECT_THROW(t.app.ui.menu_key(), ScriptExhausted);
-  int com1 = 0, com2 = 0;
-  for (int r = 3; r <= 5; ++r) {
-    if (find(r, "COM1") > 0) com1 = r;
-    if (find(r, "COM2") > 0) com2 = r;
-  }
-  ASSERT_TRUE(com1 && com2);
-  const int c1 = find(com1, "COM1"), c2 = find(com2, "COM2");
-  EXPECT_EQ(static_cast<unsigned char>(t.term.row(com2)[static_cast<std::size_t>(c2 - 3)]), 175);
-  EXPECT_NE(static_cast<unsigned char>(t.term.row(com1)[static_cast<std::size_t>(c1 - 3)]), 175);
-  EXPECT_EQ(t.term.cell(com1, c1).attr & 0x0F, 8);  // greyed
+  EXPECT_EQ(t.term.picture(2, 49, 5, 60), R"(
++----------+
+|  COM1    |
+|> COM2    |
++----------+
+)");
+  EXPECT_EQ(static_cast<unsigned char>(t.term.row(4)[49]), 175);  // the menu mark
+  EXPECT_EQ(t.term.cell(3, 52).attr & 0x0F, 8);  // COM1 greyed
 }
 
 TEST_F(StartUpTest, WithNoPortFoundCom1IsDisabledAndNeverChosen) {
