@@ -1,10 +1,10 @@
 // BATTERY SAVE and TIME OUT TIMER: their number forms, steps and wraps, and that only OK
 // writes into the common data.
-#include "common/battery_save_window.h"
-#include "common/time_out_timer_window.h"
-#include "common/screen_fixture.h"
-
 #include <string_view>
+
+#include "common/battery_save_window.h"
+#include "common/screen_fixture.h"
+#include "common/time_out_timer_window.h"
 
 namespace common_test {
 namespace {

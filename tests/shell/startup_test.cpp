@@ -145,7 +145,7 @@ TEST_F(StartUpTest, WithOnlyCom2FoundCom2IsMarkedAndCom1Disabled) {
 +----------+
 )");
   EXPECT_EQ(static_cast<unsigned char>(t.term.row(4)[49]), 175);  // the menu mark
-  EXPECT_EQ(t.term.cell(3, 52).attr & 0x0F, 8);  // COM1 greyed
+  EXPECT_EQ(t.term.cell(3, 52).attr & 0x0F, 8);                   // COM1 greyed
 }
 
 TEST_F(StartUpTest, WithNoPortFoundCom1IsDisabledAndNeverChosen) {
