@@ -21,6 +21,7 @@ struct FieldLabel {
   int col = 0;
   std::string_view words;  // "" when the field has no label words
   int print_mode = 1;      // window_print mode
+  bool operator==(const FieldLabel&) const = default;
 };
 
 // The label of field `field` of window `dialog`. The COMMON DATA and CHANNEL DATA rows follow

@@ -14,6 +14,7 @@ struct FieldEdit {
   std::string text;
   int cursor = 0;
   bool beep = false;  // the key was refused or hit an end of the field
+  bool operator==(const FieldEdit&) const = default;
 };
 
 // Whether `c` may be typed into a field of this input type at all ("." in type 3 is further

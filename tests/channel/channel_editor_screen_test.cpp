@@ -51,11 +51,6 @@ struct ChannelEditorScreen : ::testing::Test {
       for (int c = 1; c <= 76; ++c) n += label_focused(r, c) ? 1 : 0;
     return n;
   }
-  bool screen_shows(std::string_view text) const {
-    for (const std::string& row : t.term.rows())
-      if (row.find(text) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(ChannelEditorScreen, PageDownOnTheLastChannelShowsTheFirst) {
@@ -345,11 +340,29 @@ TEST_F(ChannelEditorScreen, Vr580HasTxLowPowerAndTheCodeRowBelowIt) {
   open_on(1, 1);
   t.term.key(KeyName::up).key(KeyName::up).key(KeyName::up).ch(' ');  // TX Low Power
   run_until_waiting();
-  EXPECT_EQ(window_text(13, 3, 29), "TX Low Power       [space]  :");
-  EXPECT_EQ(window_text(13, 33, 5), " ON  ");
-  EXPECT_EQ(window_text(14, 3, 13), "ANI/Emergency");
-  EXPECT_EQ(window_text(15, 3, 29), "Emergency Code              :");
-  EXPECT_EQ(window_text(15, 34, 4), "7   ");
+  EXPECT_EQ(t.term.picture(3, 1, 23, 78), R"(
++------------------------------CHANNEL DATA----------------------------------+
+|                                               GROUP  1, CHANNEL 1          |
+|                                                                            |
+|  RX Frequency                :  450.0100                                   |
+|  RX Tone Type       [+/-]    :  NO TONE                                    |
+|  TX Frequency                :  460.0000                                   |
+|  TX Tone Type       [+/-]    :  NO TONE                                    |
+|  TX Timer           [space]  :  OFF                                        |
+|  TX Inhibit Timer   [space]  :  OFF                                        |
+|  LockOut            [+/-]    :  OFF                                        |
+|  Priority           [+/-]    :  OFF                                        |
+|  Alphabet                    :                                             |
+|  Emergency Channel  [space]  :  YES                                        |
+|  TX Low Power       [space]  :  ON                                         |
+|  ANI/Emergency      [+/-]    :  EMERGENCY                                  |
+|  Emergency Code              :  7                                          |
++----------------------------------------------------------------------------+
+|     <OK>      <Cancel>      <Help>      <Clear>      <Home: Goto Ch.>      |
+|     <Page Up: Previous Ch.>     <Page Down: Next Ch.>     <End: Copy>      |
+|                                                                            |
++----------------------------------------------------------------------------+
+)");
   EXPECT_TRUE(label_focused(13, 3));
 
   TestApp kv;

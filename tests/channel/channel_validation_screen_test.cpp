@@ -120,12 +120,6 @@ const Case cases[] = {
 
 class ValidateChannel : public ::testing::TestWithParam<Case> {};
 
-bool shows(const TestApp& t, std::string_view text) {
-  for (const std::string& row : t.term.rows())
-    if (row.find(text) != std::string::npos) return true;
-  return false;
-}
-
 TEST_P(ValidateChannel, ShowsTheMessageAndFocusesTheField) {
   const Case& c = GetParam();
   TestApp t;
@@ -134,14 +128,14 @@ TEST_P(ValidateChannel, ShowsTheMessageAndFocusesTheField) {
   if (c.typed_rx != nullptr) t.term.type(c.typed_rx);
   t.term.key(KeyName::enter);  // OK
   EXPECT_THROW(channel::edit_channel_data(t.app), ScriptExhausted);
-  EXPECT_TRUE(shows(t, c.first_line)) << c.first_line;
+  EXPECT_TRUE(t.term.shows(c.first_line)) << c.first_line;
 
   TestApp again;
   c.setup(again.app.data);
   if (c.typed_rx != nullptr) again.term.type(c.typed_rx);
   again.term.key(KeyName::enter).key(KeyName::enter);  // OK, then acknowledge the message
   EXPECT_THROW(channel::edit_channel_data(again.app), ScriptExhausted);
-  EXPECT_FALSE(shows(again, c.first_line));
+  EXPECT_FALSE(again.term.shows(c.first_line));
   EXPECT_EQ(again.term.cell(c.focus_row + 3, 4).attr, ui::attribute(7, 0))
       << again.term.row(c.focus_row + 3);
   EXPECT_EQ(again.app.data, before);

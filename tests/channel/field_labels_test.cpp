@@ -4,6 +4,14 @@
 
 #include "model/programming_data.h"
 
+namespace channel {
+
+void PrintTo(const FieldLabel& l, std::ostream* os) {
+  *os << "{" << l.row << ", " << l.col << ", \"" << l.words << "\", " << l.print_mode << "}";
+}
+
+}  // namespace channel
+
 namespace {
 
 using namespace channel;
@@ -13,36 +21,29 @@ using model::model_vr580;
 TEST(FieldLabels, TableOfTheEditorWindows) {
   struct Case {
     int dialog, field, model;
-    int row, col;
-    const char* words;
-    int mode;
+    FieldLabel label;
   } cases[] = {
-      {1, 1, model_kv7700, 4, 10, " Group 1", 1},
-      {1, 9, model_vr580, 12, 10, " Group 9", 1},
-      {2, 1, model_vr580, 2, 3, "Battery Save Timer", 1},
-      {2, 8, model_vr580, 9, 3, "PRI CH Delay Time", 1},
-      {2, 12, model_vr580, 7, 41, "EDIT", 1},
-      {2, 1, model_kv7700, 2, 3, "Time Out Timer", 1},
-      {2, 7, model_kv7700, 8, 3, "PRI CH Delay Time", 1},
-      {2, 12, model_kv7700, 6, 41, "EDIT", 1},
-      {3, 3, model_kv7700, 4, 3, "RESUME Time", 2},
-      {4, 2, model_kv7700, 3, 3, "TX Inhibit  Time", 2},
-      {5, 3, model_kv7700, 5, 8, "Tone On", 2},
-      {5, 6, model_kv7700, 8, 3, "ANI code", 2},
-      {6, 1, model_kv7700, 3, 3, "RX Frequency", 1},
-      {6, 10, model_kv7700, 12, 3, "Emergency Channel", 1},
-      {6, 11, model_vr580, 13, 3, "TX Low Power", 1},
-      {6, 13, model_vr580, 15, 3, "Emergency Code", 1},
-      {6, 11, model_kv7700, 13, 3, "ANI/Emergency", 1},
-      {6, 12, model_kv7700, 14, 3, "Emergency Code", 1},
+      {1, 1, model_kv7700, {4, 10, " Group 1", 1}},
+      {1, 9, model_vr580, {12, 10, " Group 9", 1}},
+      {2, 1, model_vr580, {2, 3, "Battery Save Timer", 1}},
+      {2, 8, model_vr580, {9, 3, "PRI CH Delay Time", 1}},
+      {2, 12, model_vr580, {7, 41, "EDIT", 1}},
+      {2, 1, model_kv7700, {2, 3, "Time Out Timer", 1}},
+      {2, 7, model_kv7700, {8, 3, "PRI CH Delay Time", 1}},
+      {2, 12, model_kv7700, {6, 41, "EDIT", 1}},
+      {3, 3, model_kv7700, {4, 3, "RESUME Time", 2}},
+      {4, 2, model_kv7700, {3, 3, "TX Inhibit  Time", 2}},
+      {5, 3, model_kv7700, {5, 8, "Tone On", 2}},
+      {5, 6, model_kv7700, {8, 3, "ANI code", 2}},
+      {6, 1, model_kv7700, {3, 3, "RX Frequency", 1}},
+      {6, 10, model_kv7700, {12, 3, "Emergency Channel", 1}},
+      {6, 11, model_vr580, {13, 3, "TX Low Power", 1}},
+      {6, 13, model_vr580, {15, 3, "Emergency Code", 1}},
+      {6, 11, model_kv7700, {13, 3, "ANI/Emergency", 1}},
+      {6, 12, model_kv7700, {14, 3, "Emergency Code", 1}},
   };
-  for (const auto& c : cases) {
-    FieldLabel l = field_label(c.dialog, c.field, c.model, 1, 1);
-    EXPECT_EQ(l.row, c.row) << c.dialog << "/" << c.field;
-    EXPECT_EQ(l.col, c.col) << c.dialog << "/" << c.field;
-    EXPECT_EQ(l.words, c.words) << c.dialog << "/" << c.field;
-    EXPECT_EQ(l.print_mode, c.mode) << c.dialog << "/" << c.field;
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(field_label(c.dialog, c.field, c.model, 1, 1), c.label) << c.dialog << "/" << c.field;
 }
 
 TEST(FieldLabels, UnlistedFieldsHaveNoWords) {

@@ -19,18 +19,13 @@ class GroupList : public ::testing::Test {
     t.app.ui.init_windows();
     t.app.data.group_count = 4;
   }
-  bool screen_shows(const std::string& text) const {
-    for (int r = 1; r <= 25; ++r)
-      if (t.term.row(r).find(text) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(GroupList, ShowsOneItemPerGroup) {
   EXPECT_THROW(channel::choose_group(t.app), ScriptExhausted);
-  EXPECT_TRUE(screen_shows("GROUP 1"));
-  EXPECT_TRUE(screen_shows("GROUP 4"));
-  EXPECT_FALSE(screen_shows("GROUP 5"));
+  EXPECT_TRUE(t.term.shows("GROUP 1"));
+  EXPECT_TRUE(t.term.shows("GROUP 4"));
+  EXPECT_FALSE(t.term.shows("GROUP 5"));
 }
 
 TEST_F(GroupList, ChoiceMakesTheGroupsFirstChannelCurrent) {

@@ -28,11 +28,6 @@ class GroupMenu : public ::testing::Test {
   void number_of_groups() { t.term.alt('g').key(KeyName::enter); }
   void number_of_channels() { t.term.alt('g').key(KeyName::down).key(KeyName::enter); }
   void exit_program() { t.term.ch(24).key(KeyName::enter); }
-  bool screen_shows(const std::string& text) const {
-    for (int r = 1; r <= 25; ++r)
-      if (t.term.row(r).find(text) != std::string::npos) return true;
-    return false;
-  }
 
   testing_support::ScratchDirectory dir;
   testing_support::TestApp t;
@@ -57,8 +52,8 @@ TEST_F(GroupMenu, TotalAbove200ShowsItsMessageAndChangesNothing) {
   number_of_channels();
   t.term.type("99").key(KeyName::down).type("99").key(KeyName::enter);
   EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);
-  EXPECT_TRUE(screen_shows("Total channels in all groups"));
-  EXPECT_TRUE(screen_shows("must not be greater than 200 channels"));
+  EXPECT_TRUE(t.term.shows("Total channels in all groups"));
+  EXPECT_TRUE(t.term.shows("must not be greater than 200 channels"));
   EXPECT_EQ(t.app.data, before);
 }
 

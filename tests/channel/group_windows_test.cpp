@@ -25,12 +25,6 @@ void fill_groups(model::ProgrammingData& data, int groups, int per_group) {
   }
 }
 
-bool screen_shows(const TestApp& t, const std::string& text) {
-  for (int r = 1; r <= 25; ++r)
-    if (t.term.row(r).find(text) != std::string::npos) return true;
-  return false;
-}
-
 class GroupWindows : public ::testing::Test {
  protected:
   TestApp t;
@@ -57,12 +51,18 @@ TEST_F(GroupWindows, ChannelCountsMoveTheFollowingGroupsWithTheirData) {
 TEST_F(GroupWindows, WindowShowsTheCountsWithTheFirstLabelHighlighted) {
   fill_groups(t.app.data, 3, 12);
   EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
-  // Inner area from row 6, column 22: labels at window row g + 3, column 10, fields at 23.
-  EXPECT_EQ(t.term.row(6).substr(23, 29), " Number of channels in groups");
-  EXPECT_EQ(t.term.row(7).substr(23, 30), "[Default is 12 channels/group]");
-  EXPECT_EQ(t.term.row(9).substr(30, 8), " Group 1");
-  EXPECT_EQ(t.term.row(11).substr(30, 8), " Group 3");
-  EXPECT_EQ(t.term.row(9).substr(43, 2), "12");
+  EXPECT_EQ(t.term.picture(5, 21, 14, 59), R"(
++-------------------------------------+
+|   Number of channels in groups      |
+|  [Default is 12 channels/group]     |
+|                                     |
+|          Group 1     12             |
+|          Group 2     12             |
+|          Group 3     12             |
++-------------------------------------+
+|         <OK>      <Cancel>          |
++-------------------------------------+
+)");
   EXPECT_EQ(t.term.cell(9, 32).attr, ui::attribute(7, 0));  // inverse video: focused
   EXPECT_EQ(t.term.cell(10, 32).attr, ui::attribute(0, 7));
 }
@@ -72,8 +72,8 @@ TEST_F(GroupWindows, TotalAbove200IsRefusedAndNothingChanges) {
   const model::ProgrammingData before = t.app.data;
   t.term.type("99").key(KeyName::down).type("99").key(KeyName::enter);
   EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
-  EXPECT_TRUE(screen_shows(t, "Total channels in all groups"));
-  EXPECT_TRUE(screen_shows(t, "must not be greater than 200 channels"));
+  EXPECT_TRUE(t.term.shows("Total channels in all groups"));
+  EXPECT_TRUE(t.term.shows("must not be greater than 200 channels"));
   EXPECT_EQ(t.app.state.help_context, 4);
   EXPECT_EQ(t.app.data, before);
 
@@ -91,8 +91,8 @@ TEST_F(GroupWindows, CountOutside12To99KeepsTheFocus) {
   fill_groups(t.app.data, 3, 12);
   t.term.type("11").key(KeyName::tab);
   EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
-  EXPECT_TRUE(screen_shows(t, "The number of channels in a group must be"));
-  EXPECT_TRUE(screen_shows(t, "greater than 11 and less than 100."));
+  EXPECT_TRUE(t.term.shows("The number of channels in a group must be"));
+  EXPECT_TRUE(t.term.shows("greater than 11 and less than 100."));
   EXPECT_EQ(t.app.state.help_context, 5);
 
   // After the message the field still has the focus: what is typed next goes into it.
@@ -204,8 +204,15 @@ TEST_F(GroupWindows, GroupCountLoweredAndRaisedLeavesEmptyGroups) {
 TEST_F(GroupWindows, GroupCountWindowAndARefusedZero) {
   fill_groups(t.app.data, 3, 12);
   EXPECT_THROW(channel::edit_group_count(t.app), ScriptExhausted);
-  EXPECT_EQ(t.term.row(9).substr(24, 23), "Number of groups [1..9]");
-  EXPECT_EQ(t.term.row(9)[51], '3');  // window row 2, column 31
+  EXPECT_EQ(t.term.picture(7, 21, 13, 59), R"(
++-------------------------------------+
+|                             +-+     |
+|   Number of groups [1..9]   |3|     |
+|                             +-+     |
++-------------------------------------+
+|         <OK>       <Cancel>         |
++-------------------------------------+
+)");
 
   TestApp u;
   u.app.ui.init_windows();

@@ -27,12 +27,6 @@ struct ClearCopyGoto : ::testing::Test {
       t.app.data.record(r).tx_frequency = 400.0 + r;
     }
   }
-
-  bool screen_shows(std::string_view text) const {
-    for (const std::string& row : t.term.rows())
-      if (row.find(text) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(ClearCopyGoto, ClearOneGroupHoldingTheEmergencyChannel) {
@@ -57,7 +51,7 @@ TEST_F(ClearCopyGoto, ClearAsksFirstAndNamesTheGroup) {
   t.term.key(KeyName::tab).key(KeyName::enter).key(KeyName::down).key(KeyName::down);
   t.term.key(KeyName::enter);
   EXPECT_THROW(common::clear_command(t.app), ScriptExhausted);
-  EXPECT_TRUE(screen_shows("Do you really want to erase data of GROUP 3 ?"));
+  EXPECT_TRUE(t.term.shows("Do you really want to erase data of GROUP 3 ?"));
 
   TestApp cancelled;
   cancelled.app.data = t.app.data;
@@ -84,17 +78,13 @@ TEST_F(ClearCopyGoto, CopyTwelveChannelGroupOntoTwentyKeepsTheRest) {
 TEST_F(ClearCopyGoto, CopyGroupNumbersAreChecked) {
   t.term.type("4").key(KeyName::enter);
   EXPECT_THROW(common::copy_data(t.app, common::copy_groups), ScriptExhausted);
-  EXPECT_TRUE(screen_shows("Invalid Group"));
+  EXPECT_TRUE(t.term.shows("Invalid Group"));
 
   TestApp empty;
   empty.app.data = t.app.data;
   empty.term.key(KeyName::down);  // a blank source is refused before moving on
   EXPECT_THROW(common::copy_data(empty.app, common::copy_groups), ScriptExhausted);
-  EXPECT_TRUE([&] {
-    for (const std::string& row : empty.term.rows())
-      if (row.find("Invalid Input") != std::string::npos) return true;
-    return false;
-  }());
+  EXPECT_TRUE(empty.term.shows("Invalid Input"));
 }
 
 TEST_F(ClearCopyGoto, ChannelCopyOfAnOutOfBandScreenChangesNothing) {
@@ -127,7 +117,7 @@ TEST_F(ClearCopyGoto, GoToChannelBeyondTheGroupIsRefused) {
   t.app.state.current_group = 1;
   t.term.type("13").key(KeyName::enter);
   EXPECT_THROW(common::go_to_channel(t.app), ScriptExhausted);
-  EXPECT_TRUE(screen_shows("Invalid Channel"));
+  EXPECT_TRUE(t.term.shows("Invalid Channel"));
 }
 
 TEST_F(ClearCopyGoto, GoToChannelMovesWithinTheGroup) {
@@ -144,9 +134,9 @@ TEST_F(ClearCopyGoto, GroupWithoutChannelsNeverOpensTheEditor) {
   t.app.data.channels_per_group[3] = 0;
   t.term.key(KeyName::down).key(KeyName::down).key(KeyName::enter);  // GROUP 3
   EXPECT_THROW(channel::channel_data_command(t.app), ScriptExhausted);
-  EXPECT_TRUE(screen_shows("GROUP 3 has no channels."));
-  EXPECT_TRUE(screen_shows("Number Of Channels"));
-  EXPECT_FALSE(screen_shows("CHANNEL DATA"));
+  EXPECT_TRUE(t.term.shows("GROUP 3 has no channels."));
+  EXPECT_TRUE(t.term.shows("Number Of Channels"));
+  EXPECT_FALSE(t.term.shows("CHANNEL DATA"));
 }
 
 }  // namespace

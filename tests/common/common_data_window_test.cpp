@@ -24,20 +24,22 @@ struct CommonDataWindow : ::testing::Test, Window {};
 
 TEST_F(CommonDataWindow, Kv7700DefaultsShowSixStops) {
   run();
-  EXPECT_EQ(text(5, 20, 11), "COMMON DATA");
-  EXPECT_EQ(text(screen_row(2), label_col, 29), "Time Out Timer      [space] :");
-  EXPECT_EQ(text(screen_row(2), value_col, 6), " OFF  ");
-  EXPECT_EQ(text(screen_row(3), label_col, 29), "Scan Resume Time      [+/-] :");
-  EXPECT_EQ(text(screen_row(3), label_col + 38, 4), "sec.");
-  EXPECT_EQ(text(screen_row(3), value_col, 5), " 2.4 ");
-  EXPECT_EQ(text(screen_row(4), value_col, 5), " OFF ");
-  EXPECT_EQ(text(screen_row(5), label_col, 19), "CTCSS Reverse Burst");
-  EXPECT_EQ(text(screen_row(5), value_col, 5), " OFF ");
-  EXPECT_EQ(text(screen_row(6), value_col, 4), " -> ");
-  EXPECT_EQ(text(screen_row(6), edit_col, 4), "EDIT");
-  EXPECT_EQ(text(screen_row(7), value_col, 10), " PRI. CH. ");
-  EXPECT_EQ(text(screen_row(8), label_col, 43), std::string(43, ' '));
-  EXPECT_FALSE(screen_has("Battery Save"));
+  EXPECT_EQ(term.picture(5, 2, 18, 51), R"(
++-----------------COMMON DATA--------------------+
+|                                                |
+|  Time Out Timer      [space] :  OFF            |
+|  Scan Resume Time      [+/-] :  2.4    sec.    |
+|  TX Scan Clear       [space] :  OFF            |
+|  CTCSS Reverse Burst [space] :  OFF            |
+|  DTMF                        :  ->     EDIT    |
+|  Dual Watch Pause    [space] :  PRI. CH.       |
+|                                                |
+|                                                |
++------------------------------------------------+
+|      <OK>       <Cancel>       <Help>          |
+|                                                |
++------------------------------------------------+
+)");
   // Stop 1 has the focus: its words and its value in inverse video, the hint not.
   EXPECT_TRUE(inverse(screen_row(2), label_col));
   EXPECT_TRUE(inverse(screen_row(2), label_col + 13));
@@ -63,12 +65,22 @@ TEST_F(CommonDataWindow, Vr580HasTheBatterySaveRowFirst) {
   app.data.radio_model = model::model_vr580;
   app.data.common.battery_save = 2;
   run();
-  EXPECT_EQ(text(screen_row(2), label_col, 29), "Battery Save Timer  [space] :");
-  EXPECT_EQ(text(screen_row(2), value_col, 4), " ON ");
-  EXPECT_EQ(text(screen_row(2), edit_col, 4), "EDIT");
-  EXPECT_EQ(text(screen_row(3), label_col, 14), "Time Out Timer");
-  EXPECT_EQ(text(screen_row(3), edit_col, 4), "    ");
-  EXPECT_EQ(text(screen_row(7), edit_col, 4), "EDIT");
+  EXPECT_EQ(term.picture(5, 2, 18, 51), R"(
++-----------------COMMON DATA--------------------+
+|                                                |
+|  Battery Save Timer  [space] :  ON     EDIT    |
+|  Time Out Timer      [space] :  OFF            |
+|  Scan Resume Time      [+/-] :  2.4    sec.    |
+|  TX Scan Clear       [space] :  OFF            |
+|  CTCSS Reverse Burst [space] :  OFF            |
+|  DTMF                        :  ->     EDIT    |
+|  Dual Watch Pause    [space] :  PRI. CH.       |
+|                                                |
++------------------------------------------------+
+|      <OK>       <Cancel>       <Help>          |
+|                                                |
++------------------------------------------------+
+)");
   EXPECT_TRUE(inverse(screen_row(2), label_col));
 }
 
@@ -79,13 +91,13 @@ TEST_F(CommonDataWindow, SpaceOnTimeOutTimerOpensItsWindowAtOnce) {
   EXPECT_EQ(text(screen_row(2), edit_col, 4), "EDIT");
   EXPECT_TRUE(inverse(screen_row(2), edit_col));
   EXPECT_TRUE(normal(screen_row(2), value_col + 1));
-  EXPECT_TRUE(screen_has("TIME OUT TIMER"));
+  EXPECT_TRUE(term.shows("TIME OUT TIMER"));
 }
 
 TEST_F(CommonDataWindow, AfterTheSubWindowTheFocusIsBackOnItsRow) {
   term.ch(' ').key(KeyName::escape);
   run();
-  EXPECT_FALSE(screen_has("TIME OUT TIMER"));
+  EXPECT_FALSE(term.shows("TIME OUT TIMER"));
   EXPECT_EQ(app.focus_main.current_edit_field, 1);
   EXPECT_TRUE(inverse(screen_row(2), label_col));
   EXPECT_TRUE(inverse(screen_row(2), value_col + 1));
@@ -228,13 +240,13 @@ TEST_F(CommonDataWindow, RightOnTheDtmfRowOpensDtmfAndAClickOnEditToo) {
   for (int i = 0; i < 4; ++i) term.key(KeyName::down);
   term.key(KeyName::right);
   run();
-  EXPECT_TRUE(screen_has("Auto PTT"));
+  EXPECT_TRUE(term.shows("Auto PTT"));
   EXPECT_TRUE(inverse(screen_row(6), edit_col));
 
   Window click;
   click.term.click(screen_row(6), edit_col + 1).key(KeyName::escape);
   EXPECT_THROW(common::edit_common_data(click.app), ScriptExhausted);
-  EXPECT_FALSE(click.screen_has("Auto PTT"));
+  EXPECT_FALSE(click.term.shows("Auto PTT"));
   EXPECT_TRUE(click.inverse(screen_row(6), label_col));  // focus on the DTMF row
   EXPECT_EQ(click.app.focus_main.current_edit_field, 5);
 }
@@ -244,7 +256,7 @@ TEST_F(CommonDataWindow, RightWithoutAnEditMarkDoesNothing) {
   for (int i = 0; i < 4; ++i) term.key(KeyName::down);
   term.key(KeyName::right);
   run();
-  EXPECT_FALSE(screen_has("Auto PTT"));
+  EXPECT_FALSE(term.shows("Auto PTT"));
   EXPECT_EQ(text(screen_row(6), edit_col, 4), "    ");
 }
 
@@ -254,14 +266,14 @@ TEST_F(CommonDataWindow, TimeOutTimerOffRemovesItsEditMark) {
   run();
   EXPECT_EQ(text(screen_row(2), value_col, 5), " OFF ");
   EXPECT_EQ(text(screen_row(2), edit_col, 5), "     ");
-  EXPECT_FALSE(screen_has("TIME OUT TIMER"));
+  EXPECT_FALSE(term.shows("TIME OUT TIMER"));
 }
 
 TEST_F(CommonDataWindow, EnterOnHelpShowsTheCommonDataPage) {
   term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
   run();
-  EXPECT_TRUE(screen_has("HELP FILE"));
-  EXPECT_TRUE(screen_has(" EDIT         : Change values of Battery Save or"));
+  EXPECT_TRUE(term.shows("HELP FILE"));
+  EXPECT_TRUE(term.shows(" EDIT         : Change values of Battery Save or"));
 }
 
 TEST_F(CommonDataWindow, TabAndShiftTabWalkTheButtonsAndComeBackToStopOne) {

@@ -27,14 +27,20 @@ struct DtmfWindow : ::testing::Test, CommonScreen {
 
 TEST_F(DtmfWindow, ShowsTheDefaults) {
   run();
-  EXPECT_EQ(text(dtmf_row(0), 24 + 23, 4), "DTMF");
-  EXPECT_EQ(text(dtmf_row(2), value_col, 9), " DISABLE ");
-  EXPECT_EQ(text(dtmf_row(3), value_col, 5), " 500 ");
-  EXPECT_EQ(text(dtmf_row(4), label_col, 19), "Dialing DTMF Timing");
-  EXPECT_EQ(text(dtmf_row(5), value_col, 5), " 160 ");
-  EXPECT_EQ(text(dtmf_row(6), value_col, 4), " 80 ");
-  EXPECT_EQ(text(dtmf_row(7), value_col, 9), " ANI OFF ");
-  EXPECT_EQ(text(dtmf_row(8), label_col, 46), std::string(46, ' '));
+  EXPECT_EQ(term.picture(12, 24, 23, 79), R"(
++----------------------DTMF----------------------------+
+|                                                      |
+|  Auto PTT           [space]   :  DISABLE             |
+|  First Delay          [+/-]   :  500   msec.         |
+|  Dialing DTMF Timing                                 |
+|       Tone On         [+/-]   :  160   msec.         |
+|       Tone Off        [+/-]   :  80    msec.         |
+|  ANI Transmit Timing  [+/-]   :  ANI OFF             |
+|                                                      |
++------------------------------------------------------+
+|      <OK>         <Cancel>         <Help>            |
++------------------------------------------------------+
+)");
   EXPECT_TRUE(inverse(dtmf_row(2), label_col));
   EXPECT_TRUE(inverse(dtmf_row(2), value_col + 1));
 }
@@ -132,8 +138,8 @@ TEST_F(DtmfWindow, TheMessageNamesTheAllowedCharacters) {
   open_code_field();
   term.type("12E4").key(KeyName::enter);
   run();
-  EXPECT_TRUE(screen_has("Invalid ANI Code"));
-  EXPECT_TRUE(screen_has("ANI code should only contain 0-9, A-D, *, #"));
+  EXPECT_TRUE(term.shows("Invalid ANI Code"));
+  EXPECT_TRUE(term.shows("ANI code should only contain 0-9, A-D, *, #"));
 }
 
 TEST_F(DtmfWindow, AValidAniCodeIsWrittenWithTheOtherValues) {
@@ -158,7 +164,7 @@ TEST_F(DtmfWindow, AnInvalidCodeDoesNotStopTabClicksOrEsc) {
   term.type("E").key(KeyName::tab);
   run();
   EXPECT_EQ(app.focus_sub.current_button, 1);
-  EXPECT_FALSE(screen_has("Invalid ANI Code"));
+  EXPECT_FALSE(term.shows("Invalid ANI Code"));
 
   CommonScreen click;
   for (int i = 0; i < 4; ++i) click.term.key(KeyName::down);
@@ -166,7 +172,7 @@ TEST_F(DtmfWindow, AnInvalidCodeDoesNotStopTabClicksOrEsc) {
   click.term.click(dtmf_row(3), value_col + 1);
   EXPECT_THROW(common::edit_dtmf(click.app), ScriptExhausted);
   EXPECT_EQ(click.app.focus_sub.current_edit_field, 2);
-  EXPECT_FALSE(click.screen_has("Invalid ANI Code"));
+  EXPECT_FALSE(click.term.shows("Invalid ANI Code"));
 
   CommonScreen esc;
   for (int i = 0; i < 4; ++i) esc.term.key(KeyName::down);

@@ -24,28 +24,28 @@ TEST_F(MenuEntries, F1ShowsTheMainMenuPageWithoutTitle) {
   term.key(KeyName::f1);
   EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
   EXPECT_EQ(app.state.help_context, 1);
-  EXPECT_TRUE(screen_has(" Port       : Select either COM1 or COM2."));
-  EXPECT_FALSE(screen_has("HELP FILE"));
+  EXPECT_TRUE(term.shows(" Port       : Select either COM1 or COM2."));
+  EXPECT_FALSE(term.shows("HELP FILE"));
 }
 
 TEST_F(MenuEntries, FileHelpByAltAndEscBackToTheMenuBar) {
   term.alt('f').ch('h').key(KeyName::escape);
   EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
-  EXPECT_FALSE(screen_has(" Port       : Select either COM1 or COM2."));
+  EXPECT_FALSE(term.shows(" Port       : Select either COM1 or COM2."));
 }
 
 TEST_F(MenuEntries, F9OpensCommonDataAndOkStores) {
   term.key(KeyName::f9).ch(' ').key(KeyName::escape).key(KeyName::enter);
   EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
   EXPECT_EQ(app.data.common.time_out_timer, 2);
-  EXPECT_FALSE(screen_has("COMMON DATA"));
+  EXPECT_FALSE(term.shows("COMMON DATA"));
 
   CommonScreen shown;
   shown.term.key(KeyName::escape);
   shell::start_up(shown.app);
   shown.term.key(KeyName::f9);
   EXPECT_THROW(shell::main_loop(shown.app), ScriptExhausted);
-  EXPECT_TRUE(shown.screen_has("COMMON DATA"));
+  EXPECT_TRUE(shown.term.shows("COMMON DATA"));
 }
 
 }  // namespace

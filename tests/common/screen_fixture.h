@@ -21,11 +21,6 @@ struct CommonScreen {
   }
   bool inverse(int row, int col) const { return term.cell(row, col).attr == 0x07; }
   bool normal(int row, int col) const { return term.cell(row, col).attr == 0x70; }
-  bool screen_has(const std::string& needle) const {
-    for (const std::string& row : term.rows())
-      if (row.find(needle) != std::string::npos) return true;
-    return false;
-  }
 };
 
 }  // namespace common_test

@@ -14,9 +14,9 @@ struct ShowHelp : ::testing::Test, CommonScreen {};
 TEST_F(ShowHelp, MainMenuPageHasNoTitleLine) {
   app.state.help_context = 1;
   EXPECT_THROW(common::show_help(app), ScriptExhausted);
-  EXPECT_TRUE(screen_has(" File       : Load    - Loads a programing data file from disk."));
-  EXPECT_TRUE(screen_has(" MOUSE      : Only use the left mouse button"));
-  EXPECT_FALSE(screen_has("HELP FILE"));
+  EXPECT_TRUE(term.shows(" File       : Load    - Loads a programing data file from disk."));
+  EXPECT_TRUE(term.shows(" MOUSE      : Only use the left mouse button"));
+  EXPECT_FALSE(term.shows("HELP FILE"));
 }
 
 TEST_F(ShowHelp, EscClosesThePageLikeOk) {
@@ -24,7 +24,7 @@ TEST_F(ShowHelp, EscClosesThePageLikeOk) {
   app.state.help_context = 6;
   common::show_help(app);
   app.ui.refresh();
-  EXPECT_FALSE(screen_has("HELP FILE"));
+  EXPECT_FALSE(term.shows("HELP FILE"));
 
   CommonScreen ok;
   ok.app.state.help_context = 6;
@@ -37,15 +37,29 @@ TEST_F(ShowHelp, EscClosesThePageLikeOk) {
 TEST_F(ShowHelp, DtmfPageStartsWithItsTitle) {
   app.state.help_context = 6;
   EXPECT_THROW(common::show_help(app), ScriptExhausted);
-  EXPECT_TRUE(screen_has("                HELP FILE"));
-  EXPECT_TRUE(screen_has(" space  : Toggle."));
+  EXPECT_EQ(term.picture(3, 3, 16, 51), R"(
++-----------------------------------------------+
+|                HELP FILE                      |
+|                                               |
+| +      : Increase value of selected item.     |
+| -      : Decrease value of selected item.     |
+| space  : Toggle.                              |
+| OK     : Save current values of DTMF.         |
+| Cancel : Go back to the previous menu without |
+|          saving any data.                     |
+| Help   : Display this help file.              |
+|                                               |
+|                                               |
+|                     <OK>                      |
++-----------------------------------------------+
+)");
 }
 
 TEST_F(ShowHelp, OtherContextsShowNothing) {
   app.state.help_context = 100;
   common::show_help(app);  // no key is read
   app.ui.refresh();
-  EXPECT_FALSE(screen_has("HELP FILE"));
+  EXPECT_FALSE(term.shows("HELP FILE"));
 }
 
 }  // namespace

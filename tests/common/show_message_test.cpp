@@ -19,12 +19,16 @@ class ShowMessage : public ::testing::Test {
 TEST_F(ShowMessage, ClearChoiceHasThreeButtonsAndEscMeansCancel) {
   t.app.state.help_context = 3;
   EXPECT_THROW(common::show_message(t.app), ScriptExhausted);
-  std::string screen;
-  for (int r = 8; r <= 13; ++r) screen += t.term.row(r) + "\n";
-  EXPECT_NE(screen.find("Clear data of all groups"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("Clear data of only one group"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("All Group"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("One Group"), std::string::npos) << screen;
+  EXPECT_EQ(t.term.picture(7, 8, 14, 72), R"(
++---------------------------------------------------------------+
+|                   Clear data of all groups                    |
+|                              Or                               |
+|                 Clear data of only one group                  |
+|                                                               |
+|                                                               |
+|     <All Group>          <One Group>           <Cancel>       |
++---------------------------------------------------------------+
+)");
 
   t.term.key(KeyName::escape);
   EXPECT_EQ(common::show_message(t.app), 3);
@@ -45,10 +49,14 @@ TEST_F(ShowMessage, SingleButtonMessagesGiveZeroOnEsc) {
 TEST_F(ShowMessage, TheMessageStandsInItsRectangle) {
   t.app.state.help_context = 4;
   EXPECT_THROW(common::show_message(t.app), ScriptExhausted);
-  std::string screen;
-  for (int r = 18; r <= 21; ++r) screen += t.term.row(r).substr(17, 45) + "\n";
-  EXPECT_NE(screen.find("Total channels in all groups"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("must not be greater than 200 channels"), std::string::npos) << screen;
+  EXPECT_EQ(t.term.picture(17, 17, 22, 63), R"(
++---------------------------------------------+
+|        Total channels in all groups         |
+|    must not be greater than 200 channels    |
+|                                             |
+|                    <OK>                     |
++---------------------------------------------+
+)");
 }
 
 TEST_F(ShowMessage, OtherContextsShowNothing) {

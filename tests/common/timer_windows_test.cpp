@@ -1,8 +1,10 @@
 // BATTERY SAVE and TIME OUT TIMER: their number forms, steps and wraps, and that only OK
 // writes into the common data.
+#include <string_view>
+
 #include "common/battery_save_window.h"
-#include "common/time_out_timer_window.h"
 #include "common/screen_fixture.h"
+#include "common/time_out_timer_window.h"
 
 namespace common_test {
 namespace {
@@ -17,15 +19,33 @@ constexpr int battery_value_col = 33 + 26;
 constexpr int timer_row(int window_row) { return 8 + window_row; }
 constexpr int timer_value_col = 31 + 29;
 
+// TIME OUT TIMER with the default times, on either model.
+constexpr std::string_view time_out_timer_window = R"(
++---------------TIME OUT TIMER----------------+
+|                                             |
+|  TX Time Out Time  [+/-] :  .5    min.      |
+|  TX Inhibit  Time  [+/-] :  6     sec.      |
+|                                             |
++---------------------------------------------+
+|      <OK>        <Cancel>        <Help>     |
++---------------------------------------------+
+)";
+
 struct TimerWindows : ::testing::Test, CommonScreen {};
 
 TEST_F(TimerWindows, BatterySaveShowsTheDefaults) {
   EXPECT_THROW(common::edit_battery_save(app), ScriptExhausted);
-  EXPECT_EQ(text(8, 33 + 15, 12), "BATTERY SAVE");
-  EXPECT_EQ(text(battery_row(2), 33 + 3, 22), "ON Time        [+/-] :");
-  EXPECT_EQ(text(battery_row(2), battery_value_col, 7), " 800   ");
-  EXPECT_EQ(text(battery_row(3), battery_value_col, 7), " 200   ");
-  EXPECT_EQ(text(battery_row(4), battery_value_col, 6), " 6    ");
+  EXPECT_EQ(term.picture(8, 33, 16, 77), R"(
++--------------BATTERY SAVE-----------------+
+|                                           |
+|  ON Time        [+/-] :  800    msec.     |
+|  OFF Time       [+/-] :  200    msec.     |
+|  RESUME Time    [+/-] :  6      sec.      |
+|                                           |
++-------------------------------------------+
+|    <OK>       <Cancel>       <Help>       |
++-------------------------------------------+
+)");
   EXPECT_TRUE(inverse(battery_row(2), battery_value_col + 4));  // 800 fills five columns
   EXPECT_TRUE(inverse(battery_row(2), 36));
   EXPECT_TRUE(normal(battery_row(3), 36));
@@ -67,9 +87,7 @@ TEST_F(TimerWindows, EscAndCancelWriteNothing) {
 
 TEST_F(TimerWindows, TimeOutTimerShowsHalfMinutesWithoutLeadingZero) {
   EXPECT_THROW(common::edit_time_out_timer(app), ScriptExhausted);
-  EXPECT_EQ(text(8, 31 + 16, 14), "TIME OUT TIMER");
-  EXPECT_EQ(text(timer_row(2), timer_value_col, 7), " .5    ");
-  EXPECT_EQ(text(timer_row(3), timer_value_col, 6), " 6    ");
+  EXPECT_EQ(term.picture(8, 31, 15, 77), time_out_timer_window);
 
   CommonScreen stepped;
   stepped.term.ch('+');
@@ -95,21 +113,20 @@ TEST_F(TimerWindows, TimeOutTimeWrapsBetweenHalfAndEightAndAHalf) {
 TEST_F(TimerWindows, TimeOutTimerSitsOneRowLowerOnAVr580) {
   app.data.radio_model = model::model_vr580;
   EXPECT_THROW(common::edit_time_out_timer(app), ScriptExhausted);
-  EXPECT_EQ(text(9, 31 + 16, 14), "TIME OUT TIMER");
-  EXPECT_EQ(text(timer_row(2) + 1, timer_value_col, 4), " .5 ");
+  EXPECT_EQ(term.picture(9, 31, 16, 77), time_out_timer_window);
 }
 
 TEST_F(TimerWindows, HelpButtonShowsTheWindowsOwnPage) {
   term.click(battery_row(7), 33 + 32);  // "Help" on the button row
   EXPECT_THROW(common::edit_battery_save(app), ScriptExhausted);
-  EXPECT_TRUE(screen_has(" OK     : Save current values of battery save"));
+  EXPECT_TRUE(term.shows(" OK     : Save current values of battery save"));
   EXPECT_EQ(app.state.help_context, 4);
 
   CommonScreen timer;
   timer.term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
   timer.term.key(KeyName::escape);  // closes the page; the window waits again
   EXPECT_THROW(common::edit_time_out_timer(timer.app), ScriptExhausted);
-  EXPECT_FALSE(timer.screen_has("HELP FILE"));
+  EXPECT_FALSE(timer.term.shows("HELP FILE"));
   EXPECT_EQ(timer.app.state.help_context, 5);
   EXPECT_EQ(timer.app.focus_sub.current_button, 3);
 }

@@ -18,14 +18,6 @@ class FileCommandTest : public ::testing::Test {
   testing_support::TestApp t;
   app::App& app = t.app;
   testing_support::ScriptedTerminal& term = t.term;
-
-  // Every row of the last screen shown, frames as ASCII, one string.
-  std::string screen() const {
-    std::string all;
-    for (int r = 1; r <= 25; ++r) all += term.plain_row(r) + "\n";
-    return all;
-  }
-  bool shows(const std::string& text) const { return screen().find(text) != std::string::npos; }
 };
 
 }  // namespace files_test

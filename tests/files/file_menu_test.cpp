@@ -25,7 +25,7 @@ class FileMenu : public files_test::FileCommandTest {
 TEST_F(FileMenu, F4WithoutDataFiles) {
   term.key(KeyName::f4);
   EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
-  EXPECT_TRUE(shows("No data file exist"));
+  EXPECT_TRUE(term.shows("No data file exist"));
 }
 
 TEST_F(FileMenu, F2SavesAndF4LoadsWithTheBandMark) {

@@ -37,13 +37,10 @@ class LoadCommand : public files_test::FileCommandTest {
 TEST_F(LoadCommand, NoDataFileExist) {
   testing_support::put_file("notes.txt", "x");
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("No data file exist"));
+  EXPECT_TRUE(term.shows("No data file exist"));
   testing_support::TestApp again;
   EXPECT_THROW(files::delete_command(again.app), ScriptExhausted);
-  bool shown = false;
-  for (int r = 1; r <= 25; ++r)
-    shown = shown || again.term.plain_row(r).find("No data file exist") != std::string::npos;
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(again.term.shows("No data file exist"));
 }
 
 TEST_F(LoadCommand, TheListShowsTheDataFilesSortedByName) {
@@ -51,13 +48,24 @@ TEST_F(LoadCommand, TheListShowsTheDataFilesSortedByName) {
   testing_support::put_file("A.DAT", "x");
   testing_support::put_file("c.txt", "x");
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
-  const std::string all = screen();
-  const auto a = all.find("A.DAT");
-  const auto b = all.find("b.dat");
-  ASSERT_NE(a, std::string::npos);
-  ASSERT_NE(b, std::string::npos);
-  EXPECT_LT(a, b);
-  EXPECT_EQ(all.find("c.txt"), std::string::npos);
+  EXPECT_EQ(term.picture(5, 29, 20, 51), R"(
++-+-----------------+-+
+| | A.DAT          ^| |
+| | b.dat          #| |
+| |                .| |
+| |                .| |
+| |                .| |
++-|                .|-+
+  |                .|
+  |                .|
+  |                .|
+  |                .|
+  |                .|
+  |                v|
+  +-----------------+
+  |  <OK>  <Cancel> |
+  +-----------------+
+)");
 }
 
 TEST_F(LoadCommand, ANameIsListedAndLoadedOnceWhateverItsCase) {
@@ -72,11 +80,9 @@ TEST_F(LoadCommand, ANameIsListedAndLoadedOnceWhateverItsCase) {
 
   testing_support::TestApp again;
   EXPECT_THROW(files::load_command(again.app), ScriptExhausted);
-  std::string all;
-  for (int r = 1; r <= 25; ++r) all += again.term.plain_row(r) + "\n";
-  EXPECT_NE(all.find("TEST.DAT"), std::string::npos);
-  EXPECT_EQ(all.find("test.dat"), std::string::npos);
-  EXPECT_EQ(all.find(".tmp"), std::string::npos);
+  EXPECT_TRUE(again.term.shows("TEST.DAT"));
+  EXPECT_FALSE(again.term.shows("test.dat"));
+  EXPECT_FALSE(again.term.shows(".tmp"));
 }
 
 TEST_F(LoadCommand, LoadsTheChosenFile) {
@@ -92,7 +98,7 @@ TEST_F(LoadCommand, LoadsTheChosenFile) {
   EXPECT_EQ(app.state.file_name, "b.dat");
   EXPECT_EQ(app.state.current_group, 1);
   app.ui.refresh();
-  EXPECT_FALSE(shows("Loading"));
+  EXPECT_FALSE(term.shows("Loading"));
 }
 
 TEST_F(LoadCommand, AnotherRadiosFileChangesNothing) {
@@ -103,7 +109,7 @@ TEST_F(LoadCommand, AnotherRadiosFileChangesNothing) {
   const model::ProgrammingData before = app.data;
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("This is not data file of MDX4710 radio"));
+  EXPECT_TRUE(term.shows("This is not data file of MDX4710 radio"));
   EXPECT_EQ(app.data, before);
 }
 
@@ -132,8 +138,8 @@ TEST_F(LoadCommand, AnImpossibleLayoutChangesNothing) {
   const model::ProgrammingData before = app.data;
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("BAD.DAT holds an impossible group layout"));
-  EXPECT_TRUE(shows("Nothing was loaded."));
+  EXPECT_TRUE(term.shows("BAD.DAT holds an impossible group layout"));
+  EXPECT_TRUE(term.shows("Nothing was loaded."));
   EXPECT_EQ(app.data, before);
 }
 
@@ -142,9 +148,9 @@ TEST_F(LoadCommand, ABandOtherThanUhfOrVhfChangesNothing) {
   const model::ProgrammingData before = app.data;
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("BAND.DAT: line 2 holds the band 3;"));
-  EXPECT_TRUE(shows("it must be 1 (UHF) or 2 (VHF)."));
-  EXPECT_TRUE(shows("Nothing was loaded."));
+  EXPECT_TRUE(term.shows("BAND.DAT: line 2 holds the band 3;"));
+  EXPECT_TRUE(term.shows("it must be 1 (UHF) or 2 (VHF)."));
+  EXPECT_TRUE(term.shows("Nothing was loaded."));
   EXPECT_EQ(app.data, before);
 }
 
@@ -153,9 +159,9 @@ TEST_F(LoadCommand, AnEmergencyChannelThatDoesNotExistIsDroppedAndTheUserIsTold)
   testing_support::put_file("EMERG.DAT", with_lines(stored(), {{3, " 250 "}}));
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("EMERG.DAT names group 2, record 250 as its emergency channel."));
-  EXPECT_TRUE(shows("The emergency channel it names does not exist;"));
-  EXPECT_TRUE(shows("no channel is marked as emergency."));
+  EXPECT_TRUE(term.shows("EMERG.DAT names group 2, record 250 as its emergency channel."));
+  EXPECT_TRUE(term.shows("The emergency channel it names does not exist;"));
+  EXPECT_TRUE(term.shows("no channel is marked as emergency."));
   model::ProgrammingData expected = stored();
   expected.emergency_group = 0;
   expected.emergency_record = 0;
@@ -170,7 +176,7 @@ TEST_F(LoadCommand, AShortFileLoadsAndTheUserIsTold) {
   testing_support::put_file("SHORT.DAT", bytes.substr(0, bytes.size() / 2));
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("SHORT.DAT ends early"));
+  EXPECT_TRUE(term.shows("SHORT.DAT ends early"));
   EXPECT_EQ(app.data.common, saved.common);
   EXPECT_EQ(app.data.record(1), saved.record(1));
   EXPECT_TRUE(app.data.record(34).empty());
@@ -190,7 +196,7 @@ TEST_F(LoadCommand, DeleteAsksFirst) {
   testing_support::put_file("B.DAT", "y");
   term.key(KeyName::down).key(KeyName::enter);
   EXPECT_THROW(files::delete_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("Do you really want to delete B.DAT ?"));
+  EXPECT_TRUE(term.shows("Do you really want to delete B.DAT ?"));
 
   testing_support::TestApp cancel;
   cancel.term.key(KeyName::down).key(KeyName::enter).key(KeyName::escape);

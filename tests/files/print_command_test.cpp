@@ -33,7 +33,7 @@ TEST_F(PrintCommand, DefaultDataPrintsTheFirstPageOnly) {
   EXPECT_EQ(out.find(", Channel"), std::string::npos);
   EXPECT_EQ(app.state.io_error, 0);
   app.ui.refresh();
-  EXPECT_FALSE(shows("Printing"));
+  EXPECT_FALSE(term.shows("Printing"));
 }
 
 TEST_F(PrintCommand, ALargeGroupAndACtcssTone) {
@@ -58,13 +58,13 @@ TEST_F(PrintCommand, EscStopsAtTheNextCheckPoint) {
             "    \r\n                  ************ MDX4710U ************\r\n\r\n"
             "     Number of channels : \r\n            Group  1 :  12  channels\r\n");
   app.ui.refresh();
-  EXPECT_FALSE(shows("Printing"));
+  EXPECT_FALSE(term.shows("Printing"));
 }
 
 TEST_F(PrintCommand, AFullDeviceIsAPrinterFault) {
   app.options.printer_file = "/dev/full";
   EXPECT_THROW(files::print_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("Printer fault"));
+  EXPECT_TRUE(term.shows("Printer fault"));
   EXPECT_EQ(app.state.io_error, 1);
 }
 
@@ -74,8 +74,8 @@ TEST_F(PrintCommand, NoLpIsAPrinterFault) {
   setenv("PATH", dir.path().c_str(), 1);  // a folder without lp
   EXPECT_THROW(files::print_command(app), ScriptExhausted);
   setenv("PATH", old_path.c_str(), 1);
-  EXPECT_TRUE(shows("Printer fault"));
-  EXPECT_FALSE(shows("Checking")) << "the wait window is closed before the message";
+  EXPECT_TRUE(term.shows("Printer fault"));
+  EXPECT_FALSE(term.shows("Checking")) << "the wait window is closed before the message";
   EXPECT_EQ(app.state.io_error, 1);
 }
 

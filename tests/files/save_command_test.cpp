@@ -35,7 +35,7 @@ TEST_F(SaveCommand, DefaultDataSavesAsTestDat) {
   EXPECT_EQ(bytes, files::data_file_bytes(model::ProgrammingData{}));
   EXPECT_EQ(app.state.file_name, "TEST.DAT");
   app.ui.refresh();
-  EXPECT_FALSE(shows("SAVE DATA UNDER FILE NAME")) << "the window is closed";
+  EXPECT_FALSE(term.shows("SAVE DATA UNDER FILE NAME")) << "the window is closed";
 }
 
 TEST_F(SaveCommand, NineGroupsOf200ChannelsAndAnEmptyAniCode) {
@@ -50,35 +50,36 @@ TEST_F(SaveCommand, NineGroupsOf200ChannelsAndAnEmptyAniCode) {
 
 TEST_F(SaveCommand, TheSaveWindow) {
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("SAVE DATA UNDER FILE NAME"));
-  EXPECT_TRUE(shows("Enter the file name  :"));
-  EXPECT_TRUE(shows("<OK>") || shows("< OK >"));
-  EXPECT_TRUE(shows("Cancel"));
-  EXPECT_TRUE(shows("Help"));
+  EXPECT_EQ(term.picture(7, 9, 13, 51), R"(
++------SAVE DATA UNDER FILE NAME----------+
+|                                         |
+|  Enter the file name  :                 |
+|                                         |
++-----------------------------------------+
+|    <OK>      <Cancel>      <Help>       |
++-----------------------------------------+
+)");
 }
 
 TEST_F(SaveCommand, WrongExtensionAsksAgainInATwelveCharacterField) {
   term.type("TEST.TXT").key(KeyName::enter);
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows(".TXT extension is invalid."));
-  EXPECT_TRUE(shows("Use  .DAT  extension."));
+  EXPECT_TRUE(term.shows(".TXT extension is invalid."));
+  EXPECT_TRUE(term.shows("Use  .DAT  extension."));
 
   // After the message: a 12-character field, where nine characters without a dot give the
   // 8-character message.
   testing_support::TestApp again;
   again.term.type("TEST.TXT").key(KeyName::enter).key(KeyName::enter).type("ABCDEFGHIJKL");
   EXPECT_THROW(files::save_command(again.app), ScriptExhausted);
-  bool twelve = false;
-  for (int r = 1; r <= 25; ++r)
-    twelve = twelve || again.term.plain_row(r).find("ABCDEFGHIJKL") != std::string::npos;
-  EXPECT_TRUE(twelve);
+  EXPECT_TRUE(again.term.shows("ABCDEFGHIJKL"));
 }
 
 TEST_F(SaveCommand, NineCharactersWithoutADot) {
   term.type("TEST.TXT").key(KeyName::enter).key(KeyName::enter);
   term.type("ABCDEFGHI").key(KeyName::enter);
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("File name cannot contain more than 8 characters"));
+  EXPECT_TRUE(term.shows("File name cannot contain more than 8 characters"));
   EXPECT_TRUE(testing_support::directory_names().empty());
 }
 
@@ -87,9 +88,7 @@ TEST_F(SaveCommand, AnEmptyNameOrOnlyAnExtensionIsInvalid) {
     testing_support::TestApp one;
     one.term.type(typed).key(KeyName::enter);
     EXPECT_THROW(files::save_command(one.app), ScriptExhausted);
-    std::string all;
-    for (int r = 1; r <= 25; ++r) all += one.term.plain_row(r);
-    EXPECT_NE(all.find("Invalid file name"), std::string::npos) << typed;
+    EXPECT_TRUE(one.term.shows("Invalid file name")) << typed;
   }
   EXPECT_TRUE(testing_support::directory_names().empty());
 }
@@ -98,8 +97,8 @@ TEST_F(SaveCommand, OverwriteOrAbandon) {
   testing_support::put_file("test.dat", "old");
   term.type("TEST").key(KeyName::enter);
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("File TEST.DAT already exists."));
-  EXPECT_TRUE(shows("Overwrite or Abandon ?"));
+  EXPECT_TRUE(term.shows("File TEST.DAT already exists."));
+  EXPECT_TRUE(term.shows("Overwrite or Abandon ?"));
 
   // Abandon returns to the empty field; Overwrite replaces the file found without regard to
   // letter case, under its own name.
@@ -123,7 +122,7 @@ TEST_F(SaveCommand, EscDuringTheWritingKeepsTheOlderFile) {
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"})
       << "no temporary file is left";
   app.ui.refresh();
-  EXPECT_FALSE(shows("Saving"));
+  EXPECT_FALSE(term.shows("Saving"));
 }
 
 TEST_F(SaveCommand, OtherKeysDuringTheWritingAreIgnored) {
@@ -137,8 +136,8 @@ TEST_F(SaveCommand, AFailedSaveIsShownAndLeavesNothingBehind) {
   std::filesystem::create_directory("TEST.DAT");
   term.type("TEST").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);  // Overwrite
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("Cannot save TEST.DAT"));
-  EXPECT_TRUE(shows("Is a directory"));
+  EXPECT_TRUE(term.shows("Cannot save TEST.DAT"));
+  EXPECT_TRUE(term.shows("Is a directory"));
   EXPECT_EQ(app.state.io_error, 1);
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"});
 }
@@ -149,7 +148,7 @@ TEST_F(SaveCommand, AReadOnlyFileIsKeptAndSaysSo) {
   ::chmod("TEST.DAT", 0444);  // read-only for root too
   term.type("TEST").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);  // Overwrite
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("Cannot save TEST.DAT: the file is read-only."));
+  EXPECT_TRUE(term.shows("Cannot save TEST.DAT: the file is read-only."));
   EXPECT_EQ(app.state.io_error, 1);
   EXPECT_EQ(testing_support::file_bytes("TEST.DAT"), old);
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"});
@@ -164,12 +163,10 @@ TEST_F(SaveCommand, AFolderWithoutRoomForANewCopyIsNamed) {
       files::save_command(user.app);
     } catch (const ScriptExhausted&) {
     }
-    std::string all;
-    for (int r = 1; r <= 25; ++r) all += user.term.plain_row(r) + "\n";
-    return all.find("Cannot save TEST.DAT:") != std::string::npos &&
-           all.find("the folder takes no new files, and a save needs") != std::string::npos &&
-           all.find("room for a new copy beside the old one.") != std::string::npos &&
-           all.find("Permission denied") == std::string::npos && user.app.state.io_error == 1;
+    return user.term.shows("Cannot save TEST.DAT:") &&
+           user.term.shows("the folder takes no new files, and a save needs") &&
+           user.term.shows("room for a new copy beside the old one.") &&
+           !user.term.shows("Permission denied") && user.app.state.io_error == 1;
   }));
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{});
 }
@@ -204,7 +201,7 @@ TEST_F(SaveCommand, HelpShowsPageSevenAndStays) {
   term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
   EXPECT_EQ(app.state.help_context, 7);
-  EXPECT_TRUE(shows("under chosen file name."));
+  EXPECT_TRUE(term.shows("under chosen file name."));
 
   testing_support::TestApp again;  // closing the help returns to the save window
   again.term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);

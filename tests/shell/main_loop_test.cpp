@@ -101,18 +101,13 @@ TEST_F(MainLoopTest, AVr580FileLoadedShowsTheVr580Rows) {
   vr.record(1).rx_frequency = 150.0025;
   vr.record(1).tx_low_power = 2;
   testing_support::put_file("VR.DAT", files::data_file_bytes(vr));
-  auto shows = [](const testing_support::ScriptedTerminal& term, std::string_view text) {
-    for (int r = 1; r <= 25; ++r)
-      if (term.plain_row(r).find(text) != std::string::npos) return true;
-    return false;
-  };
   t.term.key(KeyName::f4).key(KeyName::enter);  // File > Load, the first file
   t.term.key(KeyName::f9);                      // Common Data
   EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);
   EXPECT_EQ(t.app.data.radio_model, model::model_vr580);
   EXPECT_EQ(t.app.data.record(1), vr.record(1));
-  EXPECT_TRUE(shows(t.term, "COMMON DATA"));
-  EXPECT_TRUE(shows(t.term, "Battery Save Timer  [space] :"));
+  EXPECT_TRUE(t.term.shows("COMMON DATA"));
+  EXPECT_TRUE(t.term.shows("Battery Save Timer  [space] :"));
 
   testing_support::TestApp editor;
   editor.term.key(KeyName::escape);
@@ -120,8 +115,8 @@ TEST_F(MainLoopTest, AVr580FileLoadedShowsTheVr580Rows) {
   editor.term.key(KeyName::f4).key(KeyName::enter);  // File > Load
   editor.term.key(KeyName::f8).key(KeyName::enter);  // Channel Data, group 1
   EXPECT_THROW(shell::main_loop(editor.app), ScriptExhausted);
-  EXPECT_TRUE(shows(editor.term, "CHANNEL DATA"));
-  EXPECT_TRUE(shows(editor.term, "TX Low Power       [space]  :"));
+  EXPECT_TRUE(editor.term.shows("CHANNEL DATA"));
+  EXPECT_TRUE(editor.term.shows("TX Low Power       [space]  :"));
 }
 
 TEST_F(MainLoopTest, ChoosingVhfMovesTheMark) {

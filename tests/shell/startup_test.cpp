@@ -39,19 +39,18 @@ class StartUpTest : public ::testing::Test {
 
 TEST_F(StartUpTest, WithoutDisplayCfgMonochromeComesFirst) {
   EXPECT_THROW(shell::start_up(t.app), ScriptExhausted);  // the box waits for the user
-  const int r = button_row();
-  ASSERT_NE(r, 0);
-  EXPECT_GT(find(r, "Color"), find(r, "Monochrome"));
-  EXPECT_GT(find(r, "Monochrome"), 0);
-  // The box's lines.
-  bool title = false, version = false, notice = false, running = false;
-  for (int row = 8; row <= 15; ++row) {
-    title = title || find(row, "MDX4710U/V") > 0;
-    version = version || find(row, "Version  1.7") > 0;
-    notice = notice || find(row, "Programming software for KV7700 / VR580 radios") > 0;
-    running = running || find(row, "Running this software on") > 0;
-  }
-  EXPECT_TRUE(title && version && notice && running);
+  EXPECT_EQ(t.term.picture(7, 9, 16, 71), R"(
++-------------------------------------------------------------+
+|                         MDX4710U/V                          |
+|                        Version  1.7                         |
+|       Programming software for KV7700 / VR580 radios        |
+|                                                             |
+|                  Running this software on                   |
+|                                                             |
+|                                                             |
+|         <Monochrome>                     <Color>            |
++-------------------------------------------------------------+
+)");
   // Monochrome: white on black below the menu bar, the bar in its colours.
   EXPECT_EQ(t.term.cell(20, 5).attr, ui::attribute(15, 0));
   EXPECT_EQ(t.term.plain_row(1).substr(0, 5), " File");
@@ -139,16 +138,14 @@ TEST_F(StartUpTest, WithOnlyCom2FoundCom2IsMarkedAndCom1Disabled) {
   // Open the Port menu and look at it; the script ends while it is open.
   t.term.alt('p');
   EXPECT_THROW(t.app.ui.menu_key(), ScriptExhausted);
-  int com1 = 0, com2 = 0;
-  for (int r = 3; r <= 5; ++r) {
-    if (find(r, "COM1") > 0) com1 = r;
-    if (find(r, "COM2") > 0) com2 = r;
-  }
-  ASSERT_TRUE(com1 && com2);
-  const int c1 = find(com1, "COM1"), c2 = find(com2, "COM2");
-  EXPECT_EQ(static_cast<unsigned char>(t.term.row(com2)[static_cast<std::size_t>(c2 - 3)]), 175);
-  EXPECT_NE(static_cast<unsigned char>(t.term.row(com1)[static_cast<std::size_t>(c1 - 3)]), 175);
-  EXPECT_EQ(t.term.cell(com1, c1).attr & 0x0F, 8);  // greyed
+  EXPECT_EQ(t.term.picture(2, 49, 5, 60), R"(
++----------+
+|  COM1    |
+|> COM2    |
++----------+
+)");
+  EXPECT_EQ(static_cast<unsigned char>(t.term.row(4)[49]), 175);  // the menu mark
+  EXPECT_EQ(t.term.cell(3, 52).attr & 0x0F, 8);                   // COM1 greyed
 }
 
 TEST_F(StartUpTest, WithNoPortFoundCom1IsDisabledAndNeverChosen) {

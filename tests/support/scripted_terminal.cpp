@@ -1,6 +1,8 @@
 // The scripted terminal of the screen tests.
 #include "support/scripted_terminal.h"
 
+#include "platform/pc_charset.h"
+
 namespace testing_support {
 
 using platform::Event;
@@ -78,19 +80,26 @@ std::vector<std::string> ScriptedTerminal::rows() const {
 }
 
 std::string ScriptedTerminal::plain_row(int r) const {
-  std::string s = row(r);
-  for (char& c : s) {
-    switch (static_cast<unsigned char>(c)) {
-      case 196: case 205: c = '-'; break;
-      case 179: case 186: c = '|'; break;
-      case 218: case 191: case 192: case 217: case 195: case 180: case 194: case 193:
-      case 197: case 201: case 187: case 200: case 188:
-        c = '+';
-        break;
-      default: break;
-    }
-  }
+  std::string s;
+  for (int c = 1; c <= platform::screen_cols; ++c) s += platform::pc_to_ascii(cell(r, c).ch);
   return s;
+}
+
+std::string ScriptedTerminal::picture(int top, int left, int bottom, int right) const {
+  std::string text = "\n";
+  for (int r = top; r <= bottom; ++r) {
+    std::string line = plain_row(r).substr(static_cast<std::size_t>(left - 1),
+                                           static_cast<std::size_t>(right - left + 1));
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + "\n";
+  }
+  return text;
+}
+
+bool ScriptedTerminal::shows(std::string_view text) const {
+  for (int r = 1; r <= platform::screen_rows; ++r)
+    if (plain_row(r).find(text) != std::string::npos) return true;
+  return false;
 }
 
 }  // namespace testing_support

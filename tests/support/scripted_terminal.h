@@ -34,13 +34,24 @@ class ScriptedTerminal : public platform::Terminal {
   // The last screen shown: row 1..25 as 80 bytes of the PC character set.
   std::string row(int r) const;
   std::vector<std::string> rows() const;
-  // The row with frames and lines mapped to ASCII (+ - |) for readable comparisons.
+  // The row as an ASCII terminal shows it: frames and lines + - |, the scroll bar . and #.
   std::string plain_row(int r) const;
+  // Rows top..bottom, columns left..right (inclusive) as plain text to compare whole windows
+  // with a raw string literal: a newline, then each row without its trailing blanks and a
+  // newline, so the literal's rows start on lines of their own:
+  //   EXPECT_EQ(term.picture(9, 34, 11, 40), R"(
+  //   +-----+
+  //   | ON  |
+  //   +-----+
+  //   )");
+  std::string picture(int top, int left, int bottom, int right) const;
+  // Whether some row of the screen, read as plain_row, holds the text.
+  bool shows(std::string_view text) const;
   platform::Cell cell(int r, int c) const;
   // Where the last show put the terminal's cursor (hidden, or a screen position).
   platform::Cursor cursor() const { return cursor_; }
   int beeps() const { return beeps_; }
-  int shows() const { return shows_; }
+  int show_count() const { return shows_; }
   std::size_t pending() const { return events_.size(); }
 
   // Called after every show: a test looks at the screens a long command shows on its way.

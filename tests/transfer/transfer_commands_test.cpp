@@ -31,11 +31,6 @@ struct Commands : ::testing::Test {
     app.data.record(1).rx_frequency = 450.0125;
     app.data.record(1).tx_frequency = 455.0125;
   }
-  bool shows(const std::string& text) const {
-    for (int r = 1; r <= 25; ++r)
-      if (t.term.plain_row(r).find(text) != std::string::npos) return true;
-    return false;
-  }
   // The text inside the window frame on screen row r, without the blanks around it.
   std::string window_text(int r) const {
     const std::string row = t.term.plain_row(r);
@@ -97,7 +92,7 @@ TEST_F(Commands, APortNotFoundOnlyBeeps) {
 TEST_F(Commands, NoPortNoTransfer) {
   app.state.selected_port = 0;
   EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
-  EXPECT_TRUE(shows("COM port is unavailable"));
+  EXPECT_TRUE(t.term.shows("COM port is unavailable"));
   t.term.key(KeyName::enter);
   transfer_command(app, transfer_menu, 2);
   EXPECT_EQ(port.opens(), 0);
@@ -107,10 +102,10 @@ TEST_F(Commands, NothingToProgramOpensTheEditorInstead) {
   app::clear_all_channels(app);
   app.state.current_group = 1;
   EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
-  EXPECT_TRUE(shows("At least one channel must be programmed"));
+  EXPECT_TRUE(t.term.shows("At least one channel must be programmed"));
   t.term.key(KeyName::enter);
   EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
-  EXPECT_TRUE(shows("CHANNEL DATA"));
+  EXPECT_TRUE(t.term.shows("CHANNEL DATA"));
   EXPECT_EQ(port.opens(), 0);
 }
 
@@ -128,11 +123,11 @@ TEST_F(Commands, NoCommonStepPointsAtTheChannel) {
 TEST_F(Commands, ProgramSendsTheImageSevenTimes) {
   app.data.radio_model = model::model_vr580;
   EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
-  EXPECT_TRUE(shows("1. Turn On the VR580 radio."));
+  EXPECT_TRUE(t.term.shows("1. Turn On the VR580 radio."));
   EXPECT_EQ(port.opened(), "/dev/ttyUSB0");
   t.term.key(KeyName::enter);
   EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
-  EXPECT_TRUE(shows("If the LED is blinking, programming was successful."));
+  EXPECT_TRUE(t.term.shows("If the LED is blinking, programming was successful."));
   ASSERT_EQ(port.written().size(), 121968u);
   std::vector<std::uint8_t> sent;
   for (const auto& w : port.written()) sent.push_back(w.byte);
@@ -156,8 +151,8 @@ TEST_F(Commands, ProgrammingShowsThePassThePercentageAndTheTimeLeft) {
   EXPECT_TRUE(saw(lines + "Pass 7 of 7    99%    0:01 left"));
   // Once a second of the four minutes, not once a record.
   EXPECT_LE(seen.size(), 250u);
-  EXPECT_TRUE(shows("If the LED is blinking, programming was successful."));
-  EXPECT_FALSE(shows("Stopped"));
+  EXPECT_TRUE(t.term.shows("If the LED is blinking, programming was successful."));
+  EXPECT_FALSE(t.term.shows("Stopped"));
 }
 
 TEST_F(Commands, EscStopsProgrammingAfterTheFrame) {
@@ -175,7 +170,7 @@ TEST_F(Commands, EscInTheSecondPassNamesIt) {
   t.term.key(KeyName::escape);
   EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
   EXPECT_EQ(port.written().size(), 600u * 36u);
-  EXPECT_TRUE(shows("Stopped in pass 2 of 7: the radio is not programmed."));
+  EXPECT_TRUE(t.term.shows("Stopped in pass 2 of 7: the radio is not programmed."));
 }
 
 TEST_F(Commands, CancelAtThePromptSendsNothing) {
@@ -189,15 +184,15 @@ TEST_F(Commands, APulledAdapterIsAFailureNotTheLedMessage) {
   port.fail_writes_after(5000);
   t.term.key(KeyName::enter);
   EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
-  EXPECT_TRUE(shows("Programming failed"));
-  EXPECT_FALSE(shows("If the LED is blinking"));
-  EXPECT_TRUE(shows("/dev/ttyUSB0"));
+  EXPECT_TRUE(t.term.shows("Programming failed"));
+  EXPECT_FALSE(t.term.shows("If the LED is blinking"));
+  EXPECT_TRUE(t.term.shows("/dev/ttyUSB0"));
 }
 
 TEST_F(Commands, AnOpenThatFailsNamesTheDeviceAndTheReason) {
   port.refuse_open = "permission denied";
   EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
-  EXPECT_TRUE(shows("/dev/ttyUSB0: permission denied"));
+  EXPECT_TRUE(t.term.shows("/dev/ttyUSB0: permission denied"));
 }
 
 TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
@@ -210,7 +205,7 @@ TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
   app.state.current_group = 1;
   app.state.current_channel = 7;
   EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
-  EXPECT_TRUE(shows("turning on the KV7700 radio."));
+  EXPECT_TRUE(t.term.shows("turning on the KV7700 radio."));
   t.term.key(KeyName::enter);
   transfer_command(app, transfer_menu, 2);
   EXPECT_EQ(t.term.beeps(), 1);
@@ -235,9 +230,9 @@ TEST_F(Commands, AnEmergencyChannelThatDoesNotExistIsDroppedFromTheReading) {
   port.arrive(s, 1'250'000);
   t.term.key(KeyName::enter);
   EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);  // the message waits
-  EXPECT_TRUE(shows("The radio names group 1, record 250 as its emergency channel."));
-  EXPECT_TRUE(shows("The emergency channel it names does not exist;"));
-  EXPECT_TRUE(shows("no channel is marked as emergency."));
+  EXPECT_TRUE(t.term.shows("The radio names group 1, record 250 as its emergency channel."));
+  EXPECT_TRUE(t.term.shows("The emergency channel it names does not exist;"));
+  EXPECT_TRUE(t.term.shows("no channel is marked as emergency."));
   EXPECT_EQ(app.data.record(2).rx_frequency, 450.0125);
   EXPECT_EQ(app.data.emergency_group, 0);
   EXPECT_EQ(app.data.emergency_record, 0);
@@ -248,7 +243,7 @@ TEST_F(Commands, ASilentRadioLeavesTheDataAlone) {
   const model::ProgrammingData before = app.data;
   t.term.key(KeyName::enter);
   EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
-  EXPECT_TRUE(shows("Communication failed"));
+  EXPECT_TRUE(t.term.shows("Communication failed"));
   EXPECT_TRUE(app.data == before);
 }
 
@@ -259,8 +254,8 @@ TEST_F(Commands, ARadioThatStopsIsAFailedReading) {
   port.arrive(s, 1'250'000);
   t.term.key(KeyName::enter);
   EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
-  EXPECT_TRUE(shows("Communication failed"));
-  EXPECT_TRUE(shows("stopped sending"));
+  EXPECT_TRUE(t.term.shows("Communication failed"));
+  EXPECT_TRUE(t.term.shows("stopped sending"));
   EXPECT_TRUE(app.data == before);
 }
 
@@ -272,7 +267,7 @@ TEST_F(Commands, AnImpossibleImageIsAFailedReading) {
   port.arrive(s, 1'250'000);
   t.term.key(KeyName::enter);
   EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
-  EXPECT_TRUE(shows("Communication failed"));
+  EXPECT_TRUE(t.term.shows("Communication failed"));
   EXPECT_TRUE(app.data == before);
 }
 
@@ -285,7 +280,7 @@ TEST_F(Commands, RetryListensAgain) {
   t.term.key(KeyName::enter).key(KeyName::enter);
   EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
   EXPECT_EQ(port.discards(), 2);
-  EXPECT_TRUE(shows("Communication failed"));
+  EXPECT_TRUE(t.term.shows("Communication failed"));
 }
 
 TEST_F(Commands, ReadingCountsTheSecondsThenTheBytes) {
@@ -311,7 +306,7 @@ TEST_F(Commands, EscCancelsTheWaitForTheRadio) {
   t.term.key(KeyName::enter).key(KeyName::escape);
   transfer_command(app, transfer_menu, 2);
   EXPECT_TRUE(app.data == before);
-  EXPECT_FALSE(shows("Communication failed"));
+  EXPECT_FALSE(t.term.shows("Communication failed"));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(AlertBox, InvalidRectanglesShowNothing) {
   } const bad[] = {{1, 10, 5, 40}, {5, 10, 26, 40}, {5, 0, 9, 40}, {5, 10, 9, 81}};
   for (const auto& r : bad)
     EXPECT_EQ(ui.alert_box(4, "x|", r.row1, r.col1, r.row2, r.col2, "OK"), 0);
-  EXPECT_EQ(term.shows(), 0);
+  EXPECT_EQ(term.show_count(), 0);
   // The edges themselves are allowed.
   term.key(KeyName::enter);
   EXPECT_EQ(ui.alert_box(4, "x|", 2, 1, 25, 80, "OK"), 1);

@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+namespace ui {
+
+void PrintTo(const FieldEdit& e, std::ostream* os) {
+  *os << "{\"" << e.text << "\", cursor " << e.cursor << (e.beep ? ", beep}" : "}");
+}
+
+}  // namespace ui
+
 namespace {
 
 using ui::FieldKey;
@@ -30,9 +38,7 @@ TEST_P(FieldEditing, AppliesTheRule) {
   const Case& k = GetParam();
   const ui::FieldEdit out =
       ui::edit_typed_field(k.text, k.cursor, k.key, k.c, k.type, k.decimal_position);
-  EXPECT_EQ(out.text, k.want_text);
-  EXPECT_EQ(out.cursor, k.want_cursor);
-  EXPECT_EQ(out.beep, k.want_beep);
+  EXPECT_EQ(out, (ui::FieldEdit{k.want_text, k.want_cursor, k.want_beep}));
 }
 
 constexpr auto chr = FieldKey::character;

@@ -104,7 +104,7 @@ TEST_F(MenuBarTest, OtherKeysAreNotTaken) {
   EXPECT_FALSE(offer(alt('q')));  // no title has Q
   EXPECT_FALSE(offer(key(KeyName::escape), false));
   EXPECT_FALSE(offer(click(5, 5)));
-  EXPECT_EQ(term.shows(), 0);
+  EXPECT_EQ(term.show_count(), 0);
 }
 
 TEST_F(MenuBarTest, AltLetterOpensTheMenuAndEnterChoosesTheFirstEnabledItem) {
