@@ -87,9 +87,14 @@ TEST_F(LoadCommand, LoadsTheChosenFile) {
   app.data.record(100).rx_frequency = 450.0;
   app.state.current_group = 2;
   term.key(KeyName::down).key(KeyName::enter);
-  files::load_command(app);
+  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("b.dat was loaded."));
+  EXPECT_TRUE(shows("The data on screen before was kept in"));
+  EXPECT_TRUE(shows("BACKUP/SCREEN-20260314-143200.DAT."));
   EXPECT_EQ(app.data, saved);
   EXPECT_EQ(app.state.file_name, "b.dat");
+  EXPECT_EQ(app.state.data_source, "b.dat");
+  EXPECT_FALSE(app::data_changed(app));
   EXPECT_EQ(app.state.current_group, 1);
   app.ui.refresh();
   EXPECT_FALSE(shows("Loading"));

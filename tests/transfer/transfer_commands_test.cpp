@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/memory_serial_port.h"
+#include "support/directory_files.h"
+#include "support/scratch_directory.h"
 #include "support/test_app.h"
 #include "transfer/radio_image.h"
 
@@ -15,6 +17,7 @@ using platform::KeyName;
 using testing_support::ScriptExhausted;
 
 struct Commands : ::testing::Test {
+  testing_support::ScratchDirectory dir;  // a reading is kept in BACKUP/ below it
   testing_support::TestApp t;
   platform::FakeClock clock;
   platform::MemorySerialPort port{clock};
@@ -156,7 +159,11 @@ TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
   EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
   EXPECT_TRUE(shows("turning on the KV7700 radio."));
   t.term.key(KeyName::enter);
-  transfer_command(app, transfer_menu, 2);
+  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);  // the closing message
+  EXPECT_TRUE(shows("The data was read from the radio."));
+  EXPECT_TRUE(shows("The reading is kept in"));
+  EXPECT_TRUE(shows("BACKUP/READ-20260314-1432"));
+  EXPECT_TRUE(shows("The data on screen before was kept in"));  // the channel of SetUp
   EXPECT_EQ(t.term.beeps(), 1);
   EXPECT_EQ(app.data.band, model::band_vhf);
   EXPECT_EQ(app.data.radio_model, model::model_vr580);
