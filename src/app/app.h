@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/serial_port.h"
@@ -11,6 +12,9 @@
 #include "ui/toolkit.h"
 
 namespace app {
+
+// The source of the data set before anything is loaded or read.
+inline constexpr std::string_view new_data_source = "New data";
 
 struct WorkingState {
   int current_group = 1;
@@ -30,7 +34,7 @@ struct WorkingState {
   int quit_requested = 0;
   // Where the data set came from, named on the bottom row: "New data", the data file's name
   // or "Read from the radio at 14:32". Set with set_data_source.
-  std::string data_source = "New data";
+  std::string data_source{new_data_source};
 };
 
 // The keyboard focus of one dialog layer: current_button is 0 while an edit field has the

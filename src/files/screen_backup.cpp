@@ -10,7 +10,7 @@ namespace files {
 namespace {
 
 bool is_unchanged_new_data(const app::App& app) {
-  return app.state.data_source == "New data" && !app::data_changed(app);
+  return app.state.data_source == app::new_data_source && !app::data_changed(app);
 }
 
 }  // namespace
