@@ -41,6 +41,7 @@ TEST_F(FileMenu, F2SavesAndF4LoadsWithTheBandMark) {
   term.alt('r');                              // open Freq.Band to look; the script ends here
   EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
   EXPECT_TRUE(std::filesystem::exists("BACKUP/SCREEN-20260314-143200.DAT"));
+  EXPECT_EQ(term.plain_row(25).substr(0, 9), " VHF.DAT ");
   EXPECT_TRUE(std::filesystem::exists("VHF.DAT"));
   EXPECT_EQ(app.data.band, model::band_vhf);
   EXPECT_EQ(app.data.record(1).rx_frequency, 150.0);

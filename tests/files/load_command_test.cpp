@@ -100,6 +100,22 @@ TEST_F(LoadCommand, LoadsTheChosenFile) {
   EXPECT_FALSE(shows("Loading"));
 }
 
+TEST_F(LoadCommand, ADataSetThatCannotBeKeptIsReplacedOnlyWhenTheUserSaysSo) {
+  testing_support::put_file("A.DAT", files::data_file_bytes(stored()));
+  testing_support::put_file("BACKUP", "a file where the folder would be");
+  app.data.record(7).rx_frequency = 440.0;
+  const model::ProgrammingData before = app.data;
+  term.key(KeyName::enter).key(KeyName::escape);  // A.DAT; Esc at the question: Cancel
+  files::load_command(app);
+  EXPECT_EQ(app.data, before);
+  EXPECT_EQ(app.state.data_source, "New data");
+  term.key(KeyName::enter);
+  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("The data on screen could not be kept in BACKUP/:"));
+  EXPECT_TRUE(shows("Replace it with A.DAT all the same ?"));
+  EXPECT_EQ(app.data, before);
+}
+
 TEST_F(LoadCommand, AnotherRadiosFileChangesNothing) {
   std::string bytes = files::data_file_bytes(stored());
   bytes.replace(0, 7, "KV7700");
