@@ -1,7 +1,9 @@
-// Resetting the data set and the shared "Please Wait" window.
+// Resetting the data set, its source and changed mark on the bottom row, and the shared
+// "Please Wait" window.
 #include "app/app.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -31,6 +33,28 @@ void reset_to_defaults(App& app) {
   app.state.current_channel = 1;
   app.state.colour_display = 0;
   clear_all_channels(app);
+}
+
+void set_data_source(App& app, std::string source) {
+  app.state.data_source = std::move(source);
+  app.source_data = app.data;
+}
+
+bool data_changed(const App& app) {
+  return !(app.data == app.source_data);
+}
+
+std::string data_source_line(const App& app) {
+  return app.state.data_source + (data_changed(app) ? " (changed)" : "");
+}
+
+void show_data_source(App& app) {
+  if (app.ui.current_window() != 0) return;
+  // Column 80 of the last row stays empty: a terminal may scroll when it is written.
+  std::string row = " " + data_source_line(app);
+  row.resize(79, ' ');
+  app.ui.window_locate(25, 1);
+  app.ui.window_print(1, row);
 }
 
 void show_wait_window(App& app, std::string_view line1, std::string_view line2,

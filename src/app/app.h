@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/serial_port.h"
@@ -11,6 +12,9 @@
 #include "ui/toolkit.h"
 
 namespace app {
+
+// The source of the data set before anything is loaded or read.
+inline constexpr std::string_view new_data_source = "New data";
 
 struct WorkingState {
   int current_group = 1;
@@ -28,6 +32,9 @@ struct WorkingState {
   int help_context = 0;
   int wait_window = 0;
   int quit_requested = 0;
+  // Where the data set came from, named on the bottom row: "New data", the data file's name
+  // or "Read from the radio at 14:32". Set with set_data_source.
+  std::string data_source{new_data_source};
 };
 
 // The keyboard focus of one dialog layer: current_button is 0 while an edit field has the
@@ -42,13 +49,16 @@ struct App {
   explicit App(ui::Toolkit& toolkit) : ui(toolkit) {}
 
   model::ProgrammingData data;
+  // The data set as it was last loaded, saved or read (the defaults for new data): the data
+  // set is changed while it differs from this.
+  model::ProgrammingData source_data;
   WorkingState state;
   ui::Toolkit& ui;
   FocusPair focus_main;  // full-size windows opened from the main loop
   FocusPair focus_sub;   // windows opened on top of them and the small command windows
   model::Options options;
-  // The radio's serial port and the clock that paces it; none in screen tests that do not
-  // transfer (a transfer then finds no port).
+  // The radio's serial port and the clock that paces it and names the backups; no port in
+  // screen tests that do not transfer (a transfer then finds no port).
   platform::SerialPort* serial_port = nullptr;
   platform::Clock* clock = nullptr;
 };
@@ -61,6 +71,16 @@ int selected_port_for(int ports_found);
 void reset_to_defaults(App& app);
 // Clears all 200 records and the emergency designation; current group/channel/record = 1.
 void clear_all_channels(App& app);
+// After a load, a save or a read: names where the data set now comes from and takes it as
+// it is now as unchanged.
+void set_data_source(App& app, std::string source);
+// Whether the data set holds anything not in its source: what an exit or a replacement of the
+// data would lose.
+bool data_changed(const App& app);
+// The bottom row's text: the source, then " (changed)" when data_changed.
+std::string data_source_line(const App& app);
+// Draws the bottom row of the main screen (row 25) when no window is open.
+void show_data_source(App& app);
 // Opens the "Please Wait" window (first free handle) and returns at once; the caller closes
 // it with close_window(app.state.wait_window).
 void show_wait_window(App& app, std::string_view line1, std::string_view line2 = "",

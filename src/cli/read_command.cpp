@@ -1,14 +1,32 @@
-// The read subcommand.
+// The read subcommand, which keeps every reading in BACKUP/.
 #include "cli/read_command.h"
 
 #include <ostream>
 
 #include "cli/data_file_io.h"
 #include "cli/radio_reception.h"
+#include "files/backups.h"
 #include "files/data_file_writer.h"
 #include "transfer/image_decoder.h"
 
 namespace cli {
+
+namespace {
+
+// Every reading is kept in BACKUP/ whatever becomes of the output; a backup that cannot be
+// written is told and the reading goes on.
+void keep_reading(Console& console, platform::Clock& clock, const std::vector<std::uint8_t>& stream,
+                  const model::ProgrammingData& decoded) {
+  const files::Backup backup = files::keep_reading(clock.local_time(), stream, decoded);
+  if (backup.error)
+    console.err << "mdx4710: " << files::backup_folder
+                << ": warning: the reading could not be kept there: " << reason(backup.error)
+                << '\n';
+  else
+    console.err << "The reading is kept in " << backup.name << ".IMG and .DAT\n";
+}
+
+}  // namespace
 
 int read_command(Console& console, TransferServices& services, const model::Options& options,
                  const ReadArguments& arguments) {
@@ -27,6 +45,7 @@ int read_command(Console& console, TransferServices& services, const model::Opti
     if (!decoded.ok)
       return report_failure(console, arguments.output,
                             "not written: the radio sent an impossible image: " + decoded.failure);
+    keep_reading(console, io.clock, reception.stream, decoded.data);
     if (!write_output(console, arguments.output, files::data_file_bytes(decoded.data)))
       return exit_usage_or_io;
     const model::ProgrammingData& d = decoded.data;

@@ -6,6 +6,7 @@
 #include "files/choose_data_file.h"
 #include "files/data_file_reader.h"
 #include "files/file_messages.h"
+#include "files/screen_backup.h"
 #include "platform/files.h"
 
 namespace files {
@@ -65,10 +66,13 @@ void load_command(app::App& app) {
                           "Cancel");
       return;
     case ReadOutcome::complete:
-    case ReadOutcome::incomplete:
+    case ReadOutcome::incomplete: {
+      app.ui.close_window(app.state.wait_window);
+      const ScreenBackup kept = keep_data_on_screen(app, name);
+      if (!kept.go_on) return;
       app::clear_all_channels(app);
       app.data = read.data;
-      app.ui.close_window(app.state.wait_window);
+      app::set_data_source(app, name);
       if (read.outcome == ReadOutcome::incomplete)
         show_fitted_message(app,
                             name + " ends early: " + std::to_string(read.lines_present) + " of " +
@@ -79,7 +83,9 @@ void load_command(app::App& app) {
       if (read.dropped_emergency)
         show_fitted_message(app, model::missing_emergency_message(name, *read.dropped_emergency),
                             "OK");
+      if (!kept.note.empty()) show_fitted_message(app, name + " was loaded.|" + kept.note, "OK");
       return;
+    }
   }
 }
 

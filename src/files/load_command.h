@@ -10,7 +10,9 @@ namespace files {
 // the radio model. A file of another radio, with a band other than 1 or 2 or with an
 // impossible group layout changes nothing; a file that ends early loads as far as it goes,
 // and one naming an emergency channel that does not exist loads without it; the user is
-// told of both. The caller sets the band marks afterwards.
+// told of both. Before the data set is replaced, the data on screen is kept in BACKUP/ (see
+// keep_data_on_screen) and the closing message names it. The file becomes the data's source.
+// The caller sets the band marks afterwards.
 void load_command(app::App& app);
 
 void delete_command(app::App& app);

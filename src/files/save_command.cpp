@@ -44,7 +44,7 @@ bool write_failed(app::App& app, platform::AtomicFile& file, const platform::Fil
 }
 
 // Writes the data file under app.state.file_name, or under the name of an existing file that
-// differs from it only in letter case.
+// differs from it only in letter case; once it is complete, that file is the data's source.
 void write_data_file(app::App& app) {
   platform::AtomicFile file(app.state.file_name);
   if (const platform::FileError error = file.open()) {
@@ -71,6 +71,7 @@ void write_data_file(app::App& app) {
   if (write_failed(app, file, file.write(pending))) return;
   if (write_failed(app, file, file.commit())) return;
   app.ui.close_window(app.state.wait_window);
+  app::set_data_source(app, file.target());
 }
 
 void open_name_field(app::App& app, int length) {

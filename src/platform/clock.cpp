@@ -1,4 +1,4 @@
-// The system's monotonic clock.
+// The system's monotonic clock, the local time, and the fake clock's calendar.
 #include "platform/clock.h"
 
 #include <cerrno>
@@ -10,6 +10,13 @@ namespace {
 timespec to_timespec(Nanos t) {
   return {static_cast<time_t>(t / 1'000'000'000), static_cast<long>(t % 1'000'000'000)};
 }
+
+LocalTime from_tm(const std::tm& t) {
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+// 2026-03-14 14:32:00 UTC.
+constexpr std::time_t fake_start = 1'773'498'720;
 }  // namespace
 
 Nanos MonotonicClock::now() {
@@ -23,6 +30,21 @@ void MonotonicClock::sleep_until(Nanos deadline) {
   // A signal (a terminal resize) interrupts the sleep; the deadline stays the same.
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
   }
+}
+
+LocalTime MonotonicClock::local_time() {
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  return from_tm(t);
+}
+
+LocalTime FakeClock::local_time() {
+  const std::time_t at =
+      fake_start + static_cast<std::time_t>((now_ - 1'000 * ms_ns) / 1'000'000'000);
+  std::tm t{};
+  gmtime_r(&at, &t);
+  return from_tm(t);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
-// Monotonic time for pacing and time-outs: the system's clock for the program, and a fake
-// one that tests move by hand so that no test waits real seconds.
+// Monotonic time for pacing and time-outs, and the local date and time that names backups:
+// the system's clocks for the program, and a fake one that tests move by hand so that no test
+// waits real seconds or depends on the day it runs.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +10,19 @@ namespace platform {
 using Nanos = std::int64_t;
 inline constexpr Nanos ms_ns = 1'000'000;
 
+// A moment on the calendar as the user's clock shows it.
+struct LocalTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
 class Clock {
  public:
   virtual ~Clock() = default;
   virtual Nanos now() = 0;
   // Sleeps (never spins) until the clock reads `deadline`; returns at once when it has passed.
   virtual void sleep_until(Nanos deadline) = 0;
+  // The date and time of day now.
+  virtual LocalTime local_time() = 0;
 };
 
 // CLOCK_MONOTONIC; sleeping with clock_nanosleep on absolute deadlines.
@@ -22,6 +30,7 @@ class MonotonicClock : public Clock {
  public:
   Nanos now() override;
   void sleep_until(Nanos deadline) override;
+  LocalTime local_time() override;  // the system's time in the local time zone
 };
 
 // Time stands still until something sleeps or the test advances it.
@@ -32,6 +41,9 @@ class FakeClock : public Clock {
     if (deadline > now_) now_ = deadline;
   }
   void advance(Nanos by) { now_ += by; }
+  // 2026-03-14 14:32:00 when the clock was made, moving on with now(); UTC, whatever the
+  // time zone of the machine running the test.
+  LocalTime local_time() override;
 
  private:
   Nanos now_ = 1'000 * ms_ns;

@@ -386,6 +386,18 @@ FileError write_file_atomically(std::string_view name, std::string_view bytes) {
   return write_atomically(file, bytes);
 }
 
+FileError write_path_atomically(std::string_view path, std::string_view bytes) {
+  AtomicFile file = AtomicFile::for_path(path);
+  return write_atomically(file, bytes);
+}
+
+FileError make_folder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) == 0) return {};
+  const int error_number = errno;
+  if (error_number == EEXIST && path_kind(path) == PathKind::directory) return {};
+  return file_error_from_errno(error_number == EEXIST ? ENOTDIR : error_number);
+}
+
 FileError write_output_file(const std::string& path, std::string_view bytes) {
   const bool bare_name = path.find('/') == std::string::npos;
   const std::string found = bare_name ? find_file(path).value_or(path) : path;

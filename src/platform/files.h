@@ -102,6 +102,13 @@ class AtomicFile {
 // Open, write and commit in one go.
 FileError write_file_atomically(std::string_view name, std::string_view bytes);
 
+// The same for a path used as given ("BACKUP/READ-20260314-143200.IMG").
+FileError write_path_atomically(std::string_view path, std::string_view bytes);
+
+// Makes a folder (for everyone the umask allows); no error when it is there already. A file
+// of that name is ENOTDIR.
+FileError make_folder(const std::string& path);
+
 // Writes an output named on the command line. A bare name is a file of the current directory
 // found whatever its letter case; a path is used as given. A regular file (or none) is
 // written through AtomicFile; a character device, a FIFO or anything else that is not a

@@ -1,5 +1,7 @@
-// The main loop and the exit question.
+// The main loop with the data's source on the bottom row, and the exit question.
 #include "shell/main_loop.h"
+
+#include <string>
 
 #include "shell/menu_commands.h"
 #include "shell/startup.h"
@@ -10,6 +12,7 @@ void main_loop(app::App& app) {
   for (;;) {
     app.state.quit_requested = 0;
     while (app.state.quit_requested != -1) {
+      app::show_data_source(app);
       // The key itself is not used: the menu bar takes what it needs, and with the screen
       // empty below it nothing else reads keys here.
       app.ui.menu_key();
@@ -27,7 +30,10 @@ void main_loop(app::App& app) {
 }
 
 bool confirm_exit(app::App& app) {
-  return app.ui.alert_box(1, "   Do you really want to go back to DOS ?|", 8, 18, 11, 62, "OK",
+  const std::string question = "   Do you really want to go back to DOS ?|";
+  if (!app::data_changed(app))
+    return app.ui.alert_box(1, question, 8, 18, 11, 62, "OK", "Cancel") == 1;
+  return app.ui.alert_box(1, question + "   The data has unsaved changes.|", 8, 18, 12, 62, "OK",
                           "Cancel") == 1;
 }
 

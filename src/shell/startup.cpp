@@ -19,6 +19,7 @@ void start_up(app::App& app) {
   app.state.io_error = 0;
   transfer::detect_serial_ports(app);  // also selects the port found first
   app::reset_to_defaults(app);
+  app::set_data_source(app, std::string(app::new_data_source));
   app.ui.init_menus();
   app.ui.init_windows();
   app.ui.show_mouse();

@@ -1,9 +1,14 @@
 // The Port and Transfer menus. Every failure of the port or the radio is told to the user;
-// the data set changes only when a complete and possible image has been read.
+// the data set changes only when a complete and possible image has been read, which is kept
+// in BACKUP/ with the data it replaces.
 #include "transfer/transfer_commands.h"
 
+#include <cstdio>
+
 #include "channel/channel_editor.h"
+#include "files/backups.h"
 #include "files/file_messages.h"
+#include "files/screen_backup.h"
 #include "transfer/data_check.h"
 #include "transfer/image_decoder.h"
 #include "transfer/image_transfer.h"
@@ -70,6 +75,42 @@ bool retry_after_failure(app::App& app, const std::string& why) {
     return app.ui.alert_box(4, "Communication failed", 6, 28, 9, 62, "Retry", "Cancel") == 1;
   return app.ui.alert_box(4, "Communication failed|" + why + "|", 6, 8, 10, 72, "Retry",
                           "Cancel") == 1;
+}
+
+// "14:32"
+std::string hour_and_minute(const platform::LocalTime& at) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", at.hour, at.minute);
+  return text;
+}
+
+// A complete and possible image: kept in BACKUP/ with its data set, and, once the data on
+// screen is kept there too, in place of the data set. A backup that cannot be written is
+// told; it does not cancel the reading.
+void take_reading(app::App& app, const std::vector<std::uint8_t>& stream,
+                  const DecodedImage& decoded) {
+  const platform::LocalTime at = app.clock->local_time();
+  const files::Backup reading = files::keep_reading(at, stream, decoded.data);
+  const files::ScreenBackup kept =
+      files::keep_data_on_screen(app, "the data read from the radio");
+  if (!kept.go_on) return;
+  app.data = decoded.data;
+  app::set_data_source(app, "Read from the radio at " + hour_and_minute(at));
+  app.state.reference_frequency = decoded.reference_frequency;
+  app.state.current_group = 1;
+  app.state.current_channel = 1;
+  app.state.current_record = 1;
+  mark_band(app);
+  app.ui.beep();
+  if (decoded.dropped_emergency)
+    files::show_fitted_message(
+        app, model::missing_emergency_message("The radio", *decoded.dropped_emergency), "OK");
+  const std::string where =
+      reading.error ? "The reading could not be kept in " + std::string(files::backup_folder) +
+                          "/:|" + platform::file_error_message(reading.error)
+                    : "The reading is kept in|" + reading.name + ".IMG and .DAT.|";
+  files::show_fitted_message(app, "The data was read from the radio.|" + where + kept.note,
+                             "OK");
 }
 
 }  // namespace
@@ -231,17 +272,7 @@ void read_radio(app::App& app, SerialLink& link, const std::string& device) {
         const DecodedImage decoded = decode_radio_image(got.stream, app.data);
         app.ui.close_window(app.state.wait_window);
         if (decoded.ok) {
-          app.data = decoded.data;
-          app.state.reference_frequency = decoded.reference_frequency;
-          app.state.current_group = 1;
-          app.state.current_channel = 1;
-          app.state.current_record = 1;
-          mark_band(app);
-          app.ui.beep();
-          if (decoded.dropped_emergency)
-            files::show_fitted_message(
-                app, model::missing_emergency_message("The radio", *decoded.dropped_emergency),
-                "OK");
+          take_reading(app, got.stream, decoded);
           return;
         }
         why = decoded.failure;

@@ -31,8 +31,9 @@ int check_programming_data(app::App& app);
 // to judge the result, or that the port failed.
 void program_radio(app::App& app, SerialLink& link, const std::string& device);
 
-// Waits for the radio, receives its image and, when it is complete and possible, replaces
-// the data with it. On failure the data stays as it was.
+// Waits for the radio, receives its image and, when it is complete and possible, keeps it
+// in BACKUP/ (READ-...IMG and .DAT), keeps the data on screen there too and replaces the data
+// with it; the closing message names the backups. On failure the data stays as it was.
 void read_radio(app::App& app, SerialLink& link, const std::string& device);
 
 }  // namespace transfer

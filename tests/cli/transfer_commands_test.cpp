@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "cli/check_command.h"
+#include "cli/decode_command.h"
 #include "cli/ports_command.h"
 #include "cli/program_command.h"
 #include "cli/read_command.h"
@@ -172,6 +174,37 @@ TEST_F(TransferCommands, ReadSavesWhatTheRadioHolds) {
   EXPECT_NE(err.str().find("Press the Monitor button while turning on the radio on /dev/ttyS0"),
             std::string::npos);
   EXPECT_NE(err.str().find(": saved a KV7700 UHF radio, 2 groups, 9 channels"), std::string::npos);
+
+  // The reading is kept from its header on; decode makes the same data file of it.
+  const std::vector<std::string> kept = testing_support::directory_names_in("BACKUP");
+  ASSERT_EQ(kept.size(), 2u);
+  const std::string name = "BACKUP/" + kept[0].substr(0, kept[0].size() - 4);
+  EXPECT_EQ(kept[1], kept[0].substr(0, kept[0].size() - 4) + ".IMG");
+  EXPECT_EQ(dir.read(name + ".IMG"), std::string(stream.begin(), stream.end()));
+  EXPECT_EQ(dir.read(name + ".DAT"), dir.read("OUT.DAT"));
+  EXPECT_NE(err.str().find("The reading is kept in " + name + ".IMG and .DAT\n"),
+            std::string::npos);
+  EXPECT_EQ(decode_command(console, {name + ".IMG", dir.file("AGAIN.DAT"), false}), exit_success);
+  EXPECT_EQ(dir.read("AGAIN.DAT"), dir.read("OUT.DAT"));
+}
+
+TEST_F(TransferCommands, TwoReadingsKeepTwoBackupsAndAFailedBackupLeavesTheReading) {
+  for (int reading = 1; reading <= 2; ++reading) {
+    radio_sends(stream_of(uhf_data(), 17424));
+    EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, true, true}),
+              exit_success);
+  }
+  EXPECT_EQ(testing_support::directory_names_in("BACKUP").size(), 4u);
+  std::filesystem::remove_all(dir.file("BACKUP"));
+  dir.write("BACKUP", "a file where the folder would be");
+  err.str("");
+  radio_sends(stream_of(uhf_data(), 17424));
+  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, true, true}),
+            exit_success);
+  EXPECT_NE(err.str().find("mdx4710: BACKUP: warning: the reading could not be kept there: "),
+            std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find(": saved a KV7700 UHF radio"), std::string::npos);
 }
 
 TEST_F(TransferCommands, AVr580ReadIsSavedAsAFileThatVerifyAndCheckTake) {

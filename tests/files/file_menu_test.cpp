@@ -37,8 +37,11 @@ TEST_F(FileMenu, F2SavesAndF4LoadsWithTheBandMark) {
   EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
   term.alt('r').ch('u');                      // Freq.Band > UHF
   term.key(KeyName::f4).key(KeyName::enter);  // load VHF.DAT again
+  term.key(KeyName::enter);                   // the data on screen before was kept
   term.alt('r');                              // open Freq.Band to look; the script ends here
   EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  EXPECT_TRUE(std::filesystem::exists("BACKUP/SCREEN-20260314-143200.DAT"));
+  EXPECT_EQ(term.plain_row(25).substr(0, 9), " VHF.DAT ");
   EXPECT_TRUE(std::filesystem::exists("VHF.DAT"));
   EXPECT_EQ(app.data.band, model::band_vhf);
   EXPECT_EQ(app.data.record(1).rx_frequency, 150.0);
@@ -46,6 +49,28 @@ TEST_F(FileMenu, F2SavesAndF4LoadsWithTheBandMark) {
   ASSERT_NE(vhf, std::string::npos);
   EXPECT_EQ(static_cast<unsigned char>(term.row(4)[vhf - 2]), 175) << "VHF marked";
   EXPECT_EQ(term.row(3)[vhf - 2], ' ');
+}
+
+// The bottom row names the data's source and marks it changed until F2 or F4.
+TEST_F(FileMenu, TheBottomRowNamesTheSourceAndTheChange) {
+  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  EXPECT_EQ(term.row(25), std::string(" New data") + std::string(70, ' ') + ' ');
+  // F8, group 1; a receive frequency, then OK; the group list again, then Esc.
+  term.key(KeyName::f8).key(KeyName::enter);
+  term.type("450.1250").key(KeyName::enter);
+  term.key(KeyName::escape);
+  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  EXPECT_EQ(app.data.record(1).rx_frequency, 450.125);
+  EXPECT_NE(term.plain_row(25).find(" New data (changed)"), std::string::npos) << term.plain_row(25);
+  term.key(KeyName::f2).type("TEST").key(KeyName::enter);
+  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  EXPECT_EQ(term.plain_row(25).substr(0, 10), " TEST.DAT ");
+  term.alt('r').ch('v');  // Freq.Band > VHF changes the data set too
+  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  EXPECT_EQ(term.plain_row(25).substr(0, 20), " TEST.DAT (changed) ");
+  term.alt('r').ch('u');  // and back: nothing differs from TEST.DAT
+  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  EXPECT_EQ(term.plain_row(25).substr(0, 10), " TEST.DAT ");
 }
 
 TEST_F(FileMenu, DeleteAndPrintFromTheMenu) {

@@ -93,12 +93,33 @@ TEST_F(LoadCommand, LoadsTheChosenFile) {
   app.data.record(100).rx_frequency = 450.0;
   app.state.current_group = 2;
   term.key(KeyName::down).key(KeyName::enter);
-  files::load_command(app);
+  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("b.dat was loaded."));
+  EXPECT_TRUE(shows("The data on screen before was kept in"));
+  EXPECT_TRUE(shows("BACKUP/SCREEN-20260314-143200.DAT."));
   EXPECT_EQ(app.data, saved);
   EXPECT_EQ(app.state.file_name, "b.dat");
+  EXPECT_EQ(app.state.data_source, "b.dat");
+  EXPECT_FALSE(app::data_changed(app));
   EXPECT_EQ(app.state.current_group, 1);
   app.ui.refresh();
   EXPECT_FALSE(term.shows("Loading"));
+}
+
+TEST_F(LoadCommand, ADataSetThatCannotBeKeptIsReplacedOnlyWhenTheUserSaysSo) {
+  testing_support::put_file("A.DAT", files::data_file_bytes(stored()));
+  testing_support::put_file("BACKUP", "a file where the folder would be");
+  app.data.record(7).rx_frequency = 440.0;
+  const model::ProgrammingData before = app.data;
+  term.key(KeyName::enter).key(KeyName::escape);  // A.DAT; Esc at the question: Cancel
+  files::load_command(app);
+  EXPECT_EQ(app.data, before);
+  EXPECT_EQ(app.state.data_source, "New data");
+  term.key(KeyName::enter);
+  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  EXPECT_TRUE(shows("The data on screen could not be kept in BACKUP/:"));
+  EXPECT_TRUE(shows("Replace it with A.DAT all the same ?"));
+  EXPECT_EQ(app.data, before);
 }
 
 TEST_F(LoadCommand, AnotherRadiosFileChangesNothing) {

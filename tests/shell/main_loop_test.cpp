@@ -158,6 +158,28 @@ TEST_F(MainLoopTest, CtrlXThenCancelChangesNothing) {
   EXPECT_EQ(t.term.plain_row(1).substr(0, 5), " File");
 }
 
+// The exit question grows by a row for the line about unsaved changes.
+TEST(ExitQuestion, NamesUnsavedChanges) {
+  for (const bool changed : {false, true}) {
+    testing_support::TestApp t;
+    if (changed) t.app.data.record(5).rx_frequency = 451.0;
+    EXPECT_THROW(shell::confirm_exit(t.app), ScriptExhausted);
+    const auto row_of = [&](std::string_view text) {
+      for (int r = 1; r <= 25; ++r)
+        if (t.term.plain_row(r).find(text) != std::string::npos) return r;
+      return 0;
+    };
+    const int question = row_of("Do you really want to go back to DOS ?");
+    ASSERT_NE(question, 0);
+    EXPECT_EQ(row_of("The data has unsaved changes."), changed ? question + 1 : 0);
+    if (changed) {
+      EXPECT_EQ(t.term.plain_row(question).find("Do you"),
+                t.term.plain_row(question + 1).find("The data"));
+    }
+    EXPECT_EQ(row_of("<OK>"), changed ? 12 : 11) << changed;
+  }
+}
+
 TEST_F(MainLoopTest, CtrlXThenEnterEndsWithTheScreenWhiteOnBlack) {
   exit_program();
   shell::main_loop(t.app);

@@ -22,13 +22,16 @@ inline std::string file_bytes(const std::string& name) {
   return out.str();
 }
 
-// Every name in the current directory, sorted.
-inline std::vector<std::string> directory_names() {
+// Every name in a folder, sorted.
+inline std::vector<std::string> directory_names_in(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator("."))
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
+
+// Every name in the current directory, sorted.
+inline std::vector<std::string> directory_names() { return directory_names_in("."); }
 
 }  // namespace testing_support

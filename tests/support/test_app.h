@@ -3,14 +3,17 @@
 #pragma once
 
 #include "app/app.h"
+#include "platform/clock.h"
 #include "support/scripted_terminal.h"
 #include "ui/toolkit.h"
 
 namespace testing_support {
 
 struct TestApp {
+  TestApp() { app.clock = &clock; }
   ScriptedTerminal term;
   ui::Toolkit ui{term};
+  platform::FakeClock clock;  // names the backups; transfer tests put their own in its place
   app::App app{ui};
 };
 

@@ -7,7 +7,11 @@
 #include <algorithm>
 
 #include "platform/memory_serial_port.h"
+#include "files/data_file_writer.h"
+#include "support/directory_files.h"
+#include "support/scratch_directory.h"
 #include "support/test_app.h"
+#include "transfer/image_decoder.h"
 #include "transfer/radio_image.h"
 
 namespace transfer {
@@ -17,6 +21,7 @@ using platform::KeyName;
 using testing_support::ScriptExhausted;
 
 struct Commands : ::testing::Test {
+  testing_support::ScratchDirectory dir;  // a reading is kept in BACKUP/ below it
   testing_support::TestApp t;
   platform::FakeClock clock;
   platform::MemorySerialPort port{clock};
@@ -207,7 +212,11 @@ TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
   EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("turning on the KV7700 radio."));
   t.term.key(KeyName::enter);
-  transfer_command(app, transfer_menu, 2);
+  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);  // the closing message
+  EXPECT_TRUE(shows("The data was read from the radio."));
+  EXPECT_TRUE(shows("The reading is kept in"));
+  EXPECT_TRUE(shows("BACKUP/READ-20260314-1432"));
+  EXPECT_TRUE(shows("The data on screen before was kept in"));  // the channel of SetUp
   EXPECT_EQ(t.term.beeps(), 1);
   EXPECT_EQ(app.data.band, model::band_vhf);
   EXPECT_EQ(app.data.radio_model, model::model_vr580);
@@ -215,6 +224,71 @@ TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
   EXPECT_EQ(app.data.record(1).rx_frequency, 0.0);
   EXPECT_EQ(app.state.reference_frequency, 2.5);
   EXPECT_EQ(app.state.current_channel, 1);
+  EXPECT_EQ(app.state.data_source, "Read from the radio at 14:32");
+  EXPECT_FALSE(app::data_changed(app));
+}
+
+// Each reading is kept with the data it replaced.
+TEST_F(Commands, EveryReadingIsKeptInTheBackupFolder) {
+  model::ProgrammingData radio;
+  radio.record(3).rx_frequency = radio.record(3).tx_frequency = 451.0;
+  const std::vector<std::uint8_t> stream = radio_image_stream(radio, 6.25);
+  const model::ProgrammingData on_screen = app.data;
+  for (int reading = 1; reading <= 2; ++reading) {
+    port.arrive(stream, 1'250'000);
+    t.term.key(KeyName::enter).key(KeyName::enter);  // the prompt, the closing message
+    transfer_command(app, transfer_menu, 2);
+  }
+  const std::vector<std::string> kept = testing_support::directory_names_in("BACKUP");
+  ASSERT_EQ(kept.size(), 6u);
+  const std::string decoded = files::data_file_bytes(decode_radio_image(stream, {}).data);
+  int readings = 0;
+  int screens = 0;
+  for (const std::string& name : kept) {
+    const std::string bytes = testing_support::file_bytes("BACKUP/" + name);
+    if (name.starts_with("READ-") && name.ends_with(".IMG")) {
+      ++readings;
+      EXPECT_EQ(bytes, std::string(stream.begin(), stream.end())) << name;
+    } else if (name.starts_with("READ-")) {
+      EXPECT_EQ(bytes, decoded) << name;
+    } else {
+      // The data of SetUp before the first reading, the first reading before the second.
+      EXPECT_EQ(bytes, screens++ == 0 ? files::data_file_bytes(on_screen) : decoded) << name;
+    }
+  }
+  EXPECT_EQ(readings, 2);
+  EXPECT_EQ(screens, 2);
+}
+
+TEST_F(Commands, ABackupFolderThatCannotBeWrittenIsToldAndTheReadingStays) {
+  testing_support::put_file("BACKUP", "a file where the folder would be");
+  model::ProgrammingData radio;
+  radio.record(3).rx_frequency = radio.record(3).tx_frequency = 451.0;
+  port.arrive(radio_image_stream(radio, 6.25), 1'250'000);
+  t.term.key(KeyName::enter);
+  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
+  EXPECT_TRUE(shows("The data on screen could not be kept in BACKUP/:"));
+  EXPECT_TRUE(shows("Replace it with the data read from the radio all the same ?"));
+  EXPECT_EQ(app.data.record(3).rx_frequency, 0.0);
+
+  // Once more, and Replace: the reading stays, and the closing message says it was not kept.
+  testing_support::TestApp again;
+  again.app.serial_port = &port;
+  again.app.clock = &clock;
+  detect_serial_ports(again.app);
+  again.app.data.record(1).rx_frequency = 450.0125;
+  port.discard_input();
+  port.arrive(radio_image_stream(radio, 6.25), 1'250'000);
+  again.term.key(KeyName::enter).key(KeyName::enter);  // the prompt, Replace
+  EXPECT_THROW(transfer_command(again.app, transfer_menu, 2), ScriptExhausted);
+  for (const std::string text : {"The data was read from the radio.",
+                                 "The reading could not be kept in BACKUP/:", "Not a directory"}) {
+    bool found = false;
+    for (int r = 1; r <= 25; ++r)
+      found = found || again.term.plain_row(r).find(text) != std::string::npos;
+    EXPECT_TRUE(found) << text;
+  }
+  EXPECT_EQ(again.app.data.record(3).rx_frequency, 451.0);
 }
 
 TEST_F(Commands, AnEmergencyChannelThatDoesNotExistIsDroppedFromTheReading) {

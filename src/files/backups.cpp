@@ -1,0 +1,59 @@
+// Writing the backups.
+#include "files/backups.h"
+
+#include <cstdio>
+
+#include "files/data_file_writer.h"
+
+namespace files {
+
+namespace {
+
+std::string path_of(std::string_view name, std::string_view extension) {
+  return std::string(name) + std::string(extension);
+}
+
+bool name_taken(std::string_view name, std::span<const BackupFile> files) {
+  for (const BackupFile& f : files)
+    if (platform::path_kind(path_of(name, f.extension)) != platform::PathKind::none) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string backup_stem(std::string_view kind, const platform::LocalTime& at) {
+  char moment[32];
+  std::snprintf(moment, sizeof moment, "-%04d%02d%02d-%02d%02d%02d", at.year, at.month, at.day,
+                at.hour, at.minute, at.second);
+  return std::string(kind) + moment;
+}
+
+Backup write_backup(std::string_view stem, std::span<const BackupFile> files) {
+  Backup backup;
+  const std::string folder(backup_folder);
+  if ((backup.error = platform::make_folder(folder))) return backup;
+  const std::string base = folder + "/" + std::string(stem);
+  std::string name = base;
+  for (int n = 2; name_taken(name, files); ++n) name = base + "-" + std::to_string(n);
+  for (const BackupFile& f : files)
+    if ((backup.error = platform::write_path_atomically(path_of(name, f.extension), f.bytes)))
+      return backup;
+  backup.name = name;
+  return backup;
+}
+
+Backup keep_reading(const platform::LocalTime& at, std::span<const std::uint8_t> stream,
+                    const model::ProgrammingData& decoded) {
+  const std::string image(stream.begin(), stream.end());
+  const std::string data = data_file_bytes(decoded);
+  const BackupFile files[] = {{".IMG", image}, {".DAT", data}};
+  return write_backup(backup_stem("READ", at), files);
+}
+
+Backup keep_screen_data(const platform::LocalTime& at, const model::ProgrammingData& data) {
+  const std::string bytes = data_file_bytes(data);
+  const BackupFile files[] = {{".DAT", bytes}};
+  return write_backup(backup_stem("SCREEN", at), files);
+}
+
+}  // namespace files

@@ -1,0 +1,40 @@
+// The backup folder: names by kind and moment, a free name when one is taken, and a folder
+// that cannot be made.
+#include "files/backups.h"
+
+#include <gtest/gtest.h>
+
+#include "support/directory_files.h"
+#include "support/scratch_directory.h"
+
+namespace {
+
+const platform::LocalTime moment{2026, 3, 4, 9, 5, 7};
+
+TEST(Backups, TheStemNamesTheKindAndTheMoment) {
+  EXPECT_EQ(files::backup_stem("READ", moment), "READ-20260304-090507");
+  EXPECT_EQ(files::backup_stem("SCREEN", {2026, 12, 31, 23, 59, 59}), "SCREEN-20261231-235959");
+}
+
+TEST(Backups, ATakenNameGetsANumber) {
+  testing_support::ScratchDirectory dir;
+  const std::uint8_t stream[] = {0x60, 0x70, 0x80};
+  const model::ProgrammingData data;
+  EXPECT_EQ(files::keep_reading(moment, stream, data).name, "BACKUP/READ-20260304-090507");
+  // Only the .DAT of the next name is there: the pair takes the name after it.
+  testing_support::put_file("BACKUP/READ-20260304-090507-2.DAT", "older");
+  EXPECT_EQ(files::keep_reading(moment, stream, data).name, "BACKUP/READ-20260304-090507-3");
+  EXPECT_EQ(testing_support::file_bytes("BACKUP/READ-20260304-090507-3.IMG"), "\x60\x70\x80");
+  EXPECT_EQ(testing_support::file_bytes("BACKUP/READ-20260304-090507-2.DAT"), "older");
+  EXPECT_EQ(files::keep_screen_data(moment, data).name, "BACKUP/SCREEN-20260304-090507");
+}
+
+TEST(Backups, AFolderThatCannotBeMadeIsAnError) {
+  testing_support::ScratchDirectory dir;
+  testing_support::put_file("BACKUP", "a file");
+  const files::Backup b = files::keep_screen_data(moment, {});
+  EXPECT_TRUE(b.error);
+  EXPECT_EQ(b.name, "");
+}
+
+}  // namespace
