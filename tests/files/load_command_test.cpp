@@ -94,9 +94,9 @@ TEST_F(LoadCommand, LoadsTheChosenFile) {
   app.state.current_group = 2;
   term.key(KeyName::down).key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("b.dat was loaded."));
-  EXPECT_TRUE(shows("The data on screen before was kept in"));
-  EXPECT_TRUE(shows("BACKUP/SCREEN-20260314-143200.DAT."));
+  EXPECT_TRUE(term.shows("b.dat was loaded."));
+  EXPECT_TRUE(term.shows("The data on screen before was kept in"));
+  EXPECT_TRUE(term.shows("BACKUP/SCREEN-20260314-143200.DAT."));
   EXPECT_EQ(app.data, saved);
   EXPECT_EQ(app.state.file_name, "b.dat");
   EXPECT_EQ(app.state.data_source, "b.dat");
@@ -117,8 +117,8 @@ TEST_F(LoadCommand, ADataSetThatCannotBeKeptIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(app.state.data_source, "New data");
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
-  EXPECT_TRUE(shows("The data on screen could not be kept in BACKUP/:"));
-  EXPECT_TRUE(shows("Replace it with A.DAT all the same ?"));
+  EXPECT_TRUE(term.shows("The data on screen could not be kept in BACKUP/:"));
+  EXPECT_TRUE(term.shows("Replace it with A.DAT all the same ?"));
   EXPECT_EQ(app.data, before);
 }
 

@@ -213,10 +213,10 @@ TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
   EXPECT_TRUE(t.term.shows("turning on the KV7700 radio."));
   t.term.key(KeyName::enter);
   EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);  // the closing message
-  EXPECT_TRUE(shows("The data was read from the radio."));
-  EXPECT_TRUE(shows("The reading is kept in"));
-  EXPECT_TRUE(shows("BACKUP/READ-20260314-1432"));
-  EXPECT_TRUE(shows("The data on screen before was kept in"));  // the channel of SetUp
+  EXPECT_TRUE(t.term.shows("The data was read from the radio."));
+  EXPECT_TRUE(t.term.shows("The reading is kept in"));
+  EXPECT_TRUE(t.term.shows("BACKUP/READ-20260314-1432"));
+  EXPECT_TRUE(t.term.shows("The data on screen before was kept in"));  // the channel of SetUp
   EXPECT_EQ(t.term.beeps(), 1);
   EXPECT_EQ(app.data.band, model::band_vhf);
   EXPECT_EQ(app.data.radio_model, model::model_vr580);
@@ -267,8 +267,8 @@ TEST_F(Commands, ABackupFolderThatCannotBeWrittenIsToldAndTheReadingStays) {
   port.arrive(radio_image_stream(radio, 6.25), 1'250'000);
   t.term.key(KeyName::enter);
   EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
-  EXPECT_TRUE(shows("The data on screen could not be kept in BACKUP/:"));
-  EXPECT_TRUE(shows("Replace it with the data read from the radio all the same ?"));
+  EXPECT_TRUE(t.term.shows("The data on screen could not be kept in BACKUP/:"));
+  EXPECT_TRUE(t.term.shows("Replace it with the data read from the radio all the same ?"));
   EXPECT_EQ(app.data.record(3).rx_frequency, 0.0);
 
   // Once more, and Replace: the reading stays, and the closing message says it was not kept.
@@ -362,7 +362,7 @@ TEST_F(Commands, ReadingCountsTheSecondsThenTheBytes) {
   port.arrive(radio_image_stream(model::ProgrammingData{}, 6.25), 1'250'000);
   t.term.key(KeyName::enter);
   follow({9, 10});
-  transfer_command(app, transfer_menu, 2);
+  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);  // the closing message
   // From the start (1500 ticks, 82.4 s) the seconds left, counted up, once a second.
   EXPECT_TRUE(saw("< ESC: Abort > / Waiting for the radio: 83 seconds left"));
   EXPECT_TRUE(saw("< ESC: Abort > / Waiting for the radio: 82 seconds left"));
