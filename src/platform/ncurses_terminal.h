@@ -1,6 +1,6 @@
 // The real terminal: shows the 80x25 screen through ncursesw and reads keys and left clicks,
-// raw and blocking, and puts the terminal back as it was on exit, on SIGTERM/SIGHUP and on
-// a crash.
+// raw and blocking, and puts the terminal back as it was on exit and on every signal that
+// ends the program (SIGTERM, SIGHUP, a crash, ...).
 #pragma once
 
 #include <array>
@@ -22,6 +22,7 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
   Event next_event(int timeout_ms) override;
+  bool wait_for_event(const WakeUp& also) override;
   void show(const ScreenCells& cells) override;
   void beep() override;
 
