@@ -27,7 +27,8 @@ namespace {
 // it is asked to end, then made to.
 constexpr int keep_ms = 250;
 constexpr int term_ms = 250;
-// Without a process descriptor, how often a wait looks whether `lp` has ended.
+// How often a wait looks again when there is nothing to wait on: whether `lp` has ended
+// (without a process descriptor), whether a busy printer device takes more.
 constexpr int look_ms = 20;
 
 // A descriptor that becomes readable when the process ends (Linux 5.3 on), or -1.
@@ -105,7 +106,7 @@ void Printer::close_output() {
 
 PrintProgress Printer::go_on() {
   while (!failed_ && !queue_.empty()) {
-    const ssize_t n = fd_ < 0 ? -1 : ::write(fd_, queue_.data(), queue_.size());
+    const ssize_t n = ::write(fd_, queue_.data(), queue_.size());
     if (n > 0) {
       queue_.erase(0, static_cast<std::size_t>(n));
     } else if (n < 0 && errno == EINTR) {
@@ -125,7 +126,9 @@ PrintProgress Printer::go_on() {
 }
 
 WakeUp Printer::wake_up() const {
-  if (!queue_.empty() && fd_ >= 0) return {fd_, true, -1};
+  // A printer device need not tell when it has room (the parallel port driver always says
+  // it has): it is tried again every few milliseconds.
+  if (!queue_.empty()) return is_job_ ? WakeUp{fd_, true, -1} : WakeUp{-1, false, look_ms};
   if (pid_ > 0) return pid_fd_ >= 0 ? WakeUp{pid_fd_, false, -1} : WakeUp{-1, false, look_ms};
   return {-1, false, 0};
 }
