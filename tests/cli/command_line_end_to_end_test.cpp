@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "cli/program_command.h"
@@ -149,8 +149,8 @@ TEST_F(CommandLine, AFileSizeLimitIsAnErrorNotTheEnd) {
   std::unique_ptr<Program> image;
   {
     const FileSizeLimit limit(8192);
-    image = std::make_unique<Program>(dir, std::vector<std::string>{"image", "A.DAT", "--output",
-                                                                    "OUT.IMG"});
+    image = std::make_unique<Program>(
+        dir, std::vector<std::string>{"image", "A.DAT", "--output", "OUT.IMG"});
   }
   const Finished f = image->finish();
   EXPECT_EQ(f.status, 2);
