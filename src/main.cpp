@@ -7,6 +7,7 @@
 #include "cli/subcommands.h"
 #include "platform/clock.h"
 #include "platform/colour_preference.h"
+#include "platform/ending_signals.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/posix_serial_port.h"
 #include "platform/trace_serial_port.h"
@@ -15,6 +16,9 @@
 #include "ui/toolkit.h"
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit or into a closed pipe fails with an error the command
+  // reports (the older file kept), instead of ending the program in the middle of it.
+  platform::ignore_write_signals();
   CLI::App cli{
       "mdx4710 - programming software for KV7700 and VR580 radios (UHF and VHF).\n"
       "Edit channels and radio-wide settings, keep them in .DAT files in the current\n"

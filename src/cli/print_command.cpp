@@ -17,10 +17,14 @@ namespace {
 
 bool print_on(const std::string& printer_file, const model::ProgrammingData& data) {
   const std::unique_ptr<platform::Printer> printer = platform::open_printer(printer_file);
-  if (!printer || !printer->print_line(files::printer_test_line)) return false;
-  for (const files::ReportLine& line : files::report_listing(data))
-    if (!printer->print_line(line.text)) return false;
-  return printer->finish();
+  if (!printer) return false;
+  printer->print_line(files::printer_test_line);
+  for (const files::ReportLine& line : files::report_listing(data)) {
+    printer->print_line(line.text);
+    if (!platform::wait_until_taken(*printer)) return false;
+  }
+  printer->end_of_listing();
+  return platform::wait_until_taken(*printer);
 }
 
 }  // namespace

@@ -11,10 +11,37 @@ namespace files {
 
 namespace {
 
-void printer_fault(app::App& app) {
+enum class Outcome { going, stopped, fault };
+
+// The printer is given up (a job's `lp` ended and reaped) before the message waits for a key.
+void printer_fault(app::App& app, std::unique_ptr<platform::Printer>& printer) {
+  printer.reset();
   app.state.io_error = 1;
   app.ui.close_window(app.state.wait_window);
   app.ui.alert_box(4, "Printer fault|", 6, 22, 9, 58, "Cancel");
+}
+
+// Esc: the printer keeps what it has taken (as paper keeps what is printed), the rest is
+// dropped and a job's `lp` is ended.
+Outcome stop(platform::Printer& printer) {
+  printer.cancel();
+  return Outcome::stopped;
+}
+
+// Lets the printer take what it has been given. While it makes the command wait, the keyboard
+// is watched: Esc stops printing at once, any other key is taken and ignored.
+Outcome keep_up(app::App& app, platform::Printer& printer) {
+  for (;;) {
+    switch (printer.go_on()) {
+      case platform::PrintProgress::taken:
+        return Outcome::going;
+      case platform::PrintProgress::failed:
+        return Outcome::fault;
+      case platform::PrintProgress::waiting:
+        break;
+    }
+    if (app.ui.key_or(printer.wake_up()) == ui::keys::escape) return stop(printer);
+  }
 }
 
 }  // namespace
@@ -22,24 +49,30 @@ void printer_fault(app::App& app) {
 void print_command(app::App& app) {
   app.state.io_error = 0;
   app::show_wait_window(app, "....Checking....", "Please Wait");
-  const std::unique_ptr<platform::Printer> printer =
-      platform::open_printer(app.options.printer_file);
-  if (!printer || !printer->print_line(printer_test_line)) {
-    printer_fault(app);
+  std::unique_ptr<platform::Printer> printer = platform::open_printer(app.options.printer_file);
+  if (printer) printer->print_line(printer_test_line);
+  if (!printer || printer->go_on() == platform::PrintProgress::failed) {
+    printer_fault(app, printer);
     return;
   }
   app.ui.close_window(app.state.wait_window);
   app::show_wait_window(app, "....Printing....", "Please Wait", "< ESC : Abort >");
+  Outcome outcome = Outcome::going;
   for (const ReportLine& line : report_listing(app.data)) {
-    // What reached the printer before Esc stays printed: the job is finished, not dropped.
-    if (line.esc_check && app.ui.key_pressed() == ui::keys::escape) break;
-    if (!printer->print_line(line.text)) {
-      printer_fault(app);
-      return;
+    if (line.esc_check && app.ui.key_pressed() == ui::keys::escape) {
+      outcome = stop(*printer);
+      break;
     }
+    printer->print_line(line.text);
+    outcome = keep_up(app, *printer);
+    if (outcome != Outcome::going) break;
   }
-  if (!printer->finish()) {
-    printer_fault(app);
+  if (outcome == Outcome::going) {
+    printer->end_of_listing();
+    outcome = keep_up(app, *printer);
+  }
+  if (outcome == Outcome::fault) {
+    printer_fault(app, printer);
     return;
   }
   app.ui.close_window(app.state.wait_window);

@@ -16,7 +16,7 @@ OpenError MemorySerialPort::open(const std::string& device) {
   ++opens_;
   if (devices.count(device) == 0)
     return {device + " is not there", "Is the serial adapter plugged in?"};
-  if (!refuse_open.empty()) return {device + ": " + refuse_open, ""};
+  if (!refuse_open.empty()) return {device + ": " + refuse_open, refuse_advice};
   opened_ = device;
   return {};
 }

@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <clocale>
-#include <csignal>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -19,6 +18,7 @@
 #include <curses.h>
 #include <term.h>
 
+#include "platform/ending_signals.h"
 #include "platform/pc_charset.h"
 
 namespace platform {
@@ -27,7 +27,7 @@ namespace {
 
 // What a signal handler needs to give the terminal back: the settings found at start and the
 // terminfo strings that leave full-screen mode. Static because a handler can reach nothing
-// else; filled before the handlers are armed.
+// else; filled before the step is added.
 struct RestoreData {
   termios saved{};
   bool have_saved = false;
@@ -35,25 +35,15 @@ struct RestoreData {
   std::size_t length = 0;
 };
 RestoreData restore_data;
-volatile std::sig_atomic_t restore_armed = 0;
 bool terminal_in_use = false;
 
-// SIGTERM and SIGHUP end the program; the others are crashes. Each is re-raised with its
-// default action once the terminal is back to normal.
-constexpr int ending_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                  SIGBUS,  SIGFPE, SIGILL, SIGABRT};
-
-extern "C" void restore_terminal_and_die(int sig) {
-  if (restore_armed) {
-    restore_armed = 0;
-    if (restore_data.length > 0) {
-      const ssize_t n = write(STDOUT_FILENO, restore_data.text, restore_data.length);
-      (void)n;
-    }
-    if (restore_data.have_saved) tcsetattr(STDIN_FILENO, TCSANOW, &restore_data.saved);
+// The last step when a signal ends the program: the terminal as it was found.
+void restore_terminal(int) {
+  if (restore_data.length > 0) {
+    const ssize_t n = write(STDOUT_FILENO, restore_data.text, restore_data.length);
+    (void)n;
   }
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
+  if (restore_data.have_saved) tcsetattr(STDIN_FILENO, TCSANOW, &restore_data.saved);
 }
 
 void append_restore(const char* s) {
@@ -117,14 +107,12 @@ NcursesTerminal::NcursesTerminal(bool use_colour) {
 
   restore_data = {};
   restore_data.have_saved = tcgetattr(STDIN_FILENO, &restore_data.saved) == 0;
-  struct sigaction action {};
-  action.sa_handler = restore_terminal_and_die;
-  sigemptyset(&action.sa_mask);
-  for (int sig : ending_signals) sigaction(sig, &action, nullptr);
+  // Before newterm, so that the library leaves SIGINT and SIGTERM to us.
+  add_last_step(restore_terminal);
 
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    for (int sig : ending_signals) std::signal(sig, SIG_DFL);
+    remove_last_step(restore_terminal);
     const char* term = std::getenv("TERM");
     throw TerminalRefused(std::string("cannot open the terminal TERM=") + (term ? term : ""));
   }
@@ -150,7 +138,6 @@ NcursesTerminal::NcursesTerminal(bool use_colour) {
   append_restore(tigetstr(const_cast<char*>("cnorm")));
   append_restore(tigetstr(const_cast<char*>("rmkx")));
   append_restore(tigetstr(const_cast<char*>("rmcup")));
-  restore_armed = 1;
 
   getmaxyx(stdscr, rows_, cols_);
   if (rows_ < screen_rows || cols_ < screen_cols) {
@@ -161,12 +148,11 @@ NcursesTerminal::NcursesTerminal(bool use_colour) {
 }
 
 NcursesTerminal::~NcursesTerminal() {
-  restore_armed = 0;
+  remove_last_step(restore_terminal);
   mousemask(0, nullptr);
   curs_set(1);
   endwin();
   delscreen(screen_);
-  for (int sig : ending_signals) std::signal(sig, SIG_DFL);
   terminal_in_use = false;
 }
 
@@ -246,6 +232,11 @@ void NcursesTerminal::show(const ScreenCells& cells, Cursor cursor) {
 void NcursesTerminal::beep() { ::beep(); }
 
 bool NcursesTerminal::read_unit(int wait_ms, InputUnit& unit) {
+  if (!pending_.empty()) {
+    unit = pending_.front();
+    pending_.pop_front();
+    return true;
+  }
   wtimeout(stdscr, wait_ms);
   // Bytes one by one (the decoder puts characters together, so that a stray byte cannot hold
   // up the keys after it), or a key code for a sequence the terminal's description names.
@@ -322,6 +313,35 @@ Event NcursesTerminal::next_event(int timeout_ms) {
     }
     decoder_.add(unit);
     take_keys(false);
+  }
+}
+
+bool NcursesTerminal::wait_for_event(const WakeUp& also) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(also.after_ms);
+  for (;;) {
+    // What the library or this backend holds already is waiting without the descriptor
+    // showing it.
+    InputUnit unit;
+    if (!ready_.empty() || decoder_.holding() || !pending_.empty()) return true;
+    if (read_unit(0, unit)) {
+      pending_.push_back(unit);
+      return true;
+    }
+    int wait = -1;
+    if (also.after_ms >= 0) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      wait = static_cast<int>(std::max<long long>(0, left.count()));
+    }
+    pollfd p[2] = {{STDIN_FILENO, POLLIN, 0},
+                   {also.fd, static_cast<short>(also.writable ? POLLOUT : POLLIN), 0}};
+    const int r = poll(p, also.fd >= 0 ? 2 : 1, wait);
+    if (r == 0) return false;
+    // A descriptor that reports an error or a hang-up is ready: what waits on it finds out.
+    if (r > 0 && also.fd >= 0 && p[1].revents != 0) return false;
+    // Keys, a resize (the poll ends for the signal) or a terminal gone: next_event sorts it out.
+    if (r > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
   }
 }
 

@@ -1,6 +1,6 @@
 // The real terminal: shows the 80x25 screen and the cursor through ncursesw and reads keys
-// and left clicks, raw and blocking, and puts the terminal back as it was on exit, on
-// SIGTERM/SIGHUP and on a crash.
+// and left clicks, raw and blocking, and puts the terminal back as it was on exit and on
+// every signal that ends the program (SIGTERM, SIGHUP, a crash, ...).
 #pragma once
 
 #include <array>
@@ -25,6 +25,7 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
   Event next_event(int timeout_ms) override;
+  bool wait_for_event(const WakeUp& also) override;
   void show(const ScreenCells& cells, Cursor cursor) override;
   void beep() override;
 
@@ -45,6 +46,7 @@ class NcursesTerminal : public Terminal {
   Cursor cursor_{};
   KeyDecoder decoder_{Charset::utf8};
   std::deque<Event> ready_;  // events decoded and not yet delivered
+  std::deque<InputUnit> pending_;  // read while only looking (wait_for_event), not yet decoded
   std::array<short, 256> pair_of_{};  // PC attribute -> curses pair, 0 = not made yet
   short next_pair_ = 1;
   bool utf8_ = false;

@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <linux/serial.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -16,11 +17,17 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/permission_advice.h"
+
 namespace platform {
 
 namespace {
 
-constexpr tcflag_t line_flags = CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS | HUPCL | CLOCAL | CREAD;
+// Every line setting the radio link depends on, set explicitly at each open whatever the
+// device kept from an earlier one (stick parity or a split input speed included).
+constexpr tcflag_t line_flags =
+    CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS | HUPCL | CLOCAL | CREAD;
+constexpr tcflag_t parity_flags = PARENB | PARODD | CMSPAR;
 constexpr tcflag_t input_flags = IXON | IXOFF | IXANY | INPCK | IGNPAR | PARMRK | ISTRIP;
 
 bool is_pseudo_terminal(int fd) {
@@ -31,11 +38,35 @@ bool is_pseudo_terminal(int fd) {
   return S_ISCHR(st.st_mode) && m >= 136 && m <= 143;
 }
 
-std::string device_group(const std::string& device) {
+// A pseudo-terminal, or a tty the kernel ties to no device (a virtual null-modem driver):
+// there is no wire, and such a port may drop the parity setting. A real UART or USB adapter
+// has a device behind it in sysfs and must keep every setting; without sysfs to tell, a port
+// counts as real.
+bool is_virtual_port(int fd) {
+  if (is_pseudo_terminal(fd)) return true;
   struct stat st {};
-  if (stat(device.c_str(), &st) != 0) return "dialout";
+  if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+  const std::string node = "/sys/dev/char/" + std::to_string(major(st.st_rdev)) + ":" +
+                           std::to_string(minor(st.st_rdev));
+  struct stat link {};
+  return stat(node.c_str(), &link) == 0 && stat((node + "/device").c_str(), &link) != 0;
+}
+
+// Who may use the device, from its owner, group and mode.
+std::string device_permission_advice(const std::string& device) {
+  struct stat st {};
+  if (stat(device.c_str(), &st) != 0) return "";
+  const passwd* user = getpwuid(st.st_uid);
   const group* g = getgrgid(st.st_gid);
-  return g != nullptr ? g->gr_name : "dialout";
+  return permission_advice(device, user != nullptr ? user->pw_name : std::to_string(st.st_uid),
+                           g != nullptr ? g->gr_name : std::to_string(st.st_gid), st.st_mode);
+}
+
+// Exclusive use belongs to an open, not to the device: a pseudo-terminal whose other side
+// stays open keeps the flag, and would refuse the next open (EBUSY for anyone but root).
+void release(int fd, bool exclusive) {
+  if (exclusive) ioctl(fd, TIOCNXCL);
+  ::close(fd);
 }
 
 }  // namespace
@@ -44,8 +75,7 @@ OpenError serial_open_error(const std::string& device, int e) {
   switch (e) {
     case EACCES:
     case EPERM:
-      return {device + ": permission denied",
-              "Add yourself to the group " + device_group(device) + ", then log in again."};
+      return {device + ": permission denied", device_permission_advice(device)};
     case EBUSY:
     case EWOULDBLOCK:
       return {device + " is in use by another program", "Close that program and try again."};
@@ -65,7 +95,7 @@ PosixSerialPort::~PosixSerialPort() {
 }
 
 void PosixSerialPort::close_device() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) release(fd_, true);
   fd_ = -1;
 }
 
@@ -88,40 +118,42 @@ OpenError PosixSerialPort::open(const std::string& device) {
   device_ = device;
   const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return serial_open_error(device, errno);
-  auto fail = [&](int e) {
-    ::close(fd);
-    return serial_open_error(device, e);
+  bool exclusive = false;
+  auto give_up = [&](OpenError why) {
+    release(fd, exclusive);
+    return why;
   };
+  auto fail = [&](int e) { return give_up(serial_open_error(device, e)); };
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(errno == EWOULDBLOCK ? EBUSY : errno);
-  if (!isatty(fd)) {
-    ::close(fd);
-    return {device + " is not a serial device", "Name a serial port with --com1 or --com2."};
-  }
+  if (!isatty(fd))
+    return give_up(
+        {device + " is not a serial device", "Name a serial port with --com1 or --com2."});
   if (ioctl(fd, TIOCEXCL) != 0) return fail(errno);
+  exclusive = true;
 
   termios t{};
   if (tcgetattr(fd, &t) != 0) return fail(errno);
   cfmakeraw(&t);
   cfsetispeed(&t, B9600);
   cfsetospeed(&t, B9600);
-  t.c_cflag &= ~line_flags;
+  t.c_cflag &= ~(line_flags | CIBAUD);  // no CIBAUD: input at the output speed
   t.c_cflag |= CS8 | PARENB | CSTOPB | CLOCAL | CREAD;
   // The radio link never checked parity: bytes are delivered as they come.
   t.c_iflag &= ~input_flags;
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
-  if (tcsetattr(fd, TCSANOW, &t) != 0) return fail(errno);
+  // The C library reports EINVAL when the device shows no change afterwards and differs in
+  // parity, as a pseudo-terminal does once an earlier open has set everything else: the
+  // settings read back below decide.
+  if (tcsetattr(fd, TCSANOW, &t) != 0 && errno != EINVAL) return fail(errno);
 
   termios back{};
   if (tcgetattr(fd, &back) != 0) return fail(errno);
-  // A pseudo-terminal has no wire and keeps no parity setting; a real port must keep all.
-  const tcflag_t kept = is_pseudo_terminal(fd) ? line_flags & ~(PARENB | PARODD) : line_flags;
+  const tcflag_t kept = is_virtual_port(fd) ? line_flags & ~parity_flags : line_flags;
   if ((back.c_cflag & kept) != (t.c_cflag & kept) || (back.c_iflag & input_flags) != 0 ||
-      cfgetospeed(&back) != B9600 || cfgetispeed(&back) != B9600) {
-    ::close(fd);
-    return {device + " does not take 9600 baud, 8 data bits, even parity, 2 stop bits",
-            "Use another serial adapter."};
-  }
+      cfgetospeed(&back) != B9600 || cfgetispeed(&back) != B9600)
+    return give_up({device + " does not take 9600 baud, 8 data bits, even parity, 2 stop bits",
+                    "Use another serial adapter."});
 
   // DTR powers the radio's interface; RTS stays low. A pseudo-terminal has no modem lines.
   const int dtr = TIOCM_DTR, rts = TIOCM_RTS;

@@ -1,14 +1,21 @@
-// Printing through `lp` or into a file or device.
+// Printing through `lp` or into a file or device, without ever blocking on either.
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
+
+#include "platform/ending_signals.h"
 
 extern char** environ;
 
@@ -16,67 +23,22 @@ namespace platform {
 
 namespace {
 
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
+// After Esc `lp` may keep what it has read (as a printer keeps what it has printed); then
+// it is asked to end, then made to.
+constexpr int keep_ms = 250;
+constexpr int term_ms = 250;
+// How often a wait looks again when there is nothing to wait on: whether `lp` has ended
+// (without a process descriptor), whether a busy printer device takes more.
+constexpr int look_ms = 20;
+
+// A descriptor that becomes readable when the process ends (Linux 5.3 on), or -1.
+int process_descriptor(pid_t pid) {
+#ifdef SYS_pidfd_open
+  return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+  return -1;
+#endif
 }
-
-bool write_line(int fd, std::string_view text) {
-  std::string line(text);
-  line += "\r\n";
-  return write_all(fd, line);
-}
-
-class FilePrinter : public Printer {
- public:
-  explicit FilePrinter(int fd) : fd_(fd) {}
-  ~FilePrinter() override {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool print_line(std::string_view text) override { return fd_ >= 0 && write_line(fd_, text); }
-  bool finish() override {
-    if (fd_ < 0) return false;
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 || errno == EINTR;
-  }
-
- private:
-  int fd_;
-};
-
-// A running `lp`. A broken pipe (lp gave up) must be an error of write, not a signal that
-// ends the program, so SIGPIPE is ignored while the job is open.
-class LpPrinter : public Printer {
- public:
-  LpPrinter(pid_t pid, int fd, struct sigaction old_pipe)
-      : pid_(pid), fd_(fd), old_pipe_(old_pipe) {}
-  ~LpPrinter() override { finish(); }
-  bool print_line(std::string_view text) override { return fd_ >= 0 && write_line(fd_, text); }
-  bool finish() override {
-    if (pid_ < 0) return false;
-    ::close(fd_);
-    fd_ = -1;
-    int status = 0;
-    pid_t done;
-    do {
-      done = ::waitpid(pid_, &status, 0);
-    } while (done < 0 && errno == EINTR);
-    pid_ = -1;
-    sigaction(SIGPIPE, &old_pipe_, nullptr);
-    return done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
-
- private:
-  pid_t pid_;
-  int fd_;
-  struct sigaction old_pipe_;
-};
 
 std::unique_ptr<Printer> start_lp() {
   int pipe_fds[2];
@@ -93,17 +55,12 @@ std::unique_ptr<Printer> start_lp() {
   char title_option[] = "-t";
   char title[] = "mdx4710";
   char* argv[] = {lp, silent, title_option, title, nullptr};
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  struct sigaction old_pipe {};
-  sigaction(SIGPIPE, &ignore, &old_pipe);
-  // lp itself starts with the default action for SIGPIPE.
+  // lp starts with the default actions of the signals this program ignores.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t default_signals;
   sigemptyset(&default_signals);
-  sigaddset(&default_signals, SIGPIPE);
+  for (const int sig : write_signals()) sigaddset(&default_signals, sig);
   posix_spawnattr_setsigdefault(&attributes, &default_signals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t pid = -1;
@@ -113,20 +70,132 @@ std::unique_ptr<Printer> start_lp() {
   ::close(pipe_fds[0]);
   if (spawned != 0) {
     ::close(pipe_fds[1]);
-    sigaction(SIGPIPE, &old_pipe, nullptr);
     return nullptr;
   }
-  return std::make_unique<LpPrinter>(pid, pipe_fds[1], old_pipe);
+  ::fcntl(pipe_fds[1], F_SETFL, ::fcntl(pipe_fds[1], F_GETFL) | O_NONBLOCK);
+  return std::make_unique<Printer>(pipe_fds[1], pid);
 }
 
 }  // namespace
 
+Printer::Printer(int fd, pid_t pid) : fd_(fd), pid_(pid), is_job_(pid > 0) {
+  if (pid_ > 0) pid_fd_ = process_descriptor(pid_);
+}
+
+Printer::~Printer() {
+  cancel();
+}
+
+void Printer::print_line(std::string_view text) {
+  if (ending_ || failed_) return;
+  queue_ += text;
+  queue_ += "\r\n";
+}
+
+void Printer::end_of_listing() {
+  ending_ = true;
+}
+
+void Printer::close_output() {
+  if (fd_ < 0) return;
+  const int fd = fd_;
+  fd_ = -1;
+  // A device may report a failed write only when it is closed.
+  if (::close(fd) != 0 && errno != EINTR) failed_ = true;
+}
+
+PrintProgress Printer::go_on() {
+  while (!failed_ && !queue_.empty()) {
+    const ssize_t n = ::write(fd_, queue_.data(), queue_.size());
+    if (n > 0) {
+      queue_.erase(0, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      return PrintProgress::waiting;
+    } else {
+      failed_ = true;  // lp gave up (EPIPE), the disk or device is full or gone
+    }
+  }
+  if (failed_) return PrintProgress::failed;
+  if (!ending_) return PrintProgress::taken;
+  close_output();
+  if (failed_) return PrintProgress::failed;
+  if (pid_ > 0 && !lp_ended(0)) return PrintProgress::waiting;
+  return !is_job_ || job_ok_ ? PrintProgress::taken : PrintProgress::failed;
+}
+
+WakeUp Printer::wake_up() const {
+  // A printer device need not tell when it has room (the parallel port driver always says
+  // it has): it is tried again every few milliseconds.
+  if (!queue_.empty()) return is_job_ ? WakeUp{fd_, true, -1} : WakeUp{-1, false, look_ms};
+  if (pid_ > 0) return pid_fd_ >= 0 ? WakeUp{pid_fd_, false, -1} : WakeUp{-1, false, look_ms};
+  return {-1, false, 0};
+}
+
+// Whether `lp` has ended (and then it is reaped), waiting at most wait_ms for it; -1 waits
+// as long as it takes.
+bool Printer::lp_ended(int wait_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+  for (;;) {
+    int status = 0;
+    const pid_t done = ::waitpid(pid_, &status, wait_ms < 0 ? 0 : WNOHANG);
+    if (done < 0 && errno == EINTR) continue;
+    if (done != 0) {
+      job_ok_ = done == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      pid_ = -1;
+      if (pid_fd_ >= 0) ::close(pid_fd_);
+      pid_fd_ = -1;
+      return true;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    if (pid_fd_ >= 0) {
+      pollfd p{pid_fd_, POLLIN, 0};
+      ::poll(&p, 1, static_cast<int>(left.count()));
+    } else {
+      std::this_thread::sleep_for(
+          std::chrono::milliseconds(std::min<long long>(look_ms, left.count())));
+    }
+  }
+}
+
+void Printer::cancel() {
+  queue_.clear();
+  ending_ = true;
+  close_output();
+  if (pid_ <= 0) return;
+  if (lp_ended(keep_ms)) return;
+  ::kill(pid_, SIGTERM);
+  if (lp_ended(term_ms)) return;
+  ::kill(pid_, SIGKILL);
+  lp_ended(-1);
+}
+
 std::unique_ptr<Printer> open_printer(const std::string& printer_file) {
   if (printer_file.empty()) return start_lp();
-  const int fd =
-      ::open(printer_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+  // A printer device that is busy or off line must not hold the program up either.
+  const int fd = ::open(printer_file.c_str(),
+                        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (fd < 0) return nullptr;
-  return std::make_unique<FilePrinter>(fd);
+  return std::make_unique<Printer>(fd, -1);
+}
+
+bool wait_until_taken(Printer& printer) {
+  for (;;) {
+    switch (printer.go_on()) {
+      case PrintProgress::taken:
+        return true;
+      case PrintProgress::failed:
+        return false;
+      case PrintProgress::waiting:
+        break;
+    }
+    const WakeUp also = printer.wake_up();
+    pollfd p{also.fd, static_cast<short>(also.writable ? POLLOUT : POLLIN), 0};
+    poll(&p, also.fd >= 0 ? 1 : 0, also.after_ms);
+  }
 }
 
 }  // namespace platform

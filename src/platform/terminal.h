@@ -65,12 +65,23 @@ struct Cursor {
   bool operator==(const Cursor&) const = default;
 };
 
+// Something a wait for events also ends for: a descriptor becoming readable (or writable),
+// and at the latest a time.
+struct WakeUp {
+  int fd = -1;            // -1: none
+  bool writable = false;  // wait for room to write rather than for something to read
+  int after_ms = -1;      // -1: no time limit
+};
+
 class Terminal {
  public:
   virtual ~Terminal() = default;
   // The next event. timeout_ms < 0 waits as long as it takes (the process sleeps);
   // 0 only looks; otherwise waits at most that long. Kind::none when nothing came.
   virtual Event next_event(int timeout_ms) = 0;
+  // Waits until an event is waiting, `also` is ready or its time is up, without reading the
+  // event: true when an event is waiting.
+  virtual bool wait_for_event(const WakeUp& also) = 0;
   // Shows the whole grid (a backend sends only what changed) and puts the cursor as told.
   virtual void show(const ScreenCells& cells, Cursor cursor) = 0;
   virtual void beep() = 0;

@@ -136,6 +136,9 @@ class Toolkit {
   // A key typed since the last look, without waiting ("" when none): the check points of
   // long commands use it to notice Esc.
   std::string key_pressed();
+  // Shows the screen and waits for a key or for `also` (a printer's output, say): the key
+  // typed, or "" when `also` came first.
+  std::string key_or(const platform::WakeUp& also);
 
   void show_mouse() {}
   void hide_mouse() {}

@@ -267,6 +267,12 @@ void Toolkit::beep() {
   terminal_.beep();
 }
 
+std::string Toolkit::key_or(const platform::WakeUp& also) {
+  refresh();
+  if (!terminal_.wait_for_event(also)) return {};
+  return key_pressed();
+}
+
 std::string Toolkit::key_pressed() {
   for (;;) {
     const platform::Event event = terminal_.next_event(0);

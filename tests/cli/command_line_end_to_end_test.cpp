@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sstream>
+#include <memory>
 #include <thread>
 
 #include "cli/print_command.h"
@@ -23,6 +25,7 @@
 #include "platform/printer.h"
 #include "support/generated_plans.h"
 #include "support/radio_sim_process.h"
+#include "support/printer_run.h"
 #include "transfer/data_check.h"
 #include "transfer/image_decoder.h"
 #include "transfer/radio_image.h"
@@ -150,7 +153,7 @@ TEST_F(CommandLine, ImageIsTheBuildersStreamAndPrintIsThePrintersListing) {
   ASSERT_TRUE(printer);
   printer->print_line(files::printer_test_line);
   for (const files::ReportLine& line : files::report_listing(data)) printer->print_line(line.text);
-  ASSERT_TRUE(printer->finish());
+  ASSERT_TRUE(testing_support::print_to_end(*printer));
   EXPECT_EQ(run(dir, {"print", "A.DAT", "--output", "listing.txt"}).status, 0);
   EXPECT_EQ(dir.read("listing.txt"), dir.read("printer.txt"));
 }
@@ -245,6 +248,40 @@ TEST_F(CommandLine, AnImageDecodedGivesBackTheFileItWasMadeFrom) {
       EXPECT_EQ(back.data.record(c).tx_frequency, plan.record(c).tx_frequency) << "channel " << c;
     }
   }
+}
+
+// Programs started while it stands may write files of at most `bytes`; the test itself keeps
+// its own limit.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    const rlimit limit{bytes, old_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+ private:
+  rlimit old_{};
+};
+
+// A write past the file-size limit fails with the system's reason; the program ends normally,
+// the older file stays as it was and no temporary file is left.
+TEST_F(CommandLine, AFileSizeLimitIsAnErrorNotTheEnd) {
+  save("A.DAT", uhf_data());
+  dir.write("OUT.IMG", "older");
+  std::unique_ptr<Program> image;
+  {
+    const FileSizeLimit limit(8192);
+    image = std::make_unique<Program>(
+        dir, std::vector<std::string>{"image", "A.DAT", "--output", "OUT.IMG"});
+  }
+  const Finished f = image->finish();
+  EXPECT_EQ(f.status, 2);
+  EXPECT_EQ(f.err, "mdx4710: OUT.IMG: cannot be written: File too large\n");
+  EXPECT_EQ(dir.read("OUT.IMG"), "older");
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"A.DAT", "OUT.IMG", "stderr.txt", "stdin.txt",
+                                                   "stdout.txt"}));
 }
 
 TEST_F(CommandLine, UsageErrorsAndHelp) {
@@ -448,6 +485,10 @@ TEST_F(CommandLine, CtrlCStopsProgrammingCleanly) {
   save("A.DAT", uhf_data());
   Sim sim("record --idle-ms 1000");
   ASSERT_FALSE(sim.device.empty());
+  // A run before on the same device: it opens and sets up the port, then finds no Enter.
+  const Finished before = run(dir, {"program", "A.DAT", "--port", sim.device});
+  EXPECT_EQ(before.status, 2);
+  EXPECT_NE(before.err.find("standard input ended"), std::string::npos) << before.err;
   Program program(dir, {"program", "A.DAT", "--port", sim.device, "--yes", "--trace", "t.txt"});
   // Ctrl-C once the first frames are in the trace: the handler is in place by then.
   for (int i = 0; i < 300 && dir.read("t.txt").find(" > 60 70 80") == std::string::npos; ++i)
@@ -467,11 +508,20 @@ TEST_F(CommandLine, CtrlCStopsProgrammingCleanly) {
 TEST_F(CommandLine, ProgramTwoRadiosSendsTheImageTwice) {
   Sim sim("record --idle-ms 2000 --bytes 243936 --save " + dir.file("first.img"));
   ASSERT_FALSE(sim.device.empty());
-  platform::PosixSerialPort port;
   platform::FakeClock clock;
-  TransferServices services{port, clock, [] { return false; }};
-  in.str("\n\n");
   const model::ProgrammingData data = uhf_data();
+  {
+    // An earlier run on the same device, ended at the first prompt.
+    platform::PosixSerialPort earlier;
+    TransferServices services{earlier, clock, [] { return false; }};
+    EXPECT_EQ(
+        program_command(console, services, {}, {save("A.DAT", data), {sim.device, ""}, 2, false}),
+        exit_usage_or_io);
+  }
+  platform::PosixSerialPort port;
+  TransferServices services{port, clock, [] { return false; }};
+  in.clear();
+  in.str("\n\n");
   EXPECT_EQ(program_command(console, services, {}, {save("A.DAT", data), {sim.device, ""}, 2, false}),
             exit_success)
       << err.str();

@@ -15,6 +15,7 @@
 #include "cli_fixture.h"
 #include "files/report_listing.h"
 #include "platform/printer.h"
+#include "support/printer_run.h"
 #include "transfer/data_check.h"
 #include "transfer/image_decoder.h"
 #include "transfer/radio_image.h"
@@ -33,7 +34,7 @@ TEST_F(OutputCommands, PrintOutputIsWhatThePrinterFileReceives) {
   ASSERT_TRUE(printer);
   printer->print_line(files::printer_test_line);
   for (const files::ReportLine& line : files::report_listing(data)) printer->print_line(line.text);
-  ASSERT_TRUE(printer->finish());
+  ASSERT_TRUE(testing_support::print_to_end(*printer));
 
   EXPECT_EQ(print_command(console, path, dir.file("listing.txt")), exit_success);
   EXPECT_EQ(dir.read("listing.txt"), dir.read("printer.txt"));

@@ -1,11 +1,15 @@
 // The real program in a real terminal (tmux): it starts, shows the start-up box, takes Esc,
-// Ctrl-X and Enter, ends, and leaves the terminal as it found it; it takes the bytes other
-// terminals send for their keys whatever TERM says, refuses terminals it cannot drive, and
-// with NO_COLOR sends no colour at all.
+// Ctrl-X and Enter, ends, and leaves the terminal as it found it, also when a signal ends it.
+// It takes the bytes other terminals send for their keys whatever TERM says, refuses
+// terminals it cannot drive, with NO_COLOR sends no colour at all, opens one serial device
+// again and again, survives a file-size limit while saving and a print queue that hangs.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -13,9 +17,16 @@
 #include <string>
 #include <thread>
 
+#include "files/data_file_writer.h"
+#include "model/programming_data.h"
+#include "support/directory_files.h"
+#include "support/radio_sim_process.h"
 #include "support/scratch_directory.h"
 
 namespace {
+
+using testing_support::file_bytes;
+using testing_support::put_file;
 
 // Runs a command and gives its standard output.
 std::string output_of(const std::string& command) {
@@ -54,23 +65,39 @@ bool sets_colour(const std::string& ansi) {
   return false;
 }
 
+// How the program is started: shell lines before it (a limit, a PATH), its arguments and the
+// variables of its environment (as `env` takes them: VAR=value, -u VAR).
+struct Launch {
+  std::string before;
+  // Serial devices that do not exist, so that the program never touches a real port.
+  std::string arguments = "--com1 /nonexistent/com1 --com2 /nonexistent/com2";
+  std::string environment = "LANG=C.UTF-8";
+};
+
+// The usual start with other variables (VAR=value ..., -u VAR).
+Launch with_environment(const std::string& environment) {
+  Launch launch;
+  launch.environment = environment;
+  return launch;
+}
+
 class TmuxSession {
  public:
-  // `environment`: variables set for the program (VAR=value ...).
-  explicit TmuxSession(const std::string& directory,
-                       const std::string& environment = "LANG=C.UTF-8")
+  explicit TmuxSession(const std::string& directory, const Launch& launch = {})
       : tmux_("tmux -L mdx-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++sessions_) +
-              " ") {
-    // The program is told of serial devices that do not exist, so that it never touches a
-    // real port. After the program the shell prints its exit status and whether the terminal's
-    // settings are those from before, then waits so that the pane can still be read.
-    const std::string script = std::string("cd \"") + directory +
-                               "\" && before=$(stty -g) && env " + environment + " \"" +
-                               MDX_BINARY +
-                               "\" --com1 /nonexistent/com1 --com2 /nonexistent/com2; echo "
-                               "EXIT=$?; [ \"$(stty -g)\" = \"$before\" ] && "
-                               "echo TTY=SAME || echo TTY=CHANGED; sleep 60";
-    EXPECT_TRUE(run(tmux_ + "new-session -d -x 80 -y 25 -s e2e '" + script + "'"));
+              " "),
+        directory_(directory) {
+    // The program leaves its process number in mdx.pid. After it, the shell prints its exit
+    // status and whether the terminal's settings are those from before, then waits so that
+    // the pane can still be read.
+    put_file(directory + "/run.sh",
+             "cd \"" + directory + "\" || exit 1\nbefore=$(stty -g)\n" + launch.before +
+                 "\nenv " + launch.environment +
+                 " sh -c 'echo $$ > mdx.pid; exec \"$0\" \"$@\"' \"" + MDX_BINARY + "\" " +
+                 launch.arguments +
+                 "\necho EXIT=$?\n[ \"$(stty -g)\" = \"$before\" ] && echo TTY=SAME || echo "
+                 "TTY=CHANGED\nsleep 60\n");
+    EXPECT_TRUE(run(tmux_ + "new-session -d -x 80 -y 25 -s e2e 'sh \"" + directory + "/run.sh\"'"));
   }
   ~TmuxSession() { run(tmux_ + "kill-server 2>/dev/null"); }
 
@@ -85,6 +112,9 @@ class TmuxSession {
   void bytes(const std::string& hex) { keys("-H " + hex); }
   // The pane with its attributes and colours as escape sequences.
   std::string pane_with_colours() { return output_of(tmux_ + "capture-pane -p -e -t e2e"); }
+  pid_t program() {
+    return static_cast<pid_t>(std::atoi(file_bytes(directory_ + "/mdx.pid").c_str()));
+  }
 
   // Waits until the pane shows `text` (or stops showing it), at most thirty seconds: the
   // machine may be busy.
@@ -96,12 +126,49 @@ class TmuxSession {
     return false;
   }
 
+  // Past the start-up box (Esc keeps monochrome), the data file loaded with Load (F4): the
+  // file list shows the data files of the folder and Enter takes the first.
+  void start_with_file(const std::string& name) {
+    ASSERT_TRUE(wait_for("MDX4710U/V")) << pane();
+    keys("Escape");
+    ASSERT_TRUE(wait_for("MDX4710U/V", false)) << pane();
+    keys("F4");
+    ASSERT_TRUE(wait_for(name)) << pane();
+    keys("Enter");
+    // Loaded: the list has gone and the bottom row names the file.
+    ASSERT_TRUE(wait_for("\n " + name + "\n")) << pane();
+  }
+
+  // Ctrl-X and Enter end the program; its exit status and whether the terminal is as before.
+  void quit() {
+    keys("C-x");
+    ASSERT_TRUE(wait_for("Do you really want to go back to DOS ?")) << pane();
+    keys("Enter");
+    ASSERT_TRUE(wait_for("EXIT=")) << pane();
+    EXPECT_NE(pane().find("EXIT=0"), std::string::npos) << pane();
+    EXPECT_NE(pane().find("TTY=SAME"), std::string::npos) << pane();
+  }
+
  private:
   // Each session has a server of its own: a server that is still going away cannot take a
   // new session.
   static inline int sessions_ = 0;
   std::string tmux_;
+  std::string directory_;
 };
+
+// `channels` UHF channels in two groups.
+std::string data_file(int channels) {
+  model::ProgrammingData data;
+  data.group_count = 2;
+  data.channels_per_group[1] = static_cast<std::int16_t>(channels / 2);
+  data.channels_per_group[2] = static_cast<std::int16_t>(channels - channels / 2);
+  for (int r = 1; r <= channels; ++r) {
+    data.record(r).rx_frequency = 450.0 + 0.0125 * r;
+    data.record(r).tx_frequency = 455.0 + 0.0125 * r;
+  }
+  return files::data_file_bytes(data);
+}
 
 TEST(EndToEnd, StartEscExitAndTheTerminalIsRestored) {
   if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
@@ -115,16 +182,9 @@ TEST(EndToEnd, StartEscExitAndTheTerminalIsRestored) {
 
   tmux.keys("Escape");
   ASSERT_TRUE(tmux.wait_for("MDX4710U/V", false)) << tmux.pane();
-  tmux.keys("C-x");
-  ASSERT_TRUE(tmux.wait_for("Do you really want to go back to DOS ?")) << tmux.pane();
-  tmux.keys("Enter");
-  ASSERT_TRUE(tmux.wait_for("EXIT=")) << tmux.pane();
-
-  const std::string pane = tmux.pane();
-  EXPECT_NE(pane.find("EXIT=0"), std::string::npos) << pane;
+  tmux.quit();
   // The terminal's settings as before (cooked, echo, signal keys); the normal screen, the
   // cursor and no mouse reporting.
-  EXPECT_NE(pane.find("TTY=SAME"), std::string::npos) << pane;
   EXPECT_EQ(tmux.format("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0\n");
   // Esc kept monochrome: nothing was written.
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "DISPLAY.CFG"));
@@ -136,7 +196,7 @@ TEST(EndToEnd, HomeAndEndInEveryEncodingReachTheChannelEditorAndTheFileList) {
   if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
   testing_support::ScratchDirectory dir;
   for (const char* name : {"A.DAT", "B.DAT", "C.DAT"}) std::ofstream(dir.path() / name) << "x";
-  TmuxSession tmux(dir.path().string(), "TERM=xterm LANG=C.UTF-8");
+  TmuxSession tmux(dir.path().string(), with_environment("TERM=xterm LANG=C.UTF-8"));
   ASSERT_TRUE(tmux.wait_for("MDX4710U/V")) << tmux.pane();
   tmux.keys("Escape");
   ASSERT_TRUE(tmux.wait_for("MDX4710U/V", false)) << tmux.pane();
@@ -195,7 +255,7 @@ TEST(EndToEnd, HomeAndEndInEveryEncodingReachTheChannelEditorAndTheFileList) {
 TEST(EndToEnd, StrayByteInTheCLocaleThenEscClosesTheWindow) {
   if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
   testing_support::ScratchDirectory dir;
-  TmuxSession tmux(dir.path().string(), "TERM=screen LANG=C LC_ALL=C");
+  TmuxSession tmux(dir.path().string(), with_environment("TERM=screen LANG=C LC_ALL=C"));
   ASSERT_TRUE(tmux.wait_for("MDX4710U/V")) << tmux.pane();
   tmux.keys("Escape");
   ASSERT_TRUE(tmux.wait_for("MDX4710U/V", false)) << tmux.pane();
@@ -230,7 +290,7 @@ TEST(EndToEnd, TerminalsThatCannotBeDrivenAreRefused) {
   };
   for (const auto& c : cases) {
     testing_support::ScratchDirectory dir;
-    TmuxSession tmux(dir.path().string(), c.environment);
+    TmuxSession tmux(dir.path().string(), with_environment(c.environment));
     ASSERT_TRUE(tmux.wait_for("EXIT=")) << c.environment << "\n" << tmux.pane();
     const std::string pane = tmux.joined_pane();
     EXPECT_NE(pane.find("EXIT=2"), std::string::npos) << pane;
@@ -253,12 +313,108 @@ TEST(EndToEnd, NoColorSendsNoColour) {
     EXPECT_TRUE(sets_colour(coloured.pane_with_colours()));
   }
   for (const char* setting : {"NO_COLOR=1", "NO_COLOR="}) {
-    TmuxSession plain(dir.path().string(), std::string("LANG=C.UTF-8 ") + setting);
+    TmuxSession plain(dir.path().string(), with_environment(std::string("LANG=C.UTF-8 ") + setting));
     ASSERT_TRUE(plain.wait_for("<Monochrome>")) << setting << "\n" << plain.pane();
     plain.keys("Tab");  // moves the focus: the screen is drawn again
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(sets_colour(plain.pane_with_colours())) << setting;
   }
+}
+
+// A signal that ends the program gives the terminal back first, whichever it is.
+TEST(EndToEnd, ASignalThatEndsTheProgramRestoresTheTerminal) {
+  if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
+  for (const int sig : {SIGUSR1, SIGALRM, SIGQUIT, SIGPROF, SIGSEGV}) {
+    testing_support::ScratchDirectory dir;
+    TmuxSession tmux(dir.path().string());
+    ASSERT_TRUE(tmux.wait_for("MDX4710U/V")) << tmux.pane();
+    ASSERT_EQ(::kill(tmux.program(), sig), 0) << strsignal(sig);
+    ASSERT_TRUE(tmux.wait_for("EXIT=")) << strsignal(sig) << "\n" << tmux.pane();
+    EXPECT_NE(tmux.pane().find("EXIT=" + std::to_string(128 + sig)), std::string::npos)
+        << strsignal(sig) << "\n"
+        << tmux.pane();
+    EXPECT_NE(tmux.pane().find("TTY=SAME"), std::string::npos) << strsignal(sig);
+    EXPECT_EQ(tmux.format("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0\n")
+        << strsignal(sig);
+  }
+}
+
+// Program (F6) cancelled at its prompt, and Program again on the same pseudo-terminal: the
+// port opens anew and the prompt comes back.
+TEST(EndToEnd, ProgramAgainOnTheSamePortAsksAgain) {
+  if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
+  testing_support::ScratchDirectory dir;
+  put_file("FIELD.DAT", data_file(12));
+  testing_support::RadioSimProcess sim("record --idle-ms 100");
+  ASSERT_FALSE(sim.device.empty());
+  {
+    TmuxSession tmux(dir.path().string(),
+                     {"", "--com1 " + sim.device + " --com2 /nonexistent/com2"});
+    tmux.start_with_file("FIELD.DAT");
+    for (int round = 1; round <= 3; ++round) {
+      tmux.keys("F6");
+      ASSERT_TRUE(tmux.wait_for("Turn On the KV7700 radio.")) << round << "\n" << tmux.pane();
+      tmux.keys("Escape");
+      ASSERT_TRUE(tmux.wait_for("Turn On the KV7700 radio.", false)) << tmux.pane();
+    }
+    tmux.quit();
+  }
+  // Nothing was sent: the simulated radio has only the byte that ends its wait.
+  sim.send_one_byte();
+  EXPECT_NE(sim.finish().find("bytes: 1\n"), std::string::npos);
+}
+
+// With a file-size limit smaller than the data file, Save fails with the system's reason; the
+// program goes on, the older file stays as it was and no temporary file is left.
+TEST(EndToEnd, SavingPastTheFileSizeLimitKeepsTheOlderFile) {
+  if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
+  testing_support::ScratchDirectory dir;
+  const std::string big = data_file(200);
+  ASSERT_GT(big.size(), 16u * 1024u);
+  put_file("BIG.DAT", big);
+  put_file("OLD.DAT", data_file(2));
+  TmuxSession tmux(dir.path().string(), {"ulimit -f 8"});
+  tmux.start_with_file("BIG.DAT");
+  tmux.keys("F2");
+  ASSERT_TRUE(tmux.wait_for("SAVE DATA UNDER FILE NAME")) << tmux.pane();
+  tmux.keys("OLD Enter");
+  ASSERT_TRUE(tmux.wait_for("File OLD.DAT already exists.")) << tmux.pane();
+  tmux.keys("Tab Enter");  // Overwrite
+  ASSERT_TRUE(tmux.wait_for("Cannot save OLD.DAT:")) << tmux.pane();
+  EXPECT_NE(tmux.pane().find("File too large"), std::string::npos) << tmux.pane();
+  tmux.keys("Enter");
+  ASSERT_TRUE(tmux.wait_for("File too large", false)) << tmux.pane();
+  tmux.quit();
+  EXPECT_EQ(file_bytes("OLD.DAT"), data_file(2));
+  EXPECT_EQ(testing_support::directory_names(),
+            (std::vector<std::string>{"BIG.DAT", "OLD.DAT", "mdx.pid", "run.sh"}));
+}
+
+// A print queue whose `lp` hangs: the "....Printing...." window still watches the keyboard,
+// and Esc gives the screen back, with lp ended and reaped and no printer fault.
+TEST(EndToEnd, EscEndsPrintingWhenLpHangs) {
+  if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
+  testing_support::ScratchDirectory dir;
+  put_file("BIG.DAT", data_file(200));
+  std::filesystem::create_directory("bin");
+  put_file("bin/lp",
+           "#!/bin/sh\necho $$ > \"" + dir.path().string() + "/lp.pid\"\nexec sleep 60\n");
+  ::chmod("bin/lp", 0755);
+  TmuxSession tmux(dir.path().string(), {"PATH=\"" + dir.path().string() + "/bin:$PATH\""});
+  tmux.start_with_file("BIG.DAT");
+  tmux.keys("F5");
+  ASSERT_TRUE(tmux.wait_for("....Printing....")) << tmux.pane();
+  for (int i = 0; i < 600 && file_bytes("lp.pid").empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const pid_t lp = static_cast<pid_t>(std::atoi(file_bytes("lp.pid").c_str()));
+  ASSERT_GT(lp, 0);
+  tmux.keys("Escape");
+  ASSERT_TRUE(tmux.wait_for("....Printing....", false)) << tmux.pane();
+  EXPECT_EQ(tmux.pane().find("Printer fault"), std::string::npos) << tmux.pane();
+  // Ended and reaped: no such process, not even a zombie.
+  EXPECT_EQ(::kill(lp, 0), -1);
+  EXPECT_EQ(errno, ESRCH);
+  tmux.quit();
 }
 
 }  // namespace

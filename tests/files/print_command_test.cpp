@@ -1,11 +1,16 @@
 #include "files/print_command.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "file_command_fixture.h"
 #include "files/report_listing.h"
+#include "platform/ending_signals.h"
 
 namespace {
 
@@ -77,6 +82,54 @@ TEST_F(PrintCommand, NoLpIsAPrinterFault) {
   EXPECT_TRUE(term.shows("Printer fault"));
   EXPECT_FALSE(term.shows("Checking")) << "the wait window is closed before the message";
   EXPECT_EQ(app.state.io_error, 1);
+}
+
+// A stand-in `lp` first on PATH for one test.
+class StandInLp {
+ public:
+  StandInLp(const std::string& dir, const std::string& script) {
+    testing_support::put_file(dir + "/lp", "#!/bin/sh\n" + script);
+    ::chmod((dir + "/lp").c_str(), 0755);
+    if (const char* old = std::getenv("PATH")) old_ = old;
+    setenv("PATH", (dir + ":/bin:/usr/bin").c_str(), 1);
+  }
+  ~StandInLp() { setenv("PATH", old_.c_str(), 1); }
+
+ private:
+  std::string old_;
+};
+
+TEST_F(PrintCommand, AJobLpRefusesIsAPrinterFault) {
+  platform::ignore_write_signals();
+  app.options.printer_file.clear();
+  StandInLp lp(dir.path().string(), "cat > /dev/null\nexit 1\n");
+  EXPECT_THROW(files::print_command(app), ScriptExhausted);
+  EXPECT_TRUE(term.shows("Printer fault"));
+  EXPECT_EQ(app.state.io_error, 1);
+}
+
+// An lp that hangs: while the command waits for it, whether for room in the pipe (a listing
+// larger than a pipe holds) or for lp to end, Esc ends printing at once, ends lp and reaps
+// it, and is no printer fault.
+TEST_F(PrintCommand, EscWhileLpHangsEndsPrintingAndLp) {
+  platform::ignore_write_signals();
+  app.options.printer_file.clear();
+  StandInLp lp(dir.path().string(), "exec sleep 60\n");
+  for (const int channels : {12, 200}) {
+    app.data.group_count = 2;
+    app.data.channels_per_group[1] = static_cast<std::int16_t>(channels / 2);
+    app.data.channels_per_group[2] = static_cast<std::int16_t>(channels / 2);
+    for (int r = 1; r <= channels; ++r) app.data.record(r).rx_frequency = 450.0 + 0.0125 * r;
+    term.key_while_waiting(KeyName::escape);
+    files::print_command(app);
+    app.ui.refresh();
+    EXPECT_FALSE(term.shows("Printing")) << channels;
+    EXPECT_FALSE(term.shows("Printer fault")) << channels;
+    EXPECT_EQ(app.state.io_error, 0);
+    // lp has been reaped: no child is left, running or a zombie.
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << channels;
+    EXPECT_EQ(errno, ECHILD);
+  }
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -87,6 +89,59 @@ TEST_F(Pty, StaleInputIsDiscarded) {
   usleep(20'000);
   port.discard_input();
   EXPECT_EQ(port.read_byte(20 * ms_ns).status, IoStatus::timed_out);
+}
+
+// Each transfer opens the port anew: whatever the device kept from an earlier open (by this
+// program or another), every open succeeds and sets the line up again.
+TEST_F(Pty, OpensAgainAndAgainWhateverTheDeviceKept) {
+  // The settings another program may leave behind: odd or stick parity, 7 bits, flow
+  // control, hang-up on close, another speed.
+  const auto leave_behind = [&](tcflag_t on, speed_t speed) {
+    termios t{};
+    ASSERT_EQ(tcgetattr(slave, &t), 0);
+    t.c_cflag = (t.c_cflag & ~(CSIZE | CSTOPB)) | on;
+    t.c_iflag |= IXON | ISTRIP;
+    cfsetspeed(&t, speed);
+    tcsetattr(slave, TCSANOW, &t);
+  };
+  auto first_run = std::make_unique<PosixSerialPort>();
+  for (int round = 0; round < 3; ++round) {
+    const OpenError again = first_run->open(path);  // the earlier open still in place
+    ASSERT_FALSE(again) << round << ": " << again.reason;
+  }
+  leave_behind(CS7 | PARODD | CMSPAR | CRTSCTS | HUPCL, B1200);
+  ASSERT_FALSE(first_run->open(path));
+  first_run.reset();
+  PosixSerialPort port;  // the next run of the program
+  ASSERT_FALSE(port.open(path));
+  leave_behind(CS8, B9600);
+  const OpenError last = port.open(path);
+  ASSERT_FALSE(last) << last.reason;
+  termios t{};
+  ASSERT_EQ(tcgetattr(slave, &t), 0);
+  EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B9600));
+  EXPECT_EQ(t.c_cflag & (CSIZE | CSTOPB | PARODD | CMSPAR | CRTSCTS | HUPCL),
+            static_cast<tcflag_t>(CS8 | CSTOPB));
+  EXPECT_EQ(t.c_iflag & (IXON | ISTRIP), 0u);
+  EXPECT_EQ(port.write_byte(0x60).status, IoStatus::ok);
+  EXPECT_EQ(read_master(), 0x60);
+}
+
+// Exclusive use ends with the open: the device's other side stays open, and anyone but root
+// would be refused the next open while the flag stood.
+TEST_F(Pty, ExclusiveUseEndsWithTheOpen) {
+  int exclusive = -1;
+  {
+    PosixSerialPort port;
+    ASSERT_FALSE(port.open(path));
+    ASSERT_EQ(ioctl(slave, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 1);
+    ASSERT_FALSE(port.open(path));
+    ASSERT_EQ(ioctl(slave, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 1);
+  }
+  ASSERT_EQ(ioctl(slave, TIOCGEXCL, &exclusive), 0);
+  EXPECT_EQ(exclusive, 0);
 }
 
 TEST_F(Pty, ASecondOpenFindsThePortInUse) {

@@ -1,17 +1,23 @@
 #include "platform/printer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/ending_signals.h"
 #include "support/directory_files.h"
+#include "support/printer_run.h"
 #include "support/scratch_directory.h"
 
 namespace {
 
 using testing_support::file_bytes;
+using testing_support::print_to_end;
 using testing_support::ScratchDirectory;
 
 std::string here(const std::string& name) {
@@ -40,16 +46,17 @@ TEST(Printer, AFileReceivesTheLinesWithCrLf) {
   ScratchDirectory dir;
   auto printer = platform::open_printer("report.txt");
   ASSERT_TRUE(printer);
-  EXPECT_TRUE(printer->print_line("    "));
-  EXPECT_TRUE(printer->print_line("line"));
-  EXPECT_TRUE(printer->finish());
+  printer->print_line("    ");
+  printer->print_line("line");
+  EXPECT_TRUE(print_to_end(*printer));
   EXPECT_EQ(file_bytes("report.txt"), "    \r\nline\r\n");
 }
 
 TEST(Printer, WriteErrorsAndUnopenableFilesAreFaults) {
   auto full = platform::open_printer("/dev/full");
   ASSERT_TRUE(full);
-  EXPECT_FALSE(full->print_line("    "));
+  full->print_line("    ");
+  EXPECT_EQ(full->go_on(), platform::PrintProgress::failed);
   ScratchDirectory dir;
   EXPECT_FALSE(platform::open_printer("no/such/dir"));
 }
@@ -61,14 +68,15 @@ TEST(Printer, LpGetsFixedArgumentsAndTheListingOnItsInput) {
   PathOverride path(here("") + ":/bin:/usr/bin");
   auto printer = platform::open_printer("");
   ASSERT_TRUE(printer);
-  EXPECT_TRUE(printer->print_line("    "));
-  EXPECT_TRUE(printer->print_line("; rm -rf $HOME"));
-  EXPECT_TRUE(printer->finish());
+  printer->print_line("    ");
+  printer->print_line("; rm -rf $HOME");
+  EXPECT_TRUE(print_to_end(*printer));
   EXPECT_EQ(file_bytes("args"), "-s|-t|mdx4710|");
   EXPECT_EQ(file_bytes("job"), "    \r\n; rm -rf $HOME\r\n");
 }
 
 TEST(Printer, NoLpOrARefusedJobIsAFault) {
+  platform::ignore_write_signals();  // as the program does from its start
   ScratchDirectory dir;
   std::filesystem::create_directory("empty");
   {
@@ -81,7 +89,48 @@ TEST(Printer, NoLpOrARefusedJobIsAFault) {
   auto printer = platform::open_printer("");
   ASSERT_TRUE(printer);
   for (int i = 0; i < 1000; ++i) printer->print_line(std::string(70, 'x'));  // no SIGPIPE death
-  EXPECT_FALSE(printer->finish());
+  EXPECT_FALSE(print_to_end(*printer));
+  // Read everything, then refuse the job.
+  write_script("lp", "cat > /dev/null\nexit 2\n");
+  printer = platform::open_printer("");
+  ASSERT_TRUE(printer);
+  printer->print_line("    ");
+  EXPECT_FALSE(print_to_end(*printer));
+}
+
+// An `lp` that reads nothing and does not end: the printer never makes the program wait, and
+// cancelling ends and reaps it, also when it ignores SIGTERM.
+TEST(Printer, AHangingLpNeverHoldsTheProgramUpAndIsEndedOnCancel) {
+  platform::ignore_write_signals();
+  ScratchDirectory dir;
+  PathOverride path(here("") + ":/bin:/usr/bin");
+  for (const std::string hang : {"", "trap '' TERM\n"}) {
+    write_script("lp", hang + "echo $$ > \"" + here("lp.pid") + "\"\nexec sleep 60\n");
+    auto printer = platform::open_printer("");
+    ASSERT_TRUE(printer);
+    // More than a pipe holds.
+    for (int i = 0; i < 4000; ++i) printer->print_line(std::string(70, 'x'));
+    EXPECT_EQ(printer->go_on(), platform::PrintProgress::waiting) << hang;
+    EXPECT_TRUE(printer->wake_up().writable);
+    EXPECT_GE(printer->wake_up().fd, 0);
+    for (int i = 0; i < 3000 && file_bytes("lp.pid").empty(); ++i) usleep(10'000);
+    ASSERT_FALSE(file_bytes("lp.pid").empty());
+    const pid_t lp = std::stoi(file_bytes("lp.pid"));
+    printer->cancel();
+    // Reaped, not a zombie: the process is gone.
+    EXPECT_EQ(::kill(lp, 0), -1) << hang;
+    EXPECT_EQ(errno, ESRCH);
+    std::filesystem::remove("lp.pid");
+  }
+  // Everything taken, and lp does not end: the wait is for lp, with a descriptor to wait on.
+  write_script("lp", "cat > /dev/null\nexec sleep 60\n");
+  auto printer = platform::open_printer("");
+  ASSERT_TRUE(printer);
+  printer->print_line("    ");
+  printer->end_of_listing();
+  EXPECT_EQ(printer->go_on(), platform::PrintProgress::waiting);
+  EXPECT_FALSE(printer->wake_up().writable);
+  printer->cancel();
 }
 
 }  // namespace

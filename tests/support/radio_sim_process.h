@@ -2,6 +2,9 @@
 // pseudo-terminal to open, the rest is its report once it has finished.
 #pragma once
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -19,7 +22,20 @@ struct RadioSimProcess {
   }
   RadioSimProcess(const RadioSimProcess&) = delete;
   RadioSimProcess& operator=(const RadioSimProcess&) = delete;
-  ~RadioSimProcess() { finish(); }
+  // A test that stopped early may leave a recording waiting for its first byte: one byte from
+  // the program's side of the line lets it end.
+  ~RadioSimProcess() {
+    if (out != nullptr) send_one_byte();
+    finish();
+  }
+
+  void send_one_byte() const {
+    const int fd = ::open(device.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    const ssize_t n = ::write(fd, "x", 1);
+    (void)n;
+    ::close(fd);
+  }
 
   std::string finish() {
     std::string text;

@@ -1,6 +1,8 @@
 // The scripted terminal of the screen tests.
 #include "support/scripted_terminal.h"
 
+#include <poll.h>
+
 #include "platform/pc_charset.h"
 
 namespace testing_support {
@@ -53,6 +55,25 @@ Event ScriptedTerminal::next_event(int timeout_ms) {
   Event e = events_.front();
   events_.pop_front();
   return e;
+}
+
+ScriptedTerminal& ScriptedTerminal::key_while_waiting(KeyName name) {
+  key(name);
+  while_waiting_.push_back(events_.back());
+  events_.pop_back();
+  return *this;
+}
+
+bool ScriptedTerminal::wait_for_event(const platform::WakeUp& also) {
+  if (events_.empty() && !while_waiting_.empty()) {
+    events_.push_back(while_waiting_.front());
+    while_waiting_.pop_front();
+  }
+  if (!events_.empty()) return true;
+  if (also.fd < 0 && also.after_ms < 0) throw ScriptExhausted();
+  pollfd p{also.fd, static_cast<short>(also.writable ? POLLOUT : POLLIN), 0};
+  poll(&p, also.fd >= 0 ? 1 : 0, also.after_ms);
+  return false;
 }
 
 void ScriptedTerminal::show(const platform::ScreenCells& cells, platform::Cursor cursor) {

@@ -26,8 +26,15 @@ class ScriptedTerminal : public platform::Terminal {
   ScriptedTerminal& alt(char letter);
   ScriptedTerminal& type(std::string_view text);
   ScriptedTerminal& click(int row, int col);
+  // A key typed only once the program waits for the keyboard together with something else
+  // (wait_for_event): looks without waiting do not see it before.
+  ScriptedTerminal& key_while_waiting(platform::KeyName name);
 
   platform::Event next_event(int timeout_ms) override;
+  // True at once while the script holds an event or a key typed while waiting; otherwise
+  // waits for `also` for real (a printer in a test is a real file or process), and a wait for
+  // nothing at all ends the script.
+  bool wait_for_event(const platform::WakeUp& also) override;
   void show(const platform::ScreenCells& cells, platform::Cursor cursor) override;
   void beep() override { ++beeps_; }
 
@@ -59,6 +66,7 @@ class ScriptedTerminal : public platform::Terminal {
 
  private:
   std::deque<platform::Event> events_;
+  std::deque<platform::Event> while_waiting_;
   platform::ScreenCells shown_{};
   platform::Cursor cursor_{};
   int beeps_ = 0;

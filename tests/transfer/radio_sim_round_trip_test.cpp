@@ -63,6 +63,10 @@ TEST(RadioSimRoundTrip, ProgrammingGivesSevenIdenticalPassesOfTheImage) {
   platform::PosixSerialPort port;
   platform::FakeClock clock;  // the pty has no baud rate: send as fast as the pty takes it
   SerialLink link(port, clock);
+  // Opened by an earlier run, then by this one and once more, as Program after a cancelled
+  // Program: every open sets the line up again.
+  ASSERT_FALSE(platform::PosixSerialPort{}.open(sim.device));
+  ASSERT_FALSE(link.open_port(sim.device));
   ASSERT_FALSE(link.open_port(sim.device));
   const SendOutcome sent = send_image(link, image, nullptr);
   ASSERT_EQ(sent.status, TransferStatus::completed) << sent.error;
@@ -95,15 +99,14 @@ TEST_P(Reading, WhatTheRadioSendsIsReadBack) {
              static_cast<std::streamsize>(stream.size()));
 
   // The radio starts well after the port is set up: the reader drops stale input once the
-
   // port is open, and a loaded machine can take a while between the two.
-
   Sim sim("send " + file + " --start config --delay-ms 1500 --fast --prefix 55,AA --linger-ms 200");
   ASSERT_FALSE(sim.device.empty());
   platform::PosixSerialPort port;
   platform::MonotonicClock clock;
   SerialLink link(port, clock);
   ASSERT_FALSE(link.open_port(sim.device));
+  ASSERT_FALSE(link.open_port(sim.device));  // Read cancelled and chosen again
   const ReceiveOutcome got = receive_image(link, nullptr);
   ASSERT_EQ(got.status, TransferStatus::completed) << got.error;
   EXPECT_EQ(got.stream, stream);

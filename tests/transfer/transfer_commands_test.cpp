@@ -200,6 +200,20 @@ TEST_F(Commands, AnOpenThatFailsNamesTheDeviceAndTheReason) {
   EXPECT_TRUE(t.term.shows("/dev/ttyUSB0: permission denied"));
 }
 
+TEST_F(Commands, LongAdviceIsShownWholeOnSeveralLines) {
+  port.refuse_open = "permission denied";
+  port.refuse_advice =
+      "It belongs to root, group root, mode 0600. Give it a group of its own with a udev rule, "
+      "for example KERNEL==\"ttyUSB0\", GROUP=\"dialout\", MODE=\"0660\"; then join that group "
+      "and log in again.";
+  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  for (const char* line :
+       {"It belongs to root, group root, mode 0600. Give it a group",
+        "of its own with a udev rule, for example KERNEL==\"ttyUSB0\",",
+        "GROUP=\"dialout\", MODE=\"0660\"; then join that group and log", "in again."})
+    EXPECT_TRUE(t.term.shows(line)) << line;
+}
+
 TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
   model::ProgrammingData radio;
   radio.band = model::band_vhf;
