@@ -24,7 +24,7 @@ int shortcut_button(int event) {
 // With the focus on a button no field may look focused, though current_edit_field still names
 // the field a click on the button took the focus from, or the one a new channel starts on.
 void show_focus_on_button(ChannelEditor& ed) {
-  if (!ed.done && ed.current_button() != 0) show_field(ed, ed.current_edit_field(), mode_normal);
+  if (!ed.done && ed.current_button() != 0) show_field(ed, ed.current_edit_field(), FieldMode::normal);
 }
 
 void handle_event(ChannelEditor& ed, int event) {
@@ -33,10 +33,10 @@ void handle_event(ChannelEditor& ed, int event) {
   switch (event) {
     case ui::ev_field_click:
       // The last field keeps its highlight while a button is focused: it goes now.
-      show_field(ed, ed.current_edit_field(), 1);
+      show_field(ed, ed.current_edit_field(), FieldMode::normal);
       ed.current_edit_field() = app.ui.dialog_query(2);
       ed.current_button() = 0;
-      show_field(ed, ed.current_edit_field(), 2);
+      show_field(ed, ed.current_edit_field(), FieldMode::focused);
       break;
     case ui::ev_escape:
       ed.done = true;
@@ -70,7 +70,7 @@ void handle_event(ChannelEditor& ed, int event) {
       ed.current_button() = 0;
       // The focus returns to a field; without one the keys would have nowhere to go.
       if (ed.current_edit_field() == 0) ed.current_edit_field() = 1;
-      show_field(ed, ed.current_edit_field(), mode_focused);
+      show_field(ed, ed.current_edit_field(), FieldMode::focused);
       break;
     case ui::ev_up:
     case ui::ev_down:

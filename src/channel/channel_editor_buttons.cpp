@@ -2,6 +2,7 @@
 #include "channel/channel_editor_buttons.h"
 
 #include "channel/channel_editor_keys.h"
+#include "channel/channel_editor_layout.h"
 #include "channel/channel_editor_rules.h"
 #include "channel/channel_editor_view.h"
 #include "channel/channel_validation.h"
@@ -45,9 +46,9 @@ void copy_channel(ChannelEditor& ed) {
     // copy_data has put the focus on the field to correct.
     const int field = ed.current_edit_field();
     ed.current_edit_field() = focused;
-    show_field(ed, focused, 1);
+    show_field(ed, focused, FieldMode::normal);
     ed.current_edit_field() = field;
-    show_field(ed, field, 2);
+    show_field(ed, field, FieldMode::focused);
   }
 }
 
@@ -72,11 +73,11 @@ void perform_button(ChannelEditor& ed, int button) {
       common::show_help(app);
       break;
     case button_clear:
-      show_field(ed, ed.current_edit_field(), 1);
-      if (common::clear_data(app, 3) == 1) display_channel(ed);
+      show_field(ed, ed.current_edit_field(), FieldMode::normal);
+      if (common::clear_data(app, common::ClearMode::channel)) display_channel(ed);
       ed.current_button() = 0;
       ed.current_edit_field() = 1;
-      show_field(ed, 1, 2);
+      show_field(ed, field_rx_frequency, FieldMode::focused);
       break;
     case button_goto:
       if (!validate_channel(ed) && common::go_to_channel(app) == 1) {

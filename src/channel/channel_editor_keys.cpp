@@ -62,7 +62,7 @@ void automatic_copies(ChannelEditor& ed, int field) {
       reopen_text_field(ed, field_tx_frequency, ed.w.tx_text);
   } else if (field == field_rx_tone_type || field == field_rx_tone) {
     if (copy_rx_tone(ed.w, field)) {
-      draw_value(ed, field_tx_tone_type, 1);
+      draw_value(ed, field_tx_tone_type, FieldMode::normal);
       open_tone_field(ed, false);
     }
   }
@@ -71,9 +71,9 @@ void automatic_copies(ChannelEditor& ed, int field) {
 }  // namespace
 
 void focus_field(ChannelEditor& ed, int field) {
-  show_field(ed, ed.current_edit_field(), 1);
+  show_field(ed, ed.current_edit_field(), FieldMode::normal);
   ed.current_edit_field() = field;
-  show_field(ed, field, 2);
+  show_field(ed, field, FieldMode::focused);
 }
 
 void step_focused_field(ChannelEditor& ed, int event) {
@@ -96,7 +96,7 @@ void step_focused_field(ChannelEditor& ed, int event) {
   } else {
     return;
   }
-  draw_value(ed, field, 2);
+  draw_value(ed, field, FieldMode::focused);
 }
 
 void toggle_focused_field(ChannelEditor& ed) {
@@ -116,12 +116,12 @@ void toggle_focused_field(ChannelEditor& ed) {
   } else {
     return;
   }
-  draw_value(ed, field, 2);
+  draw_value(ed, field, FieldMode::focused);
 }
 
 void move_up_down(ChannelEditor& ed, int event) {
   const int field = ed.current_edit_field();
-  show_field(ed, field, 1);
+  show_field(ed, field, FieldMode::normal);
   automatic_copies(ed, field);
   int next = field;
   if (event == ui::ev_up) {
@@ -136,7 +136,7 @@ void move_up_down(ChannelEditor& ed, int event) {
     else next = field + 1;
   }
   ed.current_edit_field() = next;
-  show_field(ed, next, 2);
+  show_field(ed, next, FieldMode::focused);
 }
 
 void move_left_right(ChannelEditor& ed, int event) {
@@ -157,7 +157,7 @@ void focus_next(ChannelEditor& ed) {
   int& button = ed.current_button();
   int& field = ed.current_edit_field();
   if (button == 0) {
-    show_field(ed, field, 1);
+    show_field(ed, field, FieldMode::normal);
     ui::take_default_button(ui, editor_buttons);
   }
   const int pending = ed.pending_shortcut;
@@ -168,13 +168,13 @@ void focus_next(ChannelEditor& ed) {
     ed.pending_shortcut = 0;
     field = 0;
   }
-  if (button == 0) show_field(ed, field, 2);
+  if (button == 0) show_field(ed, field, FieldMode::focused);
 }
 
 void focus_previous(ChannelEditor& ed) {
   ui::focus_previous_button(ed.app.ui, ed.current_edit_field(), ed.current_button(),
                             editor_buttons);
-  if (ed.current_button() == 0) show_field(ed, ed.current_edit_field(), 2);
+  if (ed.current_button() == 0) show_field(ed, ed.current_edit_field(), FieldMode::focused);
 }
 
 }  // namespace channel

@@ -127,7 +127,7 @@ void read_typed_texts(ChannelEditor& ed) {
 
 void open_editor_window(ChannelEditor& ed) {
   ui::Toolkit& ui = ed.app.ui;
-  ui.open_window(editor_window, 4, 2, 22, 77, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  ui.open_window(editor_window, 4, 2, 22, 77);
   ui.window_line(16);
   for (int b = 1; b <= editor_buttons; ++b) {
     const ButtonPlace& p = buttons[b - 1];
@@ -173,15 +173,15 @@ void display_channel(ChannelEditor& ed) {
     open_field(ed, field, field == emergency_code_field(ed.model()) ? w.emergency_code_text : " ");
 
   print_at(ed, 1, 65, model::number_text(ed.app.state.current_channel) + "   ");
-  for (int field = 1; field <= ed.last_field; ++field) draw_value(ed, field, mode_normal);
-  if (w.rx_tone_type > 1) draw_value(ed, field_rx_tone, mode_normal);
-  if (w.tx_tone_type > 1) draw_value(ed, field_tx_tone, mode_normal);
+  for (int field = 1; field <= ed.last_field; ++field) draw_value(ed, field, FieldMode::normal);
+  if (w.rx_tone_type > 1) draw_value(ed, field_rx_tone, FieldMode::normal);
+  if (w.tx_tone_type > 1) draw_value(ed, field_tx_tone, FieldMode::normal);
 
   ed.current_edit_field() = field_rx_frequency;
-  show_field(ed, field_rx_frequency, mode_focused);
+  show_field(ed, field_rx_frequency, FieldMode::focused);
 }
 
-void draw_value(ChannelEditor& ed, int field, int mode) {
+void draw_value(ChannelEditor& ed, int field, FieldMode mode) {
   if (is_typed_field(ed, field)) return;
   const EditorFieldSpec spec = editor_field(field, ed.model(), tone_type_for(ed, field));
   if (spec.row == 0) return;
@@ -189,7 +189,7 @@ void draw_value(ChannelEditor& ed, int field, int mode) {
                    value_code(ed, field), 0.0);
 }
 
-void show_field(ChannelEditor& ed, int field, int mode) {
+void show_field(ChannelEditor& ed, int field, FieldMode mode) {
   if (field <= 0) return;
   show_field_label(ed.app, mode, dialog_channel, field, ed.w.rx_tone_type, ed.w.tx_tone_type);
   if (!is_typed_field(ed, field)) {
@@ -203,9 +203,9 @@ void show_field(ChannelEditor& ed, int field, int mode) {
   *text_of(ed, field) = text;
   const EditorFieldSpec spec = editor_field(field, ed.model());
   ui::Toolkit& ui = ed.app.ui;
-  if (mode == mode_focused) ui.window_color(7, 0);
+  if (mode == FieldMode::focused) ui.window_color(7, 0);
   print_at(ed, spec.row, spec.col, text);
-  if (mode == mode_focused) ui.window_color(0, 7);
+  if (mode == FieldMode::focused) ui.window_color(0, 7);
 }
 
 void open_tone_field(ChannelEditor& ed, bool rx) {
@@ -213,7 +213,7 @@ void open_tone_field(ChannelEditor& ed, bool rx) {
   close_field(ed, field);
   open_field(ed, field, " ");
   print_at(ed, rx ? 4 : 6, 51, tone_code_label(rx, rx ? ed.w.rx_tone_type : ed.w.tx_tone_type));
-  draw_value(ed, field, mode_normal);
+  draw_value(ed, field, FieldMode::normal);
 }
 
 void close_tone_field(ChannelEditor& ed, bool rx) {

@@ -36,7 +36,7 @@ void reset_to_empty_channel(ChannelEditor& ed) {
 
   reopen_text_field(ed, field_tx_frequency, model::format_frequency(0.0));
   reopen_text_field(ed, field_alphabet, w.alphabet_text);
-  for (int field = 1; field <= ed.last_field; ++field) draw_value(ed, field, 1);
+  for (int field = 1; field <= ed.last_field; ++field) draw_value(ed, field, FieldMode::normal);
   const int focus = ed.current_edit_field();
   if (focus == field_rx_tone || focus == field_tx_tone || focus > ed.last_field)
     ed.current_edit_field() = field_rx_frequency;
@@ -45,7 +45,7 @@ void reset_to_empty_channel(ChannelEditor& ed) {
 }  // namespace
 
 bool validate_channel(ChannelEditor& ed) {
-  show_field(ed, ed.current_edit_field(), 1);
+  show_field(ed, ed.current_edit_field(), FieldMode::normal);
   read_typed_texts(ed);
   if (model::frequency_value(ed.w.rx_text) <= 0.0) {
     reset_to_empty_channel(ed);
@@ -58,7 +58,7 @@ bool validate_channel(ChannelEditor& ed) {
   show_channel_problem(app, *problem);
   ed.current_button() = 0;
   ed.current_edit_field() = channel_field_number(problem->field, ed.model());
-  show_field(ed, ed.current_edit_field(), 2);
+  show_field(ed, ed.current_edit_field(), FieldMode::focused);
   return true;
 }
 

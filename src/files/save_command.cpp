@@ -79,16 +79,6 @@ void open_name_field(app::App& app, int length) {
   app.focus_sub.current_edit_field = name_field;
 }
 
-// "DISPLAY.CFG": the display mode as one integer line, found whatever its letter case.
-void save_display_setting(app::App& app) {
-  app.state.file_name = "display.cfg";
-  const platform::FileError error = platform::write_file_atomically(
-      "DISPLAY.CFG", integer_line(app.state.colour_display) + "\r\n");
-  if (!error) return;
-  app.state.io_error = 1;
-  show_file_error(app, error, "save", "DISPLAY.CFG");
-}
-
 }  // namespace
 
 int check_file_name(app::App& app) {
@@ -129,14 +119,20 @@ int check_file_name(app::App& app) {
   }
 }
 
+void save_display_setting(app::App& app) {
+  app.state.io_error = 0;
+  app.state.file_name = "display.cfg";
+  const platform::FileError error = platform::write_file_atomically(
+      "DISPLAY.CFG", integer_line(app.state.colour_display) + "\r\n");
+  if (!error) return;
+  app.state.io_error = 1;
+  show_file_error(app, error, "save", "DISPLAY.CFG");
+}
+
 void save_command(app::App& app) {
   app.state.io_error = 0;
-  if (app.state.help_context == 100) {
-    save_display_setting(app);
-    return;
-  }
   ui::Toolkit& ui = app.ui;
-  ui.open_window(save_window, 8, 10, 12, 50, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  ui.open_window(save_window, 8, 10, 12, 50);
   ui.window_line(4);
   ui.window_locate(0, 7);
   ui.window_print(1, "SAVE DATA UNDER FILE NAME");

@@ -12,8 +12,7 @@ class Windows : public ::testing::Test {
  protected:
   void open_dialog(int handle, int row1, int col1, int row2, int col2,
                    std::string_view title = "") {
-    ui.open_window(handle, row1, col1, row2, col2, 0, 7, 0, 7, 15, false, false, false, true, 1,
-                   title);
+    ui.open_window(handle, row1, col1, row2, col2, {.title = title});
   }
   std::string shown(int row, int col, int length) {
     ui.refresh();
@@ -137,7 +136,7 @@ TEST_F(Windows, OutOfRangeRequestsAreIgnored) {
 }
 
 TEST_F(Windows, SizableWindowRefusesButtonsAndFields) {
-  ui.open_window(1, 5, 5, 10, 75, 0, 7, 0, 7, 15, false, false, true, true, 1, "");
+  ui.open_window(1, 5, 5, 10, 75, {.sizable = true});
   ui.open_button(1, 1, "OK", 1, 1, 0, 0, ui::button_push);
   EXPECT_EQ(shown(5, 5, 50), "Cannot open button on window that can be re-sized!");
   ui.open_edit_field(1, "x", 3, 1, 0, 0, 3, 3);
