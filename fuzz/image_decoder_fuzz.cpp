@@ -1,6 +1,6 @@
 // Fuzz target: any bytes received from a radio decode without a crash; an accepted image
-// has a possible layout and an emergency channel that exists (or none), and can be built
-// again.
+// has a possible layout and an emergency channel that exists (or none), and the image built
+// again from it decodes to the same data set.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,8 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   // An emergency designation outside the groups is dropped, never kept.
   if (!model::emergency_channel_exists(d)) std::abort();
   if (got.dropped_emergency && (d.emergency_group != 0 || d.emergency_record != 0)) std::abort();
-  // Building an image of whatever came back must stay inside its 484 records too.
+  // The image built from whatever came back, read again, gives the same data set.
   const transfer::RadioImage again = transfer::build_radio_image(d, got.reference_frequency);
-  if (again.record(transfer::image_records).size() != 16) std::abort();
+  const transfer::DecodedImage second =
+      transfer::decode_radio_image(transfer::image_stream(again), previous);
+  if (!second.ok) std::abort();
+  if (second.reference_frequency != got.reference_frequency) std::abort();
+  if (second.dropped_emergency) std::abort();
+  if (!(second.data == d)) std::abort();
   return 0;
 }

@@ -17,12 +17,12 @@ namespace channel {
 namespace {
 
 void write_back(ChannelEditor& ed) {
-  if (ed.w.cleared)
-    ed.w.cleared = false;
+  if (ed.shown.cleared)
+    ed.shown.cleared = false;
   else
     read_typed_texts(ed);
   write_back_channel(ed.app.data, ed.app.state.current_group, ed.app.state.edit_record,
-                     working_copy_record(ed.w), ed.w.emergency_switch);
+                     working_copy_record(ed.shown), ed.shown.emergency_switch);
 }
 
 void move_to(ChannelEditor& ed, ChannelPosition to) {
@@ -37,7 +37,7 @@ ChannelPosition here(const ChannelEditor& ed) {
 void copy_channel(ChannelEditor& ed) {
   const int focused = ed.current_edit_field();
   read_typed_texts(ed);
-  ScreenChannel values = ed.w;
+  ScreenChannel values = ed.shown;
   if (values.ani_emergency != 3) values.emergency_code_text = " ";
   const int result = common::copy_data(ed.app, 2, &values);
   if (result == common::copy_reload) {
@@ -60,7 +60,7 @@ void perform_button(ChannelEditor& ed, int button) {
   if (button != button_cancel) app.ui.set_button_state(button, 2);
   switch (button) {
     case button_ok:
-      if (!validate_channel(ed)) {
+      if (validate_channel(ed) == ChannelValidation::passed) {
         write_back(ed);
         ed.done = true;
       }
@@ -80,14 +80,14 @@ void perform_button(ChannelEditor& ed, int button) {
       show_field(ed, field_rx_frequency, FieldMode::focused);
       break;
     case button_goto:
-      if (!validate_channel(ed) && common::go_to_channel(app) == 1) {
+      if (validate_channel(ed) == ChannelValidation::passed && common::go_to_channel(app) == 1) {
         write_back(ed);
         display_channel(ed);
       }
       break;
     case button_previous:
     case button_next:
-      if (!validate_channel(ed)) {
+      if (validate_channel(ed) == ChannelValidation::passed) {
         move_to(ed, button == button_previous ? previous_channel(here(ed), ed.channel_count)
                                               : next_channel(here(ed), ed.channel_count));
         write_back(ed);

@@ -275,16 +275,19 @@ void CommonDataWindow::step(int stop, int event) {
 // that owns it.
 void CommonDataWindow::run_edit_stop(int edit_stop, int focused_stop) {
   app::FocusPair& focus = app_.focus_main;
-  if (focused_stop >= 1 && focused_stop <= stop_count()) show_value(channel::FieldMode::normal, focused_stop);
+  if (focused_stop >= 1 && focused_stop <= stop_count())
+    show_value(channel::FieldMode::normal, focused_stop);
   focus.current_button = 0;
   focus.current_edit_field = edit_stop;
-  channel::show_field_label(app_, channel::FieldMode::focused, channel::dialog_common_data, edit_stop);
+  channel::show_field_label(app_, channel::FieldMode::focused, channel::dialog_common_data,
+                            edit_stop);
   switch (edit_stop) {
     case 10: edit_battery_save(app_); break;
     case 11: edit_time_out_timer(app_); break;
     default: edit_dtmf(app_); break;
   }
-  channel::show_field_label(app_, channel::FieldMode::normal, channel::dialog_common_data, edit_stop);
+  channel::show_field_label(app_, channel::FieldMode::normal, channel::dialog_common_data,
+                            edit_stop);
   focus.current_edit_field = owner_stop(edit_stop);
   show_stop(channel::FieldMode::focused, focus.current_edit_field);
 }

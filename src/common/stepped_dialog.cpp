@@ -62,7 +62,8 @@ DialogOutcome handle_dialog_event(SteppedDialog& dialog, int event,
     case ui::ev_enter: {
       const int button = ui::take_default_button(ui, button_count);
       if (button == help_button) {
-        if (dialog.enter_unfocuses_row && focused_stop != 0) dialog.show_stop(channel::FieldMode::normal, focused_stop);
+        if (dialog.enter_unfocuses_row && focused_stop != 0)
+          dialog.show_stop(channel::FieldMode::normal, focused_stop);
         show_help_page(dialog);
         return DialogOutcome::handled;
       }
@@ -78,13 +79,15 @@ DialogOutcome handle_dialog_event(SteppedDialog& dialog, int event,
     case ui::ev_tab:
       if (focused_stop != 0) dialog.show_stop(channel::FieldMode::normal, focused_stop);
       ui::focus_next_button(ui, focus.current_edit_field, focus.current_button, button_count);
-      if (focus.current_button == 0) dialog.show_stop(channel::FieldMode::focused, focus.current_edit_field);
+      if (focus.current_button == 0)
+        dialog.show_stop(channel::FieldMode::focused, focus.current_edit_field);
       return DialogOutcome::handled;
     case ui::ev_shift_tab:
       if (focused_stop != 0) return DialogOutcome::handled;
       ui::focus_previous_button(ui, focus.current_edit_field, focus.current_button,
                                 button_count);
-      if (focus.current_button == 0) dialog.show_stop(channel::FieldMode::focused, focus.current_edit_field);
+      if (focus.current_button == 0)
+        dialog.show_stop(channel::FieldMode::focused, focus.current_edit_field);
       return DialogOutcome::handled;
     case ui::ev_escape: return DialogOutcome::cancel;
     case ui::ev_up:

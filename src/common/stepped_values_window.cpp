@@ -14,8 +14,8 @@ namespace {
 constexpr int window_handle = 2;
 constexpr int first_value_row = 2;
 
-void show_value(app::App& app, const SteppedValuesLayout& layout,
-                std::span<const double> values, channel::FieldMode mode, int stop) {
+void show_value(app::App& app, const SteppedValuesLayout& layout, std::span<const double> values,
+                channel::FieldMode mode, int stop) {
   const SteppedValueRow& row = layout.rows[static_cast<std::size_t>(stop - 1)];
   const double value = values[static_cast<std::size_t>(stop - 1)];
   channel::show_field_value(app.ui, mode, row.kind, first_value_row + stop - 1, row.stop_col,
@@ -44,7 +44,8 @@ bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
   ui.open_button(1, 2, "OK", layout.button_row, layout.ok_col, 0, 0, ui::button_push);
   ui.open_button(2, 1, "Cancel", layout.button_row, layout.cancel_col, 0, 0, ui::button_push);
   ui.open_button(3, 1, "Help", layout.button_row, layout.help_col, 0, 0, ui::button_push);
-  for (int stop = 1; stop <= stop_count; ++stop) show_value(app, layout, values, channel::FieldMode::normal, stop);
+  for (int stop = 1; stop <= stop_count; ++stop)
+    show_value(app, layout, values, channel::FieldMode::normal, stop);
 
   app::FocusPair& focus = app.focus_sub;
   focus = {0, 1};

@@ -82,7 +82,7 @@ void detect_serial_ports(app::App& app) {
 
 void program_command(app::App& app) {
   if (port_unavailable(app)) return;
-  if (check_programming_data(app) != 0) {
+  if (check_before_programming(app) != 0) {
     channel::edit_channel_data(app);
     return;
   }
@@ -126,9 +126,9 @@ void transfer_command(app::App& app, int menu, int item) {
   if (menu == transfer_menu && item == 2) read_command(app);
 }
 
-int check_programming_data(app::App& app) {
+int check_before_programming(app::App& app) {
   app::show_wait_window(app, "....Checking Programming Data....", "Please Wait", "");
-  const CheckOutcome out = transfer::check_programming_data(app.data);
+  const CheckOutcome out = transfer::check_data(app.data);
   app.ui.close_window(app.state.wait_window);
   app.state.reference_frequency = out.reference_frequency;
   if (out.result == 0) return 0;
