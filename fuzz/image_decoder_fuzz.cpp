@@ -1,6 +1,6 @@
 // Fuzz target: any bytes received from a radio decode without a crash; an accepted image
-// has a possible layout and an emergency channel that exists (or none), and when the program
-// would send it, the image built again from it decodes to the same channels.
+// has a possible layout and an emergency channel that exists (or none), and an image built
+// from data the program would send reads back to that same data.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -122,6 +122,20 @@ TEST_F(Windows, ColoursOfPrintingAndTheBareScreen) {
   EXPECT_EQ(term.cell(5, 11).attr, ui::attribute(4, 7));
 }
 
+TEST_F(Windows, StyleGivesColoursAndFrame) {
+  ui.clear_screen(15, 1);
+  ui.open_window(
+      1, 5, 11, 9, 30,
+      {.text_fore = 14, .text_back = 4, .frame_fore = 15, .frame_back = 2, .title = "T"});
+  ui.refresh();
+  EXPECT_EQ(term.cell(5, 11).attr, ui::attribute(14, 4));  // the inner area
+  EXPECT_EQ(term.cell(4, 10).attr, ui::attribute(15, 2));  // the frame
+  EXPECT_EQ(shown(4, 20, 1), "T");
+  ui.open_window(2, 12, 11, 14, 30, {.framed = false});
+  EXPECT_EQ(shown(11, 10, 22), std::string(22, ' '));  // no frame above the area
+  EXPECT_EQ(term.cell(12, 11).attr, ui::attribute(0, 7));
+}
+
 TEST_F(Windows, OutOfRangeRequestsAreIgnored) {
   open_dialog(11, 5, 10, 8, 20);
   open_dialog(0, 5, 10, 8, 20);
