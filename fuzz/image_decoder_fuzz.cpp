@@ -1,13 +1,43 @@
 // Fuzz target: any bytes received from a radio decode without a crash; an accepted image
-// has a possible layout and an emergency channel that exists (or none), and can be built
-// again.
+// has a possible layout and an emergency channel that exists (or none), and an image built
+// from data the program would send reads back to that same data.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "model/frequency_text.h"
+#include "model/number_text.h"
+#include "transfer/data_check.h"
 #include "transfer/image_decoder.h"
 #include "transfer/radio_image.h"
+
+namespace {
+
+// Whether every frequency of the groups is 0 or inside the band, as the editor lets it stand.
+bool frequencies_in_band(const model::ProgrammingData& d) {
+  for (int c = 1; c <= model::total_channels(d); ++c) {
+    const model::ChannelRecord& r = d.record(c);
+    for (const double f : {r.rx_frequency, r.tx_frequency})
+      if (f < 0.0 || (f > 0.0 && model::frequency_out_of_range(model::number_text(f), d.band)))
+        return false;
+  }
+  return true;
+}
+
+// The layout, the emergency designation and the records of the groups (records beyond the
+// groups are never sent; the decoder reads whatever bytes stand there).
+bool same_channels(const model::ProgrammingData& a, const model::ProgrammingData& b) {
+  if (a.radio_model != b.radio_model || a.band != b.band || a.group_count != b.group_count ||
+      a.channels_per_group != b.channels_per_group || a.emergency_group != b.emergency_group ||
+      a.emergency_record != b.emergency_record)
+    return false;
+  for (int c = 1; c <= model::total_channels(a); ++c)
+    if (!(a.record(c) == b.record(c))) return false;
+  return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   // Short inputs are stretched to a whole image so that most runs reach the channels.
@@ -23,8 +53,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   // An emergency designation outside the groups is dropped, never kept.
   if (!model::emergency_channel_exists(d)) std::abort();
   if (got.dropped_emergency && (d.emergency_group != 0 || d.emergency_record != 0)) std::abort();
-  // Building an image of whatever came back must stay inside its 484 records too.
-  const transfer::RadioImage again = transfer::build_radio_image(d, got.reference_frequency);
-  if (again.record(transfer::image_records).size() != 16) std::abort();
+  // Random bytes may hold values the windows never produce, which a build does not keep:
+  // a DCS code outside the list, a time off its steps (the first build settles them), a
+  // frequency outside the band or off every channel step (never sent). A built image whose
+  // data the program would send (frequencies in the band, the data check passed) is read
+  // back exactly: the image built from its data, read again, gives that data back.
+  const transfer::RadioImage built = transfer::build_radio_image(d, got.reference_frequency);
+  const transfer::DecodedImage first =
+      transfer::decode_radio_image(transfer::image_stream(built), previous);
+  if (!first.ok || !frequencies_in_band(first.data)) return 0;
+  const transfer::CheckOutcome check = transfer::check_data(first.data);
+  if (check.result != 0) return 0;
+  const transfer::RadioImage rebuilt =
+      transfer::build_radio_image(first.data, check.reference_frequency);
+  const transfer::DecodedImage second =
+      transfer::decode_radio_image(transfer::image_stream(rebuilt), previous);
+  if (!second.ok || second.dropped_emergency) std::abort();
+  if (second.reference_frequency != check.reference_frequency) std::abort();
+  if (!same_channels(second.data, first.data) || !(second.data.common == first.data.common))
+    std::abort();
   return 0;
 }

@@ -65,8 +65,7 @@ void show_wait_window(App& app, std::string_view line1, std::string_view line2,
   const int w = static_cast<int>(std::max({line1.size(), line2.size(), line3.size()}));
   const int n = !line3.empty() ? 3 : !line2.empty() ? 2 : 1;
   const int col1 = 37 - w / 2;
-  app.ui.open_window(handle, 6, col1, n + 8, 80 - col1, 0, 7, 0, 7, 15, false, false, false,
-                     true, 1, "");
+  app.ui.open_window(handle, 6, col1, n + 8, 80 - col1);
   const std::string_view lines[] = {line1, line2, line3};
   for (int i = 1; i <= n; ++i) {
     app.ui.window_locate(i + 1, 2);

@@ -24,7 +24,8 @@ int shortcut_button(int event) {
 // With the focus on a button no field may look focused, though current_edit_field still names
 // the field a click on the button took the focus from, or the one a new channel starts on.
 void show_focus_on_button(ChannelEditor& ed) {
-  if (!ed.done && ed.current_button() != 0) show_field(ed, ed.current_edit_field(), mode_normal);
+  if (!ed.done && ed.current_button() != 0)
+    show_field(ed, ed.current_edit_field(), FieldMode::normal);
 }
 
 void handle_event(ChannelEditor& ed, int event) {
@@ -33,10 +34,10 @@ void handle_event(ChannelEditor& ed, int event) {
   switch (event) {
     case ui::ev_field_click:
       // The last field keeps its highlight while a button is focused: it goes now.
-      show_field(ed, ed.current_edit_field(), 1);
+      show_field(ed, ed.current_edit_field(), FieldMode::normal);
       ed.current_edit_field() = app.ui.dialog_query(2);
       ed.current_button() = 0;
-      show_field(ed, ed.current_edit_field(), 2);
+      show_field(ed, ed.current_edit_field(), FieldMode::focused);
       break;
     case ui::ev_escape:
       ed.done = true;
@@ -70,7 +71,7 @@ void handle_event(ChannelEditor& ed, int event) {
       ed.current_button() = 0;
       // The focus returns to a field; without one the keys would have nowhere to go.
       if (ed.current_edit_field() == 0) ed.current_edit_field() = 1;
-      show_field(ed, ed.current_edit_field(), mode_focused);
+      show_field(ed, ed.current_edit_field(), FieldMode::focused);
       break;
     case ui::ev_up:
     case ui::ev_down:
@@ -120,7 +121,7 @@ void edit_channel_data(app::App& app) {
     if (button != 0 || field == 0) {
       app.ui.run_dialog(button, field, 0, 0);
     } else {
-      const int tone_type = field == field_tx_tone ? ed.w.tx_tone_type : ed.w.rx_tone_type;
+      const int tone_type = field == field_tx_tone ? ed.shown.tx_tone_type : ed.shown.rx_tone_type;
       const EditorFieldSpec spec = editor_field(field, ed.model(), tone_type);
       app.ui.run_dialog(button, field, spec.input_type, spec.decimal_position);
     }

@@ -2,6 +2,7 @@
 #include "channel/channel_editor_buttons.h"
 
 #include "channel/channel_editor_keys.h"
+#include "channel/channel_editor_layout.h"
 #include "channel/channel_editor_rules.h"
 #include "channel/channel_editor_view.h"
 #include "channel/channel_validation.h"
@@ -16,12 +17,12 @@ namespace channel {
 namespace {
 
 void write_back(ChannelEditor& ed) {
-  if (ed.w.cleared)
-    ed.w.cleared = false;
+  if (ed.shown.cleared)
+    ed.shown.cleared = false;
   else
     read_typed_texts(ed);
   write_back_channel(ed.app.data, ed.app.state.current_group, ed.app.state.edit_record,
-                     working_copy_record(ed.w), ed.w.emergency_switch);
+                     working_copy_record(ed.shown), ed.shown.emergency_switch);
 }
 
 void move_to(ChannelEditor& ed, ChannelPosition to) {
@@ -36,7 +37,7 @@ ChannelPosition here(const ChannelEditor& ed) {
 void copy_channel(ChannelEditor& ed) {
   const int focused = ed.current_edit_field();
   read_typed_texts(ed);
-  ScreenChannel values = ed.w;
+  ScreenChannel values = ed.shown;
   if (values.ani_emergency != 3) values.emergency_code_text = " ";
   const int result = common::copy_data(ed.app, 2, &values);
   if (result == common::copy_reload) {
@@ -45,9 +46,9 @@ void copy_channel(ChannelEditor& ed) {
     // copy_data has put the focus on the field to correct.
     const int field = ed.current_edit_field();
     ed.current_edit_field() = focused;
-    show_field(ed, focused, 1);
+    show_field(ed, focused, FieldMode::normal);
     ed.current_edit_field() = field;
-    show_field(ed, field, 2);
+    show_field(ed, field, FieldMode::focused);
   }
 }
 
@@ -59,7 +60,7 @@ void perform_button(ChannelEditor& ed, int button) {
   if (button != button_cancel) app.ui.set_button_state(button, 2);
   switch (button) {
     case button_ok:
-      if (!validate_channel(ed)) {
+      if (validate_channel(ed) == ChannelValidation::passed) {
         write_back(ed);
         ed.done = true;
       }
@@ -72,21 +73,21 @@ void perform_button(ChannelEditor& ed, int button) {
       common::show_help(app);
       break;
     case button_clear:
-      show_field(ed, ed.current_edit_field(), 1);
-      if (common::clear_data(app, 3) == 1) display_channel(ed);
+      show_field(ed, ed.current_edit_field(), FieldMode::normal);
+      if (common::clear_data(app, common::ClearMode::channel)) display_channel(ed);
       ed.current_button() = 0;
       ed.current_edit_field() = 1;
-      show_field(ed, 1, 2);
+      show_field(ed, field_rx_frequency, FieldMode::focused);
       break;
     case button_goto:
-      if (!validate_channel(ed) && common::go_to_channel(app) == 1) {
+      if (validate_channel(ed) == ChannelValidation::passed && common::go_to_channel(app) == 1) {
         write_back(ed);
         display_channel(ed);
       }
       break;
     case button_previous:
     case button_next:
-      if (!validate_channel(ed)) {
+      if (validate_channel(ed) == ChannelValidation::passed) {
         move_to(ed, button == button_previous ? previous_channel(here(ed), ed.channel_count)
                                               : next_channel(here(ed), ed.channel_count));
         write_back(ed);

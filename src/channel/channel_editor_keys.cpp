@@ -23,31 +23,31 @@ void follow_tone_type(ChannelEditor& ed, bool rx, int old_type, int new_type) {
 }
 
 void step_rx_tone_type(ChannelEditor& ed, int event) {
-  const int old_rx = ed.w.rx_tone_type;
-  const int old_tx = ed.w.tx_tone_type;
-  model::step_choice(event, ed.w.rx_tone_type, model::tone_type_count);
-  if (couple_rx_tone_type(ed.w, old_rx)) {
+  const int old_rx = ed.shown.rx_tone_type;
+  const int old_tx = ed.shown.tx_tone_type;
+  model::step_choice(event, ed.shown.rx_tone_type, model::tone_type_count);
+  if (couple_rx_tone_type(ed.shown, old_rx)) {
     print_at(ed, 6, 33, " NO TONE          ");
     if (old_tx > 1) close_tone_field(ed, false);
   }
-  follow_tone_type(ed, true, old_rx, ed.w.rx_tone_type);
+  follow_tone_type(ed, true, old_rx, ed.shown.rx_tone_type);
 }
 
 void step_tx_tone_type(ChannelEditor& ed, int event) {
-  const int old_tx = ed.w.tx_tone_type;
-  std::int16_t stepped = ed.w.tx_tone_type;
+  const int old_tx = ed.shown.tx_tone_type;
+  std::int16_t stepped = ed.shown.tx_tone_type;
   model::step_choice(event, stepped, model::tone_type_count);
-  ed.w.tx_tone_type = couple_tx_tone_type(stepped, ed.w.rx_tone_type, event);
-  settle_tone_code(old_tx, ed.w.tx_tone_type, ed.w.tx_tone_code);
-  follow_tone_type(ed, false, old_tx, ed.w.tx_tone_type);
+  ed.shown.tx_tone_type = couple_tx_tone_type(stepped, ed.shown.rx_tone_type, event);
+  settle_tone_code(old_tx, ed.shown.tx_tone_type, ed.shown.tx_tone_code);
+  follow_tone_type(ed, false, old_tx, ed.shown.tx_tone_type);
 }
 
 void step_ani_emergency(ChannelEditor& ed, int event) {
-  if (ed.w.ani_emergency == 3) close_code_field(ed);
-  std::int16_t stepped = ed.w.ani_emergency;
+  if (ed.shown.ani_emergency == 3) close_code_field(ed);
+  std::int16_t stepped = ed.shown.ani_emergency;
   model::step_choice(event, stepped, model::ani_emergency_count);
-  ed.w.ani_emergency = next_ani_emergency(ed.w, stepped);
-  if (ed.w.ani_emergency == 3) open_code_field(ed);
+  ed.shown.ani_emergency = next_ani_emergency(ed.shown, stepped);
+  if (ed.shown.ani_emergency == 3) open_code_field(ed);
 }
 
 void toggle(std::int16_t& value) { value = value == 1 ? 2 : 1; }
@@ -58,11 +58,11 @@ void automatic_copies(ChannelEditor& ed, int field) {
   if (field == field_rx_frequency) {
     // A TX frequency the user has typed is kept even while the channel had none stored.
     if (model::frequency_value(field_text(ed, field_tx_frequency)) < 1.0 &&
-        fill_tx_frequency(ed.w, model::frequency_value(ed.w.rx_text)))
-      reopen_text_field(ed, field_tx_frequency, ed.w.tx_text);
+        fill_tx_frequency(ed.shown, model::frequency_value(ed.shown.rx_text)))
+      reopen_text_field(ed, field_tx_frequency, ed.shown.tx_text);
   } else if (field == field_rx_tone_type || field == field_rx_tone) {
-    if (copy_rx_tone(ed.w, field)) {
-      draw_value(ed, field_tx_tone_type, 1);
+    if (copy_rx_tone(ed.shown, field)) {
+      draw_value(ed, field_tx_tone_type, FieldMode::normal);
       open_tone_field(ed, false);
     }
   }
@@ -71,57 +71,59 @@ void automatic_copies(ChannelEditor& ed, int field) {
 }  // namespace
 
 void focus_field(ChannelEditor& ed, int field) {
-  show_field(ed, ed.current_edit_field(), 1);
+  show_field(ed, ed.current_edit_field(), FieldMode::normal);
   ed.current_edit_field() = field;
-  show_field(ed, field, 2);
+  show_field(ed, field, FieldMode::focused);
 }
 
 void step_focused_field(ChannelEditor& ed, int event) {
   const int field = ed.current_edit_field();
-  ScreenChannel& w = ed.w;
+  ScreenChannel& shown = ed.shown;
   if (field == field_rx_tone_type) {
     step_rx_tone_type(ed, event);
   } else if (field == field_tx_tone_type) {
     step_tx_tone_type(ed, event);
   } else if (field == field_lockout) {
-    model::step_choice(event, w.lockout, model::lockout_count);
+    model::step_choice(event, shown.lockout, model::lockout_count);
   } else if (field == field_priority) {
-    model::step_choice(event, w.priority, model::priority_count);
+    model::step_choice(event, shown.priority, model::priority_count);
   } else if (field == field_rx_tone) {
-    model::step_choice(event, w.rx_tone_code, w.rx_tone_type == 2 ? model::ctcss_tone_count : model::dcs_code_count);
+    model::step_choice(event, shown.rx_tone_code,
+                       shown.rx_tone_type == 2 ? model::ctcss_tone_count : model::dcs_code_count);
   } else if (field == field_tx_tone) {
-    model::step_choice(event, w.tx_tone_code, w.tx_tone_type == 2 ? model::ctcss_tone_count : model::dcs_code_count);
+    model::step_choice(event, shown.tx_tone_code,
+                       shown.tx_tone_type == 2 ? model::ctcss_tone_count : model::dcs_code_count);
   } else if (field == ani_emergency_field(ed.model())) {
     step_ani_emergency(ed, event);
   } else {
     return;
   }
-  draw_value(ed, field, 2);
+  draw_value(ed, field, FieldMode::focused);
 }
 
 void toggle_focused_field(ChannelEditor& ed) {
   const int field = ed.current_edit_field();
-  ScreenChannel& w = ed.w;
+  ScreenChannel& shown = ed.shown;
   if (field == field_tx_timer) {
-    toggle(w.tx_timer);
+    toggle(shown.tx_timer);
   } else if (field == field_tx_inhibit_timer) {
-    toggle(w.tx_inhibit_timer);
+    toggle(shown.tx_inhibit_timer);
   } else if (field != 0 && field == tx_low_power_field(ed.model())) {
-    toggle(w.tx_low_power);
+    toggle(shown.tx_low_power);
   } else if (field == field_emergency_channel) {
-    if (w.emergency_switch == 2 && w.ani_emergency == 3) close_code_field(ed);
-    if (toggle_emergency_switch(w))
+    if (shown.emergency_switch == 2 && shown.ani_emergency == 3) close_code_field(ed);
+    if (toggle_emergency_switch(shown))
       print_at(ed, editor_field(ani_emergency_field(ed.model()), ed.model()).row, 33,
                " OFF        ");
   } else {
     return;
   }
-  draw_value(ed, field, 2);
+  draw_value(ed, field, FieldMode::focused);
 }
 
 void move_up_down(ChannelEditor& ed, int event) {
   const int field = ed.current_edit_field();
-  show_field(ed, field, 1);
+  show_field(ed, field, FieldMode::normal);
   automatic_copies(ed, field);
   int next = field;
   if (event == ui::ev_up) {
@@ -136,15 +138,15 @@ void move_up_down(ChannelEditor& ed, int event) {
     else next = field + 1;
   }
   ed.current_edit_field() = next;
-  show_field(ed, next, 2);
+  show_field(ed, next, FieldMode::focused);
 }
 
 void move_left_right(ChannelEditor& ed, int event) {
   const int field = ed.current_edit_field();
   int next = 0;
   if (event == ui::ev_right) {
-    if (field == field_rx_tone_type && ed.w.rx_tone_type > 1) next = field_rx_tone;
-    if (field == field_tx_tone_type && ed.w.tx_tone_type > 1) next = field_tx_tone;
+    if (field == field_rx_tone_type && ed.shown.rx_tone_type > 1) next = field_rx_tone;
+    if (field == field_tx_tone_type && ed.shown.tx_tone_type > 1) next = field_tx_tone;
   } else {
     if (field == field_rx_tone) next = field_rx_tone_type;
     if (field == field_tx_tone) next = field_tx_tone_type;
@@ -157,7 +159,7 @@ void focus_next(ChannelEditor& ed) {
   int& button = ed.current_button();
   int& field = ed.current_edit_field();
   if (button == 0) {
-    show_field(ed, field, 1);
+    show_field(ed, field, FieldMode::normal);
     ui::take_default_button(ui, editor_buttons);
   }
   const int pending = ed.pending_shortcut;
@@ -168,13 +170,13 @@ void focus_next(ChannelEditor& ed) {
     ed.pending_shortcut = 0;
     field = 0;
   }
-  if (button == 0) show_field(ed, field, 2);
+  if (button == 0) show_field(ed, field, FieldMode::focused);
 }
 
 void focus_previous(ChannelEditor& ed) {
   ui::focus_previous_button(ed.app.ui, ed.current_edit_field(), ed.current_button(),
                             editor_buttons);
-  if (ed.current_button() == 0) show_field(ed, ed.current_edit_field(), 2);
+  if (ed.current_button() == 0) show_field(ed, ed.current_edit_field(), FieldMode::focused);
 }
 
 }  // namespace channel

@@ -9,12 +9,28 @@ namespace channel {
 namespace {
 
 EditorFieldSpec stepped(int row, int length, int kind, int width, std::string_view label) {
-  return {row, 34, length, 6, 0, kind, 33, width, label};
+  return {.row = row,
+          .col = 34,
+          .length = length,
+          .input_type = 6,
+          .decimal_position = 0,
+          .kind = kind,
+          .value_col = 33,
+          .value_width = width,
+          .label = label};
 }
 
 EditorFieldSpec typed(int row, int length, int input_type, int decimal_position,
                       std::string_view label) {
-  return {row, 34, length, input_type, decimal_position, 0, 33, 0, label};
+  return {.row = row,
+          .col = 34,
+          .length = length,
+          .input_type = input_type,
+          .decimal_position = decimal_position,
+          .kind = 0,
+          .value_col = 33,
+          .value_width = 0,
+          .label = label};
 }
 
 constexpr std::string_view ani_label = "ANI/Emergency      [+/-]    :";

@@ -17,11 +17,11 @@ void settle_tone_code(int old_type, int new_type, std::int16_t& code) {
   code = 1;
 }
 
-bool couple_rx_tone_type(ScreenChannel& w, int old_type) {
-  settle_tone_code(old_type, w.rx_tone_type, w.rx_tone_code);
-  const bool mixed = (w.rx_tone_type == ctcss && is_dcs(w.tx_tone_type)) ||
-                     (is_dcs(w.rx_tone_type) && w.tx_tone_type == ctcss);
-  if (mixed) w.tx_tone_type = no_tone;
+bool couple_rx_tone_type(ScreenChannel& shown, int old_type) {
+  settle_tone_code(old_type, shown.rx_tone_type, shown.rx_tone_code);
+  const bool mixed = (shown.rx_tone_type == ctcss && is_dcs(shown.tx_tone_type)) ||
+                     (is_dcs(shown.rx_tone_type) && shown.tx_tone_type == ctcss);
+  if (mixed) shown.tx_tone_type = no_tone;
   return mixed;
 }
 
@@ -32,22 +32,22 @@ std::int16_t couple_tx_tone_type(std::int16_t stepped, int rx_tone_type, int eve
   return stepped;
 }
 
-bool toggle_emergency_switch(ScreenChannel& w) {
-  const bool drop_emergency = w.emergency_switch == 2 && w.ani_emergency == emergency;
-  if (drop_emergency) w.ani_emergency = 1;
-  w.emergency_switch = w.emergency_switch == 1 ? 2 : 1;
+bool toggle_emergency_switch(ScreenChannel& shown) {
+  const bool drop_emergency = shown.emergency_switch == 2 && shown.ani_emergency == emergency;
+  if (drop_emergency) shown.ani_emergency = 1;
+  shown.emergency_switch = shown.emergency_switch == 1 ? 2 : 1;
   return drop_emergency;
 }
 
-std::int16_t next_ani_emergency(const ScreenChannel& w, std::int16_t stepped) {
-  if (w.emergency_switch == 2) return stepped;
-  return w.ani_emergency == 1 ? 2 : 1;
+std::int16_t next_ani_emergency(const ScreenChannel& shown, std::int16_t stepped) {
+  if (shown.emergency_switch == 2) return stepped;
+  return shown.ani_emergency == 1 ? 2 : 1;
 }
 
-bool fill_tx_frequency(ScreenChannel& w, double rx_value) {
-  if (w.tx_reference >= 1.0) return false;
-  w.tx_text = w.rx_text;
-  w.tx_reference = rx_value;
+bool fill_tx_frequency(ScreenChannel& shown, double rx_value) {
+  if (shown.tx_reference >= 1.0) return false;
+  shown.tx_text = shown.rx_text;
+  shown.tx_reference = rx_value;
   return true;
 }
 
@@ -56,16 +56,16 @@ bool has_split_tone(const model::ChannelRecord& channel) {
                                             channel.tx_tone_code != channel.rx_tone_code);
 }
 
-bool copy_rx_tone(ScreenChannel& w, int leaving_field) {
-  if (w.tone_copied) return false;
+bool copy_rx_tone(ScreenChannel& shown, int leaving_field) {
+  if (shown.tone_copied) return false;
   // Like the TX frequency, a TX tone of the channel's own is never overwritten by walking
   // through the fields.
-  const bool from_type = leaving_field == 2 && w.rx_tone_type > no_tone && !w.split_tone;
-  const bool from_code = leaving_field == 14 && w.tx_tone_type == no_tone;
+  const bool from_type = leaving_field == 2 && shown.rx_tone_type > no_tone && !shown.split_tone;
+  const bool from_code = leaving_field == 14 && shown.tx_tone_type == no_tone;
   if (!from_type && !from_code) return false;
-  w.tone_copied = true;
-  w.tx_tone_type = w.rx_tone_type;
-  w.tx_tone_code = w.rx_tone_code;
+  shown.tone_copied = true;
+  shown.tx_tone_type = shown.rx_tone_type;
+  shown.tx_tone_code = shown.rx_tone_code;
   return true;
 }
 

@@ -18,7 +18,7 @@ void settle_tone_code(int old_type, int new_type, std::int16_t& code);
 // After rx_tone_type was stepped away from old_type: settles rx_tone_code, and a TX tone
 // type that can no longer go with the RX tone type (CTCSS against DCS) falls back to NO
 // TONE. Returns true when it did.
-bool couple_rx_tone_type(ScreenChannel& w, int old_type);
+bool couple_rx_tone_type(ScreenChannel& shown, int old_type);
 
 // The TX tone type that a step of `event` (21 "+", 22 "-") lands on, given the result of
 // the plain step: CTCSS and DCS are never mixed, so the step passes over the kind that the
@@ -27,15 +27,15 @@ std::int16_t couple_tx_tone_type(std::int16_t stepped, int rx_tone_type, int eve
 
 // Space on Emergency Channel. Switching off the emergency channel while ANI/Emergency shows
 // EMERGENCY also turns that OFF; returns true when it did.
-bool toggle_emergency_switch(ScreenChannel& w);
+bool toggle_emergency_switch(ScreenChannel& shown);
 
 // "+"/"-" on ANI/Emergency once the channel is the emergency channel steps among OFF, ANI and
 // EMERGENCY (`stepped` is that step); otherwise only OFF and ANI alternate.
-std::int16_t next_ani_emergency(const ScreenChannel& w, std::int16_t stepped);
+std::int16_t next_ani_emergency(const ScreenChannel& shown, std::int16_t stepped);
 
 // Leaving RX Frequency with Up or Down on a channel without TX frequency: the TX frequency
 // becomes the RX text. Returns true when it did.
-bool fill_tx_frequency(ScreenChannel& w, double rx_value);
+bool fill_tx_frequency(ScreenChannel& shown, double rx_value);
 
 // Whether a channel holds a TX tone that differs from its RX tone (a split-tone channel).
 bool has_split_tone(const model::ChannelRecord& channel);
@@ -43,7 +43,7 @@ bool has_split_tone(const model::ChannelRecord& channel);
 // Leaving RX Tone Type (field 2) or the RX tone code (field 14) with Up or Down: the first
 // time per displayed channel the RX tone is copied to TX, unless the channel was shown with
 // a split tone, whose TX tone stays. Returns true when it was.
-bool copy_rx_tone(ScreenChannel& w, int leaving_field);
+bool copy_rx_tone(ScreenChannel& shown, int leaving_field);
 
 struct ChannelPosition {
   int channel = 1;

@@ -14,7 +14,7 @@ struct ChannelEditor {
 
   app::App& app;
   int channel_count = 1;  // of the current group; Previous and Next wrap within it
-  ScreenChannel w;        // the channel on screen
+  ScreenChannel shown;    // the channel on screen
   int last_field = 11;    // the last field of the main column
   int pending_shortcut = 0;  // button 5..8 of the last Home/End/PgUp/PgDn until the next Tab
   bool done = false;

@@ -28,35 +28,35 @@ int code_row(const ChannelEditor& ed) { return ed.model() == model::model_vr580 
 
 // A typed field's place in the working copy.
 std::string* text_of(ChannelEditor& ed, int field) {
-  if (field == field_rx_frequency) return &ed.w.rx_text;
-  if (field == field_tx_frequency) return &ed.w.tx_text;
-  if (field == field_alphabet) return &ed.w.alphabet_text;
-  if (field == emergency_code_field(ed.model())) return &ed.w.emergency_code_text;
+  if (field == field_rx_frequency) return &ed.shown.rx_text;
+  if (field == field_tx_frequency) return &ed.shown.tx_text;
+  if (field == field_alphabet) return &ed.shown.alphabet_text;
+  if (field == emergency_code_field(ed.model())) return &ed.shown.emergency_code_text;
   return nullptr;
 }
 
 // The code a stepped field shows.
 int value_code(const ChannelEditor& ed, int field) {
-  const ScreenChannel& w = ed.w;
+  const ScreenChannel& shown = ed.shown;
   switch (field) {
-    case field_rx_tone_type: return w.rx_tone_type;
-    case field_tx_tone_type: return w.tx_tone_type;
-    case field_rx_tone: return w.rx_tone_code;
-    case field_tx_tone: return w.tx_tone_code;
-    case field_tx_timer: return w.tx_timer;
-    case field_tx_inhibit_timer: return w.tx_inhibit_timer;
-    case field_lockout: return w.lockout;
-    case field_priority: return w.priority;
-    case field_emergency_channel: return w.emergency_switch;
+    case field_rx_tone_type: return shown.rx_tone_type;
+    case field_tx_tone_type: return shown.tx_tone_type;
+    case field_rx_tone: return shown.rx_tone_code;
+    case field_tx_tone: return shown.tx_tone_code;
+    case field_tx_timer: return shown.tx_timer;
+    case field_tx_inhibit_timer: return shown.tx_inhibit_timer;
+    case field_lockout: return shown.lockout;
+    case field_priority: return shown.priority;
+    case field_emergency_channel: return shown.emergency_switch;
     default: break;
   }
-  if (field == tx_low_power_field(ed.model())) return w.tx_low_power;
-  if (field == ani_emergency_field(ed.model())) return w.ani_emergency;
+  if (field == tx_low_power_field(ed.model())) return shown.tx_low_power;
+  if (field == ani_emergency_field(ed.model())) return shown.ani_emergency;
   return 0;
 }
 
 int tone_type_for(const ChannelEditor& ed, int field) {
-  return field == field_tx_tone ? ed.w.tx_tone_type : ed.w.rx_tone_type;
+  return field == field_tx_tone ? ed.shown.tx_tone_type : ed.shown.rx_tone_type;
 }
 
 void open_field(ChannelEditor& ed, int field, std::string_view text) {
@@ -80,27 +80,26 @@ void load_working_copy(ChannelEditor& ed) {
   const model::ProgrammingData& data = ed.app.data;
   const int record = ed.app.state.current_record;
   const model::ChannelRecord& r = data.record(record);
-  ScreenChannel w;
-  w.rx_text = model::format_frequency(r.rx_frequency);
-  w.tx_text = model::format_frequency(r.tx_frequency);
-  w.tx_reference = r.tx_frequency;
-  w.alphabet_text = without_trailing_blanks(r.alphabet.str());
-  w.emergency_code_text = without_trailing_blanks(r.emergency_code.str());
-  w.emergency_switch =
-      data.emergency_group == ed.app.state.current_group && data.emergency_record == record ? 2
-                                                                                           : 1;
-  w.rx_tone_type = r.rx_tone_type;
-  w.tx_tone_type = r.tx_tone_type;
-  w.rx_tone_code = r.rx_tone_code;
-  w.tx_tone_code = r.tx_tone_code;
-  w.split_tone = has_split_tone(r);
-  w.tx_timer = r.tx_timer;
-  w.tx_inhibit_timer = r.tx_inhibit_timer;
-  w.lockout = r.lockout;
-  w.priority = r.priority;
-  w.tx_low_power = r.tx_low_power;
-  w.ani_emergency = r.ani_emergency;
-  ed.w = w;
+  ScreenChannel shown;
+  shown.rx_text = model::format_frequency(r.rx_frequency);
+  shown.tx_text = model::format_frequency(r.tx_frequency);
+  shown.tx_reference = r.tx_frequency;
+  shown.alphabet_text = without_trailing_blanks(r.alphabet.str());
+  shown.emergency_code_text = without_trailing_blanks(r.emergency_code.str());
+  shown.emergency_switch =
+      data.emergency_group == ed.app.state.current_group && data.emergency_record == record ? 2 : 1;
+  shown.rx_tone_type = r.rx_tone_type;
+  shown.tx_tone_type = r.tx_tone_type;
+  shown.rx_tone_code = r.rx_tone_code;
+  shown.tx_tone_code = r.tx_tone_code;
+  shown.split_tone = has_split_tone(r);
+  shown.tx_timer = r.tx_timer;
+  shown.tx_inhibit_timer = r.tx_inhibit_timer;
+  shown.lockout = r.lockout;
+  shown.priority = r.priority;
+  shown.tx_low_power = r.tx_low_power;
+  shown.ani_emergency = r.ani_emergency;
+  ed.shown = shown;
 }
 
 }  // namespace
@@ -118,16 +117,16 @@ bool is_typed_field(const ChannelEditor& ed, int field) {
 std::string field_text(ChannelEditor& ed, int field) { return ed.app.ui.edit_field_text(field); }
 
 void read_typed_texts(ChannelEditor& ed) {
-  ed.w.rx_text = field_text(ed, field_rx_frequency);
-  ed.w.tx_text = field_text(ed, field_tx_frequency);
-  ed.w.alphabet_text = field_text(ed, field_alphabet);
-  if (ed.w.ani_emergency == 3)
-    ed.w.emergency_code_text = field_text(ed, emergency_code_field(ed.model()));
+  ed.shown.rx_text = field_text(ed, field_rx_frequency);
+  ed.shown.tx_text = field_text(ed, field_tx_frequency);
+  ed.shown.alphabet_text = field_text(ed, field_alphabet);
+  if (ed.shown.ani_emergency == 3)
+    ed.shown.emergency_code_text = field_text(ed, emergency_code_field(ed.model()));
 }
 
 void open_editor_window(ChannelEditor& ed) {
   ui::Toolkit& ui = ed.app.ui;
-  ui.open_window(editor_window, 4, 2, 22, 77, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  ui.open_window(editor_window, 4, 2, 22, 77);
   ui.window_line(16);
   for (int b = 1; b <= editor_buttons; ++b) {
     const ButtonPlace& p = buttons[b - 1];
@@ -146,7 +145,7 @@ void open_editor_window(ChannelEditor& ed) {
 }
 
 void display_channel(ChannelEditor& ed) {
-  ed.w.tone_copied = false;
+  ed.shown.tone_copied = false;
   print_at(ed, 4, 51, std::string(25, ' '));
   print_at(ed, 6, 51, std::string(25, ' '));
   print_at(ed, code_row(ed), 3, std::string(68, ' '));
@@ -154,34 +153,35 @@ void display_channel(ChannelEditor& ed) {
   for (int field = 1; field <= 15; ++field) close_field(ed, field);
 
   load_working_copy(ed);
-  const ScreenChannel& w = ed.w;
-  if (w.rx_tone_type > 1) print_at(ed, 4, 51, tone_code_label(true, w.rx_tone_type));
-  if (w.tx_tone_type > 1) print_at(ed, 6, 51, tone_code_label(false, w.tx_tone_type));
-  if (w.ani_emergency == 3)
+  const ScreenChannel& shown = ed.shown;
+  if (shown.rx_tone_type > 1) print_at(ed, 4, 51, tone_code_label(true, shown.rx_tone_type));
+  if (shown.tx_tone_type > 1) print_at(ed, 6, 51, tone_code_label(false, shown.tx_tone_type));
+  if (shown.ani_emergency == 3)
     print_at(ed, code_row(ed), 3, editor_field(emergency_code_field(ed.model()), ed.model()).label);
-  ed.last_field = last_editor_field(ed.model(), w.ani_emergency);
+  ed.last_field = last_editor_field(ed.model(), shown.ani_emergency);
 
-  open_field(ed, field_rx_frequency, w.rx_text);
+  open_field(ed, field_rx_frequency, shown.rx_text);
   open_field(ed, field_rx_tone_type, " ");
-  if (w.rx_tone_type > 1) open_field(ed, field_rx_tone, " ");
-  open_field(ed, field_tx_frequency, w.tx_text);
+  if (shown.rx_tone_type > 1) open_field(ed, field_rx_tone, " ");
+  open_field(ed, field_tx_frequency, shown.tx_text);
   open_field(ed, field_tx_tone_type, " ");
-  if (w.tx_tone_type > 1) open_field(ed, field_tx_tone, " ");
+  if (shown.tx_tone_type > 1) open_field(ed, field_tx_tone, " ");
   for (int field = field_tx_timer; field <= field_emergency_channel; ++field)
-    open_field(ed, field, field == field_alphabet ? w.alphabet_text : " ");
+    open_field(ed, field, field == field_alphabet ? shown.alphabet_text : " ");
   for (int field = 11; field <= ed.last_field; ++field)
-    open_field(ed, field, field == emergency_code_field(ed.model()) ? w.emergency_code_text : " ");
+    open_field(ed, field,
+               field == emergency_code_field(ed.model()) ? shown.emergency_code_text : " ");
 
   print_at(ed, 1, 65, model::number_text(ed.app.state.current_channel) + "   ");
-  for (int field = 1; field <= ed.last_field; ++field) draw_value(ed, field, mode_normal);
-  if (w.rx_tone_type > 1) draw_value(ed, field_rx_tone, mode_normal);
-  if (w.tx_tone_type > 1) draw_value(ed, field_tx_tone, mode_normal);
+  for (int field = 1; field <= ed.last_field; ++field) draw_value(ed, field, FieldMode::normal);
+  if (shown.rx_tone_type > 1) draw_value(ed, field_rx_tone, FieldMode::normal);
+  if (shown.tx_tone_type > 1) draw_value(ed, field_tx_tone, FieldMode::normal);
 
   ed.current_edit_field() = field_rx_frequency;
-  show_field(ed, field_rx_frequency, mode_focused);
+  show_field(ed, field_rx_frequency, FieldMode::focused);
 }
 
-void draw_value(ChannelEditor& ed, int field, int mode) {
+void draw_value(ChannelEditor& ed, int field, FieldMode mode) {
   if (is_typed_field(ed, field)) return;
   const EditorFieldSpec spec = editor_field(field, ed.model(), tone_type_for(ed, field));
   if (spec.row == 0) return;
@@ -189,9 +189,10 @@ void draw_value(ChannelEditor& ed, int field, int mode) {
                    value_code(ed, field), 0.0);
 }
 
-void show_field(ChannelEditor& ed, int field, int mode) {
+void show_field(ChannelEditor& ed, int field, FieldMode mode) {
   if (field <= 0) return;
-  show_field_label(ed.app, mode, dialog_channel, field, ed.w.rx_tone_type, ed.w.tx_tone_type);
+  show_field_label(ed.app, mode, dialog_channel, field, ed.shown.rx_tone_type,
+                   ed.shown.tx_tone_type);
   if (!is_typed_field(ed, field)) {
     draw_value(ed, field, mode);
     return;
@@ -203,17 +204,18 @@ void show_field(ChannelEditor& ed, int field, int mode) {
   *text_of(ed, field) = text;
   const EditorFieldSpec spec = editor_field(field, ed.model());
   ui::Toolkit& ui = ed.app.ui;
-  if (mode == mode_focused) ui.window_color(7, 0);
+  if (mode == FieldMode::focused) ui.window_color(7, 0);
   print_at(ed, spec.row, spec.col, text);
-  if (mode == mode_focused) ui.window_color(0, 7);
+  if (mode == FieldMode::focused) ui.window_color(0, 7);
 }
 
 void open_tone_field(ChannelEditor& ed, bool rx) {
   const int field = rx ? field_rx_tone : field_tx_tone;
   close_field(ed, field);
   open_field(ed, field, " ");
-  print_at(ed, rx ? 4 : 6, 51, tone_code_label(rx, rx ? ed.w.rx_tone_type : ed.w.tx_tone_type));
-  draw_value(ed, field, mode_normal);
+  print_at(ed, rx ? 4 : 6, 51,
+           tone_code_label(rx, rx ? ed.shown.rx_tone_type : ed.shown.tx_tone_type));
+  draw_value(ed, field, FieldMode::normal);
 }
 
 void close_tone_field(ChannelEditor& ed, bool rx) {
@@ -225,7 +227,7 @@ void open_code_field(ChannelEditor& ed) {
   const int field = emergency_code_field(ed.model());
   print_at(ed, code_row(ed), 3, editor_field(field, ed.model()).label);
   close_field(ed, field);
-  open_field(ed, field, ed.w.emergency_code_text);
+  open_field(ed, field, ed.shown.emergency_code_text);
   ed.last_field = field;
 }
 

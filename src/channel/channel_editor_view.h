@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "channel/channel_editor_state.h"
+#include "channel/field_display.h"
 
 namespace channel {
-
-enum FieldMode : int { mode_normal = 1, mode_focused = 2 };
 
 void open_editor_window(ChannelEditor& ed);
 // Loads record current_record into the working copy, rebuilds the fields and focuses RX
@@ -18,9 +17,9 @@ void display_channel(ChannelEditor& ed);
 
 // The label words and the value of a field, focused (inverse) or normally. A typed field's
 // text is read into the working copy on the way.
-void show_field(ChannelEditor& ed, int field, int mode);
+void show_field(ChannelEditor& ed, int field, FieldMode mode);
 // The value of a stepped field (show_channel_field); typed fields draw nothing.
-void draw_value(ChannelEditor& ed, int field, int mode);
+void draw_value(ChannelEditor& ed, int field, FieldMode mode);
 
 bool is_typed_field(const ChannelEditor& ed, int field);
 // The current text of a typed field as the edit field holds it.

@@ -7,8 +7,11 @@
 
 namespace channel {
 
-// Returns true when an error was found (the window stays on the channel, focus on the
-// field); false when the channel may be written back.
-bool validate_channel(ChannelEditor& ed);
+enum class ChannelValidation {
+  passed,         // the channel may be written back
+  problem_shown,  // a check failed: the window stays on the channel, focus on the field
+};
+
+ChannelValidation validate_channel(ChannelEditor& ed);
 
 }  // namespace channel

@@ -20,28 +20,28 @@ static_assert(model::plus_event == ui::ev_plus, "step_choice must see run_dialog
 
 }  // namespace
 
-void show_field_value(ui::Toolkit& ui, int mode, int kind, int row, int col, int width,
+void show_field_value(ui::Toolkit& ui, FieldMode mode, int kind, int row, int col, int width,
                       int code, double real_value) {
   ui.hide_mouse();
   ui.window_locate(row, col);
   ui.window_print(2, std::string(static_cast<std::size_t>(std::max(width + 3, 0)), ' '));
   ui.window_locate(row, col);
-  if (mode == 2) ui.window_color(text_back, text_fore);
+  if (mode == FieldMode::focused) ui.window_color(text_back, text_fore);
   ui.window_print(2, model::field_value_text(kind, width, code, real_value));
-  if (mode == 2) ui.window_color(text_fore, text_back);
+  if (mode == FieldMode::focused) ui.window_color(text_fore, text_back);
   ui.show_mouse();
 }
 
-void show_field_label(app::App& app, int mode, int dialog, int field, int rx_tone_type,
+void show_field_label(app::App& app, FieldMode mode, int dialog, int field, int rx_tone_type,
                       int tx_tone_type) {
   const FieldLabel label =
       field_label(dialog, field, app.data.radio_model, rx_tone_type, tx_tone_type);
   if (label.words.empty()) return;
   app.ui.hide_mouse();
-  if (mode == 2) app.ui.window_color(text_back, text_fore);
+  if (mode == FieldMode::focused) app.ui.window_color(text_back, text_fore);
   app.ui.window_locate(label.row, label.col);
   app.ui.window_print(label.print_mode, label.words);
-  if (mode == 2) app.ui.window_color(text_fore, text_back);
+  if (mode == FieldMode::focused) app.ui.window_color(text_fore, text_back);
   app.ui.show_mouse();
 }
 

@@ -8,14 +8,17 @@
 
 namespace channel {
 
-// mode 1 normal, 2 inverse video. Erases width + 3 columns at (row, col) of the current window,
+// How a value or a label is drawn: normally, or in inverse video while it has the focus.
+enum class FieldMode { normal, focused };
+
+// Erases width + 3 columns at (row, col) of the current window,
 // then prints field_value_text(kind, width, code, real_value) there.
-void show_field_value(ui::Toolkit& ui, int mode, int kind, int row, int col, int width,
+void show_field_value(ui::Toolkit& ui, FieldMode mode, int kind, int row, int col, int width,
                       int code, double real_value);
 
 // Reprints the label words of a field of editor window `dialog` (see field_label). The tone
 // types choose the words of CHANNEL DATA fields 14 and 15; other windows ignore them.
-void show_field_label(app::App& app, int mode, int dialog, int field, int rx_tone_type = 1,
+void show_field_label(app::App& app, FieldMode mode, int dialog, int field, int rx_tone_type = 1,
                       int tx_tone_type = 1);
 
 // Shows a failed channel check: a shared message (help_context 6, 7) through show_message,

@@ -19,7 +19,7 @@ constexpr int ok_button = 1;
 constexpr int cancel_button = 2;
 
 void open_dialog_window(app::App& app, int row1, int row2) {
-  app.ui.open_window(1, row1, 22, row2, 58, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  app.ui.open_window(1, row1, 22, row2, 58);
 }
 
 // The value of a count field: its digits, 0 when it holds none.
@@ -110,7 +110,7 @@ void edit_channel_counts(app::App& app) {
   for (int g = 1; g <= n; ++g) {
     const int count = app.data.channels_per_group[static_cast<std::size_t>(g)];
     const int length = count > max_channels_per_group ? 3 : 2;
-    show_field_label(app, 1, dialog_channel_counts, g);
+    show_field_label(app, FieldMode::normal, dialog_channel_counts, g);
     ui.open_edit_field(g, count_text(count), g + 3, 23, 0, 0, length, length);
     counts_shown.push_back(count);
     texts_shown.push_back(ui.edit_field_text(g));
@@ -131,12 +131,12 @@ void edit_channel_counts(app::App& app) {
   f.current_edit_field = 1;
   // The field whose label is highlighted: the one that has, or last had, the focus.
   int marked = 1;
-  show_field_label(app, 2, dialog_channel_counts, marked);
+  show_field_label(app, FieldMode::focused, dialog_channel_counts, marked);
 
   auto focus_field = [&](int field) {
     if (field != marked) {
-      show_field_label(app, 1, dialog_channel_counts, marked);
-      show_field_label(app, 2, dialog_channel_counts, field);
+      show_field_label(app, FieldMode::normal, dialog_channel_counts, marked);
+      show_field_label(app, FieldMode::focused, dialog_channel_counts, field);
       marked = field;
     }
     f.current_button = 0;

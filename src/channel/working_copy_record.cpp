@@ -5,22 +5,22 @@
 
 namespace channel {
 
-model::ChannelRecord working_copy_record(const ChannelWorkingCopy& w) {
+model::ChannelRecord working_copy_record(const ChannelWorkingCopy& copy) {
   model::ChannelRecord r;
-  r.rx_frequency = model::frequency_value(w.rx_text);
-  r.tx_frequency = model::frequency_value(w.tx_text);
-  r.rx_tone_type = w.rx_tone_type;
-  r.tx_tone_type = w.tx_tone_type;
-  r.rx_tone_code = w.rx_tone_code;
-  r.tx_tone_code = w.tx_tone_code;
-  r.tx_timer = w.tx_timer;
-  r.tx_inhibit_timer = w.tx_inhibit_timer;
-  r.lockout = w.lockout;
-  r.priority = w.priority;
-  r.alphabet = w.alphabet_text;
-  r.tx_low_power = w.tx_low_power;
-  r.ani_emergency = w.ani_emergency;
-  r.emergency_code = w.emergency_code_text;
+  r.rx_frequency = model::frequency_value(copy.rx_text);
+  r.tx_frequency = model::frequency_value(copy.tx_text);
+  r.rx_tone_type = copy.rx_tone_type;
+  r.tx_tone_type = copy.tx_tone_type;
+  r.rx_tone_code = copy.rx_tone_code;
+  r.tx_tone_code = copy.tx_tone_code;
+  r.tx_timer = copy.tx_timer;
+  r.tx_inhibit_timer = copy.tx_inhibit_timer;
+  r.lockout = copy.lockout;
+  r.priority = copy.priority;
+  r.alphabet = copy.alphabet_text;
+  r.tx_low_power = copy.tx_low_power;
+  r.ani_emergency = copy.ani_emergency;
+  r.emergency_code = copy.emergency_code_text;
   return r;
 }
 

@@ -7,6 +7,6 @@
 
 namespace channel {
 
-model::ChannelRecord working_copy_record(const ChannelWorkingCopy& w);
+model::ChannelRecord working_copy_record(const ChannelWorkingCopy& copy);
 
 }  // namespace channel

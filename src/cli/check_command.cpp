@@ -45,7 +45,7 @@ std::string check_report(const model::ProgrammingData& data,
 int check_command(Console& console, const std::string& path) {
   const LoadedFile loaded = load_data_file(console, path);
   if (!loaded.data) return report_failure(console, path, loaded.problem);
-  const transfer::CheckOutcome outcome = transfer::check_programming_data(*loaded.data);
+  const transfer::CheckOutcome outcome = transfer::check_data(*loaded.data);
   console.out << path << ": " << check_report(*loaded.data, outcome) << '\n';
   console.out.flush();
   return outcome.result == 0 ? exit_success : exit_check_failed;
@@ -59,7 +59,7 @@ CheckedFile load_checked_file(Console& console, const std::string& path,
     checked.failure = report_failure(console, path, loaded.problem);
     return checked;
   }
-  const transfer::CheckOutcome check = transfer::check_programming_data(*loaded.data);
+  const transfer::CheckOutcome check = transfer::check_data(*loaded.data);
   if (check.result != 0) {
     console.err << "mdx4710: " << path << ": " << check_report(*loaded.data, check) << "; "
                 << consequence << '\n';

@@ -32,7 +32,7 @@ int image_command(Console& console, const ImageArguments& arguments) {
                           "output, or add --records for hex lines");
   const LoadedFile loaded = load_data_file(console, arguments.path);
   if (!loaded.data) return report_failure(console, arguments.path, loaded.problem);
-  const transfer::CheckOutcome check = transfer::check_programming_data(*loaded.data);
+  const transfer::CheckOutcome check = transfer::check_data(*loaded.data);
   if (check.result != 0) {
     console.err << "mdx4710: " << arguments.path << ": " << check_report(*loaded.data, check)
                 << '\n';

@@ -83,7 +83,7 @@ int import_command(Console& console, const ImportArguments& arguments) {
   if (!write_output(console, arguments.output, files::data_file_bytes(*plan.data)))
     return exit_usage_or_io;
 
-  const transfer::CheckOutcome check = transfer::check_programming_data(*plan.data);
+  const transfer::CheckOutcome check = transfer::check_data(*plan.data);
   console.out << arguments.output << ": " << summary(plan, *plan.data) << '\n'
               << arguments.output << ": " << check_report(*plan.data, check) << '\n';
   console.out.flush();

@@ -12,20 +12,44 @@ namespace common {
 namespace {
 
 constexpr std::array<SteppedValueRow, 3> rows{{
-    {"ON Time        [+/-] :         msec.", 26, 4, model::kind_whole_number, 4,
-     battery_save_on_time_rule},
-    {"OFF Time       [+/-] :         msec.", 26, 4, model::kind_whole_number, 4,
-     battery_save_off_time_rule},
-    {"RESUME Time    [+/-] :         sec.", 26, 3, model::kind_whole_number, 3,
-     battery_save_resume_time_rule},
+    {.label = "ON Time        [+/-] :         msec.",
+     .stop_col = 26,
+     .stop_length = 4,
+     .kind = model::kind_whole_number,
+     .width = 4,
+     .rule = battery_save_on_time_rule},
+    {.label = "OFF Time       [+/-] :         msec.",
+     .stop_col = 26,
+     .stop_length = 4,
+     .kind = model::kind_whole_number,
+     .width = 4,
+     .rule = battery_save_off_time_rule},
+    {.label = "RESUME Time    [+/-] :         sec.",
+     .stop_col = 26,
+     .stop_length = 3,
+     .kind = model::kind_whole_number,
+     .width = 3,
+     .rule = battery_save_resume_time_rule},
 }};
 
 }  // namespace
 
 void edit_battery_save(app::App& app) {
-  const SteppedValuesLayout layout{
-      9, 34, 15, 76, 6, "BATTERY SAVE", 15, 7, 5, 16, 31, channel::dialog_battery_save, 4,
-      true, rows};
+  const SteppedValuesLayout layout{.row1 = 9,
+                                   .col1 = 34,
+                                   .row2 = 15,
+                                   .col2 = 76,
+                                   .separator_row = 6,
+                                   .caption = "BATTERY SAVE",
+                                   .caption_col = 15,
+                                   .button_row = 7,
+                                   .ok_col = 5,
+                                   .cancel_col = 16,
+                                   .help_col = 31,
+                                   .label_dialog = channel::dialog_battery_save,
+                                   .help_context = 4,
+                                   .enter_unfocuses_row = true,
+                                   .rows = rows};
   model::CommonData& common = app.data.common;
   std::array<double, 3> values{double(common.battery_save_on_time),
                                double(common.battery_save_off_time),

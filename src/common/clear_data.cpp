@@ -24,45 +24,41 @@ void set_first_channel_current(app::App& app) {
 
 }  // namespace
 
-int clear_data(app::App& app, int mode) {
+bool clear_data(app::App& app, ClearMode mode) {
   switch (mode) {
-    case clear_all:
-      if (!confirmed(app, "Do you really want to erase data of all groups ?|")) return 0;
+    case ClearMode::all_groups:
+      if (!confirmed(app, "Do you really want to erase data of all groups ?|")) return false;
       app::show_wait_window(app, "....Erasing data....", "Please Wait", "");
       app::clear_all_channels(app);
       app.ui.close_window(app.state.wait_window);
-      return 1;
-    case clear_one_group: {
+      return true;
+    case ClearMode::one_group: {
       const int group = channel::choose_group(app);
-      if (group == 0) return 0;
+      if (group == 0) return false;
       if (!confirmed(app, "Do you really want to erase data of GROUP" +
                               model::number_text(group) + " ?|"))
-        return 0;
+        return false;
       app::show_wait_window(app, "....Erasing data....", "Please Wait", "");
       clear_group_records(app.data, group);
       set_first_channel_current(app);
       app.ui.close_window(app.state.wait_window);
-      return 1;
+      return true;
     }
-    case clear_channel:
+    case ClearMode::channel:
       if (!confirmed(app, "Do you really want to erase data of CHANNEL" +
                               model::number_text(app.state.current_channel) + " ?|"))
-        return 0;
+        return false;
       clear_channel_record(app.data, app.state.current_group, app.state.current_record);
-      return 1;
-    case clear_all_silently:
-      app::clear_all_channels(app);
-      return 1;
-    default:
-      return 0;
+      return true;
   }
+  return false;
 }
 
 void clear_command(app::App& app) {
   app.state.help_context = 3;
   const int choice = show_message(app);
-  if (choice == 1) clear_data(app, clear_all);
-  if (choice == 2) clear_data(app, clear_one_group);
+  if (choice == 1) clear_data(app, ClearMode::all_groups);
+  if (choice == 2) clear_data(app, ClearMode::one_group);
 }
 
 }  // namespace common

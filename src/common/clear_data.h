@@ -6,15 +6,15 @@
 
 namespace common {
 
-enum ClearMode : int {
-  clear_all = 1,           // all groups, after a confirmation
-  clear_one_group = 2,     // a group chosen from the GROUP list, after a confirmation
-  clear_channel = 3,       // the current channel, after a confirmation
-  clear_all_silently = 4,  // all groups without asking
+// What clear_data erases; each asks for a confirmation first.
+enum class ClearMode {
+  all_groups,  // every group
+  one_group,   // a group chosen from the GROUP list
+  channel,     // the current channel
 };
 
-// 1 when records were erased, 0 when the user cancelled.
-int clear_data(app::App& app, int mode);
+// True when records were erased, false when the user cancelled.
+bool clear_data(app::App& app, ClearMode mode);
 
 // Data > Clear (F3): "All Group", "One Group" or "Cancel".
 void clear_command(app::App& app);

@@ -46,14 +46,46 @@ struct RowLayout {
 };
 
 constexpr std::array<RowLayout, 8> row_layouts{{
-    {"Battery Save Timer  [space] :", 5, model::kind_off_on, 3, 10},
-    {"Time Out Timer      [space] :", 5, model::kind_off_on, 3, 11},
-    {"Scan Resume Time      [+/-] :         sec.", 6, model::kind_real_number, 4, 0},
-    {"TX Scan Clear       [space] :", 5, model::kind_off_on, 3, 0},
-    {"CTCSS Reverse Burst [space] :", 5, model::kind_off_on, 3, 0},
-    {"DTMF                        :", 5, model::kind_arrow, 3, 12},
-    {"Dual Watch Pause    [space] :", 9, model::kind_dual_watch_pause, 8, 0},
-    {"PRI CH Delay Time     [+/-] :         sec.", 6, model::kind_real_number, 5, 0},
+    {.label = "Battery Save Timer  [space] :",
+     .stop_length = 5,
+     .kind = model::kind_off_on,
+     .width = 3,
+     .edit_stop = 10},
+    {.label = "Time Out Timer      [space] :",
+     .stop_length = 5,
+     .kind = model::kind_off_on,
+     .width = 3,
+     .edit_stop = 11},
+    {.label = "Scan Resume Time      [+/-] :         sec.",
+     .stop_length = 6,
+     .kind = model::kind_real_number,
+     .width = 4,
+     .edit_stop = 0},
+    {.label = "TX Scan Clear       [space] :",
+     .stop_length = 5,
+     .kind = model::kind_off_on,
+     .width = 3,
+     .edit_stop = 0},
+    {.label = "CTCSS Reverse Burst [space] :",
+     .stop_length = 5,
+     .kind = model::kind_off_on,
+     .width = 3,
+     .edit_stop = 0},
+    {.label = "DTMF                        :",
+     .stop_length = 5,
+     .kind = model::kind_arrow,
+     .width = 3,
+     .edit_stop = 12},
+    {.label = "Dual Watch Pause    [space] :",
+     .stop_length = 9,
+     .kind = model::kind_dual_watch_pause,
+     .width = 8,
+     .edit_stop = 0},
+    {.label = "PRI CH Delay Time     [+/-] :         sec.",
+     .stop_length = 6,
+     .kind = model::kind_real_number,
+     .width = 5,
+     .edit_stop = 0},
 }};
 
 // The eight fields the window edits on a copy; the sub-windows write their own fields
@@ -93,8 +125,8 @@ class CommonDataWindow {
 
   bool edit_stop_present(int edit_stop) const;
   int owner_stop(int edit_stop) const;
-  void show_value(int mode, int stop);
-  void show_stop(int mode, int stop);
+  void show_value(channel::FieldMode mode, int stop);
+  void show_stop(channel::FieldMode mode, int stop);
   void open_edit_stop(int edit_stop);
   void open_window();
   void toggle(int stop);
@@ -126,7 +158,7 @@ int CommonDataWindow::owner_stop(int edit_stop) const {
   }
 }
 
-void CommonDataWindow::show_value(int mode, int stop) {
+void CommonDataWindow::show_value(channel::FieldMode mode, int stop) {
   const int row = row_of(stop);
   const RowLayout& layout = row_layouts[static_cast<std::size_t>(row)];
   int code = 0;
@@ -146,7 +178,7 @@ void CommonDataWindow::show_value(int mode, int stop) {
 }
 
 // A row shows its focus on the label words and the value; an EDIT stop on its "EDIT".
-void CommonDataWindow::show_stop(int mode, int stop) {
+void CommonDataWindow::show_stop(channel::FieldMode mode, int stop) {
   channel::show_field_label(app_, mode, channel::dialog_common_data, stop);
   if (stop <= stop_count()) show_value(mode, stop);
 }
@@ -159,7 +191,7 @@ void CommonDataWindow::open_edit_stop(int edit_stop) {
 }
 
 void CommonDataWindow::open_window() {
-  ui_.open_window(window_handle, 6, 3, 17, 50, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  ui_.open_window(window_handle, 6, 3, 17, 50);
   ui_.window_line(10);
   ui_.window_locate(0, 18);
   ui_.window_print(1, "COMMON DATA");
@@ -178,7 +210,7 @@ void CommonDataWindow::open_window() {
   ui_.open_button(1, 2, "OK", 11, 7, 0, 0, ui::button_push);
   ui_.open_button(2, 1, "Cancel", 11, 18, 0, 0, ui::button_push);
   ui_.open_button(3, 1, "Help", 11, 33, 0, 0, ui::button_push);
-  for (int stop = 1; stop <= stop_count(); ++stop) show_value(1, stop);
+  for (int stop = 1; stop <= stop_count(); ++stop) show_value(channel::FieldMode::normal, stop);
 }
 
 void CommonDataWindow::toggle(int stop) {
@@ -193,7 +225,7 @@ void CommonDataWindow::toggle(int stop) {
     default: return;  // the DTMF row and the numbers
   }
   *value = *value == 1 ? 2 : 1;
-  show_stop(2, stop);
+  show_stop(channel::FieldMode::focused, stop);
 
   const int edit_stop = row_layouts[static_cast<std::size_t>(row)].edit_stop;
   if (edit_stop != 0) {
@@ -218,7 +250,7 @@ void CommonDataWindow::toggle(int stop) {
       ui_.window_print(1, layout.label);
       ui_.open_edit_field(pri_stop, " ", window_row(pri_stop), value_col, 0, 0,
                           layout.stop_length, layout.stop_length);
-      show_value(1, pri_stop);
+      show_value(channel::FieldMode::normal, pri_stop);
     } else {
       pri_row_shown_ = false;
       ui_.close_edit_field(pri_stop);
@@ -236,25 +268,28 @@ void CommonDataWindow::step(int stop, int event) {
   else if (row == row_pri_ch_delay_time)
     work_.pri_ch_delay_time =
         step_value(work_.pri_ch_delay_time, direction, pri_ch_delay_time_rule);
-  show_stop(2, stop);
+  show_stop(channel::FieldMode::focused, stop);
 }
 
 // The sub-window runs with the EDIT mark focused; afterwards the focus is back on the row
 // that owns it.
 void CommonDataWindow::run_edit_stop(int edit_stop, int focused_stop) {
   app::FocusPair& focus = app_.focus_main;
-  if (focused_stop >= 1 && focused_stop <= stop_count()) show_value(1, focused_stop);
+  if (focused_stop >= 1 && focused_stop <= stop_count())
+    show_value(channel::FieldMode::normal, focused_stop);
   focus.current_button = 0;
   focus.current_edit_field = edit_stop;
-  channel::show_field_label(app_, 2, channel::dialog_common_data, edit_stop);
+  channel::show_field_label(app_, channel::FieldMode::focused, channel::dialog_common_data,
+                            edit_stop);
   switch (edit_stop) {
     case 10: edit_battery_save(app_); break;
     case 11: edit_time_out_timer(app_); break;
     default: edit_dtmf(app_); break;
   }
-  channel::show_field_label(app_, 1, channel::dialog_common_data, edit_stop);
+  channel::show_field_label(app_, channel::FieldMode::normal, channel::dialog_common_data,
+                            edit_stop);
   focus.current_edit_field = owner_stop(edit_stop);
-  show_stop(2, focus.current_edit_field);
+  show_stop(channel::FieldMode::focused, focus.current_edit_field);
 }
 
 void CommonDataWindow::store() {
@@ -274,8 +309,8 @@ void CommonDataWindow::run() {
   app::FocusPair& focus = app_.focus_main;
   focus = {0, 1};
   SteppedDialog dialog{app_, focus, 3, stop_count(),
-                       [this](int mode, int stop) { show_stop(mode, stop); }};
-  show_stop(2, 1);
+                       [this](channel::FieldMode mode, int stop) { show_stop(mode, stop); }};
+  show_stop(channel::FieldMode::focused, 1);
 
   for (bool done = false; !done;) {
     dialog.stop_count = stop_count();

@@ -16,7 +16,7 @@ namespace {
 
 void open_copy_window(app::App& app, int mode) {
   ui::Toolkit& ui = app.ui;
-  ui.open_window(2, 8, 18, 15, 58, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  ui.open_window(2, 8, 18, 15, 58);
   ui.window_line(7);
   const int length = mode == copy_groups ? 1 : 3;
   if (mode == copy_groups) {

@@ -41,11 +41,11 @@ struct StopLayout {
 };
 
 constexpr std::array<StopLayout, 5> stop_layouts{{
-    {2, 8, model::kind_disable_enable},
-    {3, 4, model::kind_whole_number},
-    {5, 4, model::kind_whole_number},
-    {6, 4, model::kind_whole_number},
-    {7, 10, model::kind_ani_transmit_timing},
+    {.row = 2, .length = 8, .kind = model::kind_disable_enable},
+    {.row = 3, .length = 4, .kind = model::kind_whole_number},
+    {.row = 5, .length = 4, .kind = model::kind_whole_number},
+    {.row = 6, .length = 4, .kind = model::kind_whole_number},
+    {.row = 7, .length = 10, .kind = model::kind_ani_transmit_timing},
 }};
 
 constexpr std::array<std::string_view, 6> labels{
@@ -76,8 +76,8 @@ class DtmfWindow {
   bool ani_row_exists() const { return ani_code_open_; }
   int stop_count() const { return ani_code_open_ ? 6 : 5; }
   int code_of(int stop) const;
-  void show_value(int mode, int stop);
-  void show_stop(int mode, int stop);
+  void show_value(channel::FieldMode mode, int stop);
+  void show_stop(channel::FieldMode mode, int stop);
   void open_ani_code_row();
   void close_ani_code_row();
   bool ani_code_valid();
@@ -105,14 +105,14 @@ int DtmfWindow::code_of(int stop) const {
   }
 }
 
-void DtmfWindow::show_value(int mode, int stop) {
+void DtmfWindow::show_value(channel::FieldMode mode, int stop) {
   const StopLayout& layout = stop_layouts[static_cast<std::size_t>(stop - 1)];
   channel::show_field_value(ui_, mode, layout.kind, layout.row, value_col, layout.length,
                             code_of(stop), 0.0);
 }
 
 // The ANI code field shows its own text; only its label words change.
-void DtmfWindow::show_stop(int mode, int stop) {
+void DtmfWindow::show_stop(channel::FieldMode mode, int stop) {
   channel::show_field_label(app_, mode, channel::dialog_dtmf, stop);
   if (stop < ani_code_stop) show_value(mode, stop);
 }
@@ -146,9 +146,9 @@ bool DtmfWindow::ani_code_valid() {
 bool DtmfWindow::commit(int focused_stop) {
   if (ani_row_exists() && !ani_code_valid()) {
     ui_.set_button_state(1, 2);
-    if (focused_stop != 0) show_stop(1, focused_stop);
+    if (focused_stop != 0) show_stop(channel::FieldMode::normal, focused_stop);
     app_.focus_sub = {0, ani_code_stop};
-    show_stop(2, ani_code_stop);
+    show_stop(channel::FieldMode::focused, ani_code_stop);
     return false;
   }
   model::CommonData& c = app_.data.common;
@@ -172,7 +172,7 @@ void DtmfWindow::step(int stop, int event) {
       const int matching = tone_off_matching(tone_on_, tone_off_);
       if (matching != tone_off_) {
         tone_off_ = matching;
-        show_value(1, stop_tone_off);
+        show_value(channel::FieldMode::normal, stop_tone_off);
       }
       break;
     }
@@ -181,7 +181,7 @@ void DtmfWindow::step(int stop, int event) {
       const int matching = tone_on_matching(tone_off_, tone_on_);
       if (matching != tone_on_) {
         tone_on_ = matching;
-        show_value(1, stop_tone_on);
+        show_value(channel::FieldMode::normal, stop_tone_on);
       }
       break;
     }
@@ -193,13 +193,12 @@ void DtmfWindow::step(int stop, int event) {
       break;
     default: return;  // Auto PTT and the ANI code do not step
   }
-  show_value(2, stop);
+  show_value(channel::FieldMode::focused, stop);
 }
 
 void DtmfWindow::run() {
   const int row1 = app_.data.radio_model == model::model_vr580 ? 14 : 13;
-  ui_.open_window(window_handle, row1, 25, row1 + 9, 78, 0, 7, 0, 7, 15, false, false, false,
-                  true, 1, "");
+  ui_.open_window(window_handle, row1, 25, row1 + 9, 78);
   ui_.window_line(9);
   ui_.window_locate(0, 23);
   ui_.window_print(1, "DTMF");
@@ -215,14 +214,14 @@ void DtmfWindow::run() {
   ui_.open_button(1, 2, "OK", 10, 7, 0, 0, ui::button_push);
   ui_.open_button(2, 1, "Cancel", 10, 20, 0, 0, ui::button_push);
   ui_.open_button(3, 1, "Help", 10, 37, 0, 0, ui::button_push);
-  for (int stop = 1; stop <= 5; ++stop) show_value(1, stop);
+  for (int stop = 1; stop <= 5; ++stop) show_value(channel::FieldMode::normal, stop);
 
   app::FocusPair& focus = app_.focus_sub;
   focus = {0, 1};
   SteppedDialog dialog{app_, focus, 6, stop_count(),
-                       [this](int mode, int stop) { show_stop(mode, stop); }};
+                       [this](channel::FieldMode mode, int stop) { show_stop(mode, stop); }};
   dialog.may_move = [this] { return !ani_row_exists() || ani_code_valid(); };
-  show_stop(2, 1);
+  show_stop(channel::FieldMode::focused, 1);
 
   for (bool done = false; !done;) {
     dialog.stop_count = stop_count();
@@ -243,7 +242,7 @@ void DtmfWindow::run() {
         if (focus.current_button != 0 || stop < 1 || stop >= ani_code_stop) break;
         if (event == ui::ev_space && stop == stop_auto_ptt) {
           auto_ptt_ = auto_ptt_ == 1 ? 2 : 1;
-          show_value(2, stop);
+          show_value(channel::FieldMode::focused, stop);
         } else if (event == ui::ev_plus || event == ui::ev_minus) {
           step(stop, event);
         }

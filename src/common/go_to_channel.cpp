@@ -14,7 +14,7 @@ int go_to_channel(app::App& app) {
   std::string limit = model::number_text(count);
   limit.erase(0, 1);  // the sign blank
 
-  ui.open_window(2, 8, 22, 12, 58, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  ui.open_window(2, 8, 22, 12, 58);
   ui.window_line(4);
   ui.window_locate(2, 4);
   ui.window_print(1, "Go to channel [1..");

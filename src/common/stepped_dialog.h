@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/app.h"
+#include "channel/field_display.h"
 
 namespace common {
 
@@ -20,8 +21,8 @@ struct SteppedDialog {
   app::FocusPair& focus;
   int help_context;
   int stop_count;  // stops 1..stop_count form the Up/Down ring
-  // Shows focus stop `stop` with its label words and value: mode 1 normal, 2 inverse.
-  std::function<void(int mode, int stop)> show_stop;
+  // Shows focus stop `stop` with its label words and value, normally or focused.
+  std::function<void(channel::FieldMode mode, int stop)> show_stop;
   // Asked before Up and Down leave a stop; false keeps the focus where it is.
   std::function<bool()> may_move = nullptr;
   // BATTERY SAVE takes the inverse video off the focused row when Enter is pressed.

@@ -14,8 +14,8 @@ namespace {
 constexpr int window_handle = 2;
 constexpr int first_value_row = 2;
 
-void show_value(app::App& app, const SteppedValuesLayout& layout,
-                std::span<const double> values, int mode, int stop) {
+void show_value(app::App& app, const SteppedValuesLayout& layout, std::span<const double> values,
+                channel::FieldMode mode, int stop) {
   const SteppedValueRow& row = layout.rows[static_cast<std::size_t>(stop - 1)];
   const double value = values[static_cast<std::size_t>(stop - 1)];
   channel::show_field_value(app.ui, mode, row.kind, first_value_row + stop - 1, row.stop_col,
@@ -27,8 +27,7 @@ void show_value(app::App& app, const SteppedValuesLayout& layout,
 bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
                                std::span<double> values) {
   ui::Toolkit& ui = app.ui;
-  ui.open_window(window_handle, layout.row1, layout.col1, layout.row2, layout.col2, 0, 7, 0, 7,
-                 15, false, false, false, true, 1, "");
+  ui.open_window(window_handle, layout.row1, layout.col1, layout.row2, layout.col2);
   ui.window_line(layout.separator_row);
   ui.window_locate(0, layout.caption_col);
   ui.window_print(1, layout.caption);
@@ -45,17 +44,18 @@ bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
   ui.open_button(1, 2, "OK", layout.button_row, layout.ok_col, 0, 0, ui::button_push);
   ui.open_button(2, 1, "Cancel", layout.button_row, layout.cancel_col, 0, 0, ui::button_push);
   ui.open_button(3, 1, "Help", layout.button_row, layout.help_col, 0, 0, ui::button_push);
-  for (int stop = 1; stop <= stop_count; ++stop) show_value(app, layout, values, 1, stop);
+  for (int stop = 1; stop <= stop_count; ++stop)
+    show_value(app, layout, values, channel::FieldMode::normal, stop);
 
   app::FocusPair& focus = app.focus_sub;
   focus = {0, 1};
   SteppedDialog dialog{app, focus, layout.help_context, stop_count,
-                       [&](int mode, int stop) {
+                       [&](channel::FieldMode mode, int stop) {
                          channel::show_field_label(app, mode, layout.label_dialog, stop);
                          show_value(app, layout, values, mode, stop);
                        }};
   dialog.enter_unfocuses_row = layout.enter_unfocuses_row;
-  dialog.show_stop(2, 1);
+  dialog.show_stop(channel::FieldMode::focused, 1);
 
   bool committed = false;
   for (bool done = false; !done;) {
@@ -72,7 +72,7 @@ bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
           double& value = values[static_cast<std::size_t>(stop - 1)];
           value = step_value(value, event == ui::ev_plus ? StepDirection::up : StepDirection::down,
                              layout.rows[static_cast<std::size_t>(stop - 1)].rule);
-          dialog.show_stop(2, stop);
+          dialog.show_stop(channel::FieldMode::focused, stop);
         }
         break;
     }

@@ -13,19 +13,39 @@ namespace common {
 namespace {
 
 constexpr std::array<SteppedValueRow, 2> rows{{
-    {"TX Time Out Time  [+/-] :        min.", 29, 3, model::kind_real_number, 4,
-     tx_time_out_time_rule},
-    {"TX Inhibit  Time  [+/-] :        sec.", 29, 3, model::kind_whole_number, 3,
-     tx_inhibit_time_rule},
+    {.label = "TX Time Out Time  [+/-] :        min.",
+     .stop_col = 29,
+     .stop_length = 3,
+     .kind = model::kind_real_number,
+     .width = 4,
+     .rule = tx_time_out_time_rule},
+    {.label = "TX Inhibit  Time  [+/-] :        sec.",
+     .stop_col = 29,
+     .stop_length = 3,
+     .kind = model::kind_whole_number,
+     .width = 3,
+     .rule = tx_inhibit_time_rule},
 }};
 
 }  // namespace
 
 void edit_time_out_timer(app::App& app) {
   const int row1 = app.data.radio_model == model::model_vr580 ? 10 : 9;
-  const SteppedValuesLayout layout{
-      row1, 32, row1 + 5, 76, 5, "TIME OUT TIMER", 16, 6, 7, 19, 35,
-      channel::dialog_time_out_timer, 5, false, rows};
+  const SteppedValuesLayout layout{.row1 = row1,
+                                   .col1 = 32,
+                                   .row2 = row1 + 5,
+                                   .col2 = 76,
+                                   .separator_row = 5,
+                                   .caption = "TIME OUT TIMER",
+                                   .caption_col = 16,
+                                   .button_row = 6,
+                                   .ok_col = 7,
+                                   .cancel_col = 19,
+                                   .help_col = 35,
+                                   .label_dialog = channel::dialog_time_out_timer,
+                                   .help_context = 5,
+                                   .enter_unfocuses_row = false,
+                                   .rows = rows};
   model::CommonData& common = app.data.common;
   std::array<double, 2> values{common.tx_time_out_time, double(common.tx_inhibit_time)};
   if (!run_stepped_values_window(app, layout, values)) return;

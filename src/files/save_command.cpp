@@ -80,8 +80,48 @@ void open_name_field(app::App& app, int length) {
   app.focus_sub.current_edit_field = name_field;
 }
 
-// "DISPLAY.CFG": the display mode as one integer line, found whatever its letter case.
+}  // namespace
+
+NameCheck check_file_name(app::App& app) {
+  std::string& name = app.state.file_name;
+  const std::size_t dot = name.find('.');
+  // A name that is only an extension would make a hidden file that the file list never
+  // shows, so it counts as no name.
+  if (name.empty() || dot == 0) {
+    app.ui.alert_box(4, "Invalid file name|", 9, 35, 12, 57, "OK");
+    return NameCheck::ask_again;
+  }
+  if (dot == std::string::npos) {
+    if (name.size() > 8) {
+      app.ui.alert_box(4, "File name cannot contain more than 8 characters|", 9, 28, 12, 78, "OK");
+      return NameCheck::ask_again;
+    }
+    name += ".DAT";
+  } else {
+    const std::string extension = name.substr(dot + 1);
+    if (extension != "DAT") {
+      app.ui.alert_box(4, "." + extension + " extension is invalid.|" + "Use  .DAT  extension.|", 9,
+                       35, 13, 65, "OK");
+      return NameCheck::ask_again;
+    }
+  }
+  const platform::FileError error = platform::probe_file(platform::find_file(name).value_or(name));
+  if (error.error_number == ENOENT) return NameCheck::go_ahead;
+  switch (error.kind) {
+    case platform::FileError::Kind::write_protected:
+    case platform::FileError::Kind::not_ready:
+      show_file_error(app, error, "save", name);
+      return NameCheck::ask_again;
+    default:
+      return app.ui.alert_box(4, "File " + name + " already exists.|" + "Overwrite or Abandon ?|",
+                              9, 35, 13, 73, "Abandon", "Overwrite") == 2
+                 ? NameCheck::go_ahead
+                 : NameCheck::ask_again;
+  }
+}
+
 void save_display_setting(app::App& app) {
+  app.state.io_error = 0;
   app.state.file_name = "display.cfg";
   const platform::FileError error = platform::write_file_atomically(
       "DISPLAY.CFG", integer_line(app.state.colour_display) + "\r\n");
@@ -90,54 +130,10 @@ void save_display_setting(app::App& app) {
   show_file_error(app, error, "save", "DISPLAY.CFG");
 }
 
-}  // namespace
-
-int check_file_name(app::App& app) {
-  std::string& name = app.state.file_name;
-  const std::size_t dot = name.find('.');
-  // A name that is only an extension would make a hidden file that the file list never
-  // shows, so it counts as no name.
-  if (name.empty() || dot == 0) {
-    app.ui.alert_box(4, "Invalid file name|", 9, 35, 12, 57, "OK");
-    return 1;
-  }
-  if (dot == std::string::npos) {
-    if (name.size() > 8) {
-      app.ui.alert_box(4, "File name cannot contain more than 8 characters|", 9, 28, 12, 78, "OK");
-      return 1;
-    }
-    name += ".DAT";
-  } else {
-    const std::string extension = name.substr(dot + 1);
-    if (extension != "DAT") {
-      app.ui.alert_box(4, "." + extension + " extension is invalid.|" + "Use  .DAT  extension.|", 9,
-                       35, 13, 65, "OK");
-      return 1;
-    }
-  }
-  const platform::FileError error = platform::probe_file(platform::find_file(name).value_or(name));
-  if (error.error_number == ENOENT) return 2;
-  switch (error.kind) {
-    case platform::FileError::Kind::write_protected:
-    case platform::FileError::Kind::not_ready:
-      show_file_error(app, error, "save", name);
-      return 1;
-    default:
-      return app.ui.alert_box(4, "File " + name + " already exists.|" + "Overwrite or Abandon ?|",
-                              9, 35, 13, 73, "Abandon", "Overwrite") == 2
-                 ? 2
-                 : 1;
-  }
-}
-
 void save_command(app::App& app) {
   app.state.io_error = 0;
-  if (app.state.help_context == 100) {
-    save_display_setting(app);
-    return;
-  }
   ui::Toolkit& ui = app.ui;
-  ui.open_window(save_window, 8, 10, 12, 50, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  ui.open_window(save_window, 8, 10, 12, 50);
   ui.window_line(4);
   ui.window_locate(0, 7);
   ui.window_print(1, "SAVE DATA UNDER FILE NAME");
@@ -187,7 +183,7 @@ void save_command(app::App& app) {
       common::show_help(app);
     } else if (chosen == ok_button) {
       app.state.file_name = trimmed(ui.edit_field_text(name_field));
-      if (check_file_name(app) == 1) {
+      if (check_file_name(app) == NameCheck::ask_again) {
         ui.close_edit_field(name_field);
         open_name_field(app, 12);
         ui.set_button_state(ok_button, 2);

@@ -6,12 +6,19 @@
 
 namespace files {
 
-// Shows the save window and, when confirmed, writes the data file. With help_context 100 it
-// stores only the display setting.
+// Shows the save window and, when confirmed, writes the data file.
 void save_command(app::App& app);
 
-// The name rules for app.state.file_name: 1 = ask again, 2 = go ahead (".DAT" may have been
-// appended).
-int check_file_name(app::App& app);
+// Writes "DISPLAY.CFG": the display mode (colour_display) as one integer line, replacing a
+// file of that name whatever its letter case. A failure is shown as the save command shows it.
+void save_display_setting(app::App& app);
+
+enum class NameCheck {
+  ask_again,  // the name broke a rule (the user was told) or the user kept the older file
+  go_ahead,   // write under app.state.file_name (".DAT" may have been appended)
+};
+
+// The name rules for app.state.file_name.
+NameCheck check_file_name(app::App& app);
 
 }  // namespace files

@@ -86,7 +86,7 @@ int total_channels(const ProgrammingData& data);
 
 void clear_record(ChannelRecord& record);
 // Clears records 1..200 and the emergency designation. The caller resets its current
-// group/channel/record (see WorkingState::clear_all_channels).
+// group/channel/record (as app::clear_all_channels does).
 void clear_channel_records(ProgrammingData& data);
 
 }  // namespace model

@@ -7,7 +7,9 @@ namespace platform {
 
 namespace {
 
-// A signal handler can only reach a static flag; nothing else in the program is global.
+// A signal handler can only reach static data. The process-wide state is this flag and, in
+// ncurses_terminal.cpp, what the handlers need to give the terminal back; everything else
+// lives in the App of a run.
 volatile std::sig_atomic_t interrupted = 0;
 
 extern "C" void on_interrupt(int) { interrupted = 1; }

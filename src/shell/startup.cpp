@@ -45,10 +45,7 @@ void show_startup_box(app::App& app) {
                                       colour ? "Monochrome" : "Color");
   if (choice != 2) return;
   build_screen(app, !colour);
-  // With help context 100 the save command writes "DISPLAY.CFG" only.
-  app.state.help_context = 100;
-  files::save_command(app);
-  app.state.help_context = 0;
+  files::save_display_setting(app);
 }
 
 }  // namespace shell

@@ -37,7 +37,7 @@ ReferenceTest test_reference(const model::ProgrammingData& data, double step) {
   return t;
 }
 
-CheckOutcome check_programming_data(const model::ProgrammingData& data) {
+CheckOutcome check_data(const model::ProgrammingData& data) {
   CheckOutcome out;
   bool any = false;
   for (int c = 1; c <= model::max_records && !any; ++c) any = data.record(c).rx_frequency > 100.0;

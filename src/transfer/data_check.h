@@ -29,7 +29,8 @@ struct CheckOutcome {
   int channel = 1;
 };
 
-CheckOutcome check_programming_data(const model::ProgrammingData& data);
+// The check itself, without windows: whether `data` can be sent, and the step it found.
+CheckOutcome check_data(const model::ProgrammingData& data);
 
 inline constexpr const char* no_channel_message = "At least one channel must be programmed|";
 inline constexpr const char* no_reference_message =

@@ -152,7 +152,7 @@ void detect_serial_ports(app::App& app) {
 
 void program_command(app::App& app) {
   if (port_unavailable(app)) return;
-  if (check_programming_data(app) != 0) {
+  if (!check_before_programming(app)) {
     channel::edit_channel_data(app);
     return;
   }
@@ -196,12 +196,12 @@ void transfer_command(app::App& app, int menu, int item) {
   if (menu == transfer_menu && item == 2) read_command(app);
 }
 
-int check_programming_data(app::App& app) {
+bool check_before_programming(app::App& app) {
   app::show_wait_window(app, "....Checking Programming Data....", "Please Wait", "");
-  const CheckOutcome out = transfer::check_programming_data(app.data);
+  const CheckOutcome out = transfer::check_data(app.data);
   app.ui.close_window(app.state.wait_window);
   app.state.reference_frequency = out.reference_frequency;
-  if (out.result == 0) return 0;
+  if (out.result == 0) return true;
   if (out.result == 1)
     app.ui.alert_box(4, out.message, 10, 17, 13, 62, "OK");
   else
@@ -213,7 +213,7 @@ int check_programming_data(app::App& app) {
   // The editor opens on the current group and channel; the record follows them.
   app.state.current_record =
       model::record_index(app.data, app.state.current_group, app.state.current_channel);
-  return out.result;
+  return false;
 }
 
 void program_radio(app::App& app, SerialLink& link, const std::string& device) {

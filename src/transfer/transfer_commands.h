@@ -23,9 +23,9 @@ void read_command(app::App& app);     // Transfer > Read, F7
 void choose_com1(app::App& app);
 void choose_com2(app::App& app);
 
-// The check before programming, with its wait window and messages. 0 when the data can be
-// sent; 1 or 2 on failure, with the current group and channel on the channel at fault.
-int check_programming_data(app::App& app);
+// The check before programming, with its wait window and messages. True when the data can be
+// sent; on failure the current group and channel are on the channel at fault.
+bool check_before_programming(app::App& app);
 
 // Sends the image seven times over the open port (Esc stops it), then tells the user how
 // to judge the result, or that the port failed.

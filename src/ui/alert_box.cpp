@@ -42,7 +42,7 @@ int Toolkit::alert_box(int style, std::string_view text, int row1, int col1, int
   const int handle = free_window_handle();
   if (handle < 1) return 0;
 
-  open_window(handle, row1, col1, row2, col2, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  open_window(handle, row1, col1, row2, col2);
   window_locate(1, 1);
   while (!text.empty()) {
     const auto bar = text.find('|');

@@ -24,8 +24,7 @@ int Toolkit::list_box(const std::vector<std::string>& items, int count, int widt
   const int col1 = (platform::screen_cols - (inner_width + 2)) / 2 + 2;
   const int handle = free_window_handle();
   if (handle < 1) return 0;
-  open_window(handle, row1, col1, row1 + inner_height - 1, col1 + inner_width - 1, 0, 7, 0, 7, 15,
-              false, false, false, true, 1, "");
+  open_window(handle, row1, col1, row1 + inner_height - 1, col1 + inner_width - 1);
   window_line(shown_rows + 1);
   open_button(ok_button, 2, "OK", inner_height, spread_column(0, 2, inner_width, 2), 0, 0,
               button_push);

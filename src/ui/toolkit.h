@@ -58,6 +58,21 @@ enum ButtonKind : int {
   button_hscroll = 7,
 };
 
+// How a window looks: its colours, its frame and title, and whether it is modal or sizable.
+// The default is the program's dialog: black on light grey in a single-line frame, modal, with
+// bright white for the highlight. Windows here never move and have no close box.
+struct WindowStyle {
+  int text_fore = 0;
+  int text_back = 7;
+  int frame_fore = 0;
+  int frame_back = 7;
+  int highlight = 15;
+  bool sizable = false;  // buttons cannot be opened on a window that can be re-sized
+  bool modal = true;
+  bool framed = true;
+  std::string_view title = "";
+};
+
 // The program cannot go on (the menu bar does not fit): main catches it, restores the
 // terminal and shows what() before it ends.
 struct FatalStop : std::runtime_error {
@@ -85,9 +100,8 @@ class Toolkit {
 
   // Windows and text. Handles 1..10.
   void init_windows();
-  void open_window(int handle, int row1, int col1, int row2, int col2, int text_fore, int text_back,
-                   int fore, int back, int highlight, bool movable, bool closable, bool sizable,
-                   bool modal, int border_kind, std::string_view title);
+  void open_window(int handle, int row1, int col1, int row2, int col2,
+                   const WindowStyle& style = {});
   void close_window(int handle);
   bool window_open(int handle) const;
   void window_locate(int row, int col);

@@ -71,13 +71,8 @@ void Toolkit::draw_frame(const Window& w, std::string_view title) {
   screen_.text(top, start, title, w.frame_attr);
 }
 
-void Toolkit::open_window(int handle, int row1, int col1, int row2, int col2, int text_fore,
-                          int text_back, int fore, int back, int highlight, bool movable,
-                          bool closable, bool sizable, bool modal, int border_kind,
-                          std::string_view title) {
-  // Windows here never move and have no close box: the program opens none that would.
-  (void)movable;
-  (void)closable;
+void Toolkit::open_window(int handle, int row1, int col1, int row2, int col2,
+                          const WindowStyle& style) {
   if (handle < 1 || handle > max_windows || row1 > row2 || col1 > col2) return;
   if (window_open(handle)) close_window(handle);
   Window& w = windows_[static_cast<std::size_t>(handle)];
@@ -87,18 +82,18 @@ void Toolkit::open_window(int handle, int row1, int col1, int row2, int col2, in
   w.col1 = col1;
   w.row2 = row2;
   w.col2 = col2;
-  w.text_fore = text_fore;
-  w.text_back = text_back;
-  w.highlight = highlight;
-  w.frame_attr = attribute(fore, back);
-  w.print_attr = attribute(text_fore, text_back);
-  w.framed = border_kind != 0;
-  w.modal = modal;
-  w.sizable = sizable;
+  w.text_fore = style.text_fore;
+  w.text_back = style.text_back;
+  w.highlight = style.highlight;
+  w.frame_attr = attribute(style.frame_fore, style.frame_back);
+  w.print_attr = attribute(style.text_fore, style.text_back);
+  w.framed = style.framed;
+  w.modal = style.modal;
+  w.sizable = style.sizable;
   const int frame = w.framed ? 1 : 0;
   w.under = screen_.save(row1 - frame, col1 - frame, row2 + frame, col2 + frame);
   screen_.fill(row1, col1, row2, col2, ' ', w.print_attr);
-  if (w.framed) draw_frame(w, title);
+  if (w.framed) draw_frame(w, style.title);
   stack_.push_back(handle);
 }
 

@@ -200,8 +200,8 @@ TEST_F(OutputCommands, ABareDataFileNameIsFoundWhateverItsCase) {
 
 struct DecodeCommand : OutputCommands {
   std::string stream_of(const model::ProgrammingData& data, std::size_t bytes) {
-    std::string s = bytes_of(transfer::programming_stream(transfer::build_radio_image(
-        data, transfer::check_programming_data(data).reference_frequency)));
+    std::string s = bytes_of(transfer::programming_stream(
+        transfer::build_radio_image(data, transfer::check_data(data).reference_frequency)));
     s.resize(bytes);
     return s;
   }

@@ -211,16 +211,15 @@ TEST_F(SaveCommand, HelpShowsPageSevenAndStays) {
 }
 
 TEST_F(SaveCommand, TheDisplaySettingAlone) {
-  app.state.help_context = 100;
   app.state.colour_display = -1;
-  files::save_command(app);
+  files::save_display_setting(app);
   EXPECT_EQ(testing_support::file_bytes("DISPLAY.CFG"), "-1 \r\n");
   EXPECT_EQ(app.state.file_name, "display.cfg");
 
   testing_support::put_file("display.cfg", "-1 \r\n");
   std::filesystem::remove("DISPLAY.CFG");
   app.state.colour_display = 0;
-  files::save_command(app);
+  files::save_display_setting(app);
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"display.cfg"});
   EXPECT_EQ(testing_support::file_bytes("display.cfg"), " 0 \r\n");
 }

@@ -18,7 +18,7 @@ struct DataCheck : ::testing::Test {
 
 TEST_F(DataCheck, NothingProgrammedPointsAtTheFirstChannel) {
   set(5, 100.0, 450.0);  // 100 MHz is not programmed
-  const CheckOutcome out = check_programming_data(data);
+  const CheckOutcome out = check_data(data);
   EXPECT_EQ(out.result, 1);
   EXPECT_EQ(out.message, "At least one channel must be programmed|");
   EXPECT_EQ(out.record, 1);
@@ -28,7 +28,7 @@ TEST_F(DataCheck, NothingProgrammedPointsAtTheFirstChannel) {
 
 TEST_F(DataCheck, UhfFindsSixPointTwoFiveFirst) {
   for (int c = 1; c <= 12; ++c) set(c, 450.0 + 0.0125 * c, 455.0 + 0.025 * c);
-  const CheckOutcome out = check_programming_data(data);
+  const CheckOutcome out = check_data(data);
   EXPECT_EQ(out.result, 0);
   EXPECT_EQ(out.reference_frequency, 6.25);
   EXPECT_EQ(common_reference_bytes(out.reference_frequency), (TwoBytes{0x1F, 0x80}));
@@ -38,7 +38,7 @@ TEST_F(DataCheck, UhfNeverTriesTwoPointFive) {
   data.group_count = 3;
   for (int c = 1; c <= 36; ++c) set(c, 450.0 + 0.0125 * c, 0.0);
   set(15, 450.0025, 450.0025);
-  const CheckOutcome out = check_programming_data(data);
+  const CheckOutcome out = check_data(data);
   EXPECT_EQ(out.result, 2);
   EXPECT_EQ(out.message, "INVALID frequency|Common Reference Frequency cannot be found|");
   EXPECT_EQ(out.record, 15);
@@ -51,7 +51,7 @@ TEST_F(DataCheck, AFailingTransmitFrequencyNamesItsRecord) {
   data.group_count = 3;
   set(1, 450.0, 450.0);
   set(30, 450.0125, 450.0026);  // transmit slot 60 -> record 30, group 3 channel 6
-  const CheckOutcome out = check_programming_data(data);
+  const CheckOutcome out = check_data(data);
   EXPECT_EQ(out.result, 2);
   EXPECT_EQ(out.record, 30);
   EXPECT_EQ(out.group, 3);
@@ -61,14 +61,14 @@ TEST_F(DataCheck, AFailingTransmitFrequencyNamesItsRecord) {
 TEST_F(DataCheck, OneGroupNamesTheRecordAsTheChannel) {
   set(1, 450.0, 450.0);
   set(10, 450.0025, 0.0);
-  const CheckOutcome out = check_programming_data(data);
+  const CheckOutcome out = check_data(data);
   EXPECT_EQ(out.result, 2);
   EXPECT_TRUE(out.position_known);
   EXPECT_EQ(out.group, 1);
   EXPECT_EQ(out.channel, 10);
   set(10, 0.0, 0.0);
   set(20, 450.0025, 0.0);  // beyond the 12 channels of the group, still checked
-  const CheckOutcome beyond = check_programming_data(data);
+  const CheckOutcome beyond = check_data(data);
   EXPECT_EQ(beyond.result, 2);
   EXPECT_EQ(beyond.record, 20);
   EXPECT_FALSE(beyond.position_known);
@@ -78,7 +78,7 @@ TEST_F(DataCheck, ARecordBeyondTheLastGroupLeavesThePositionAlone) {
   data.group_count = 2;
   set(1, 450.0, 0.0);
   set(30, 450.0025, 0.0);
-  const CheckOutcome out = check_programming_data(data);
+  const CheckOutcome out = check_data(data);
   EXPECT_EQ(out.result, 2);
   EXPECT_EQ(out.record, 30);
   EXPECT_FALSE(out.position_known);
@@ -88,7 +88,7 @@ TEST_F(DataCheck, VhfFallsBackToAReferencePerChannel) {
   data.band = model::band_vhf;
   for (int c = 1; c <= 12; ++c) set(c, 150.0 + 0.005 * c, 150.0 + 0.005 * c);
   set(7, 150.0025, 150.0025);
-  const CheckOutcome out = check_programming_data(data);
+  const CheckOutcome out = check_data(data);
   EXPECT_EQ(out.result, 0);
   EXPECT_EQ(out.reference_frequency, 2.5);
   EXPECT_EQ(common_reference_bytes(out.reference_frequency), (TwoBytes{0x00, 0x01}));
@@ -97,13 +97,13 @@ TEST_F(DataCheck, VhfFallsBackToAReferencePerChannel) {
 TEST_F(DataCheck, VhfPrefersFiveKilohertz) {
   data.band = model::band_vhf;
   set(1, 150.0, 150.025);
-  EXPECT_EQ(check_programming_data(data).reference_frequency, 5.0);
+  EXPECT_EQ(check_data(data).reference_frequency, 5.0);
 }
 
 TEST_F(DataCheck, TransmitOfAnEmptyChannelIsIgnored) {
   set(1, 450.0, 450.0);
   set(2, 0.0, 450.0025);
-  EXPECT_EQ(check_programming_data(data).result, 0);
+  EXPECT_EQ(check_data(data).result, 0);
 }
 
 TEST(TestReference, CountsSlotsAndFindsTheFirstFailure) {

@@ -28,7 +28,7 @@ TEST(ReadBack, EveryFrequencyOfEveryRasterComesBackExactly) {
     int passed = 0;
     for (int n = 0; n < plans_per_raster; ++n) {
       const model::ProgrammingData plan = generator.plan(raster);
-      const CheckOutcome check = check_programming_data(plan);
+      const CheckOutcome check = check_data(plan);
       if (check.result != 0) continue;
       ++passed;
       references.insert(check.reference_frequency);
@@ -51,7 +51,7 @@ TEST(ReadBack, EveryFrequencyOfEveryRasterComesBackExactly) {
         EXPECT_EQ(again.record(rx_record), image.record(rx_record)) << "channel " << c;
         EXPECT_EQ(again.record(rx_record + 1), image.record(rx_record + 1)) << "channel " << c;
       }
-      const CheckOutcome recheck = check_programming_data(got.data);
+      const CheckOutcome recheck = check_data(got.data);
       EXPECT_EQ(recheck.result, 0);
       EXPECT_EQ(recheck.reference_frequency, check.reference_frequency);
     }

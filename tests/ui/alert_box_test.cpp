@@ -83,7 +83,7 @@ TEST_F(AlertBox, TabShiftTabEnterSpaceAndClicks) {
 }
 
 TEST_F(AlertBox, ClosesOverTheWindowBelowAndLeavesItCurrent) {
-  ui.open_window(1, 4, 2, 22, 77, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  ui.open_window(1, 4, 2, 22, 77);
   ui.window_print(1, "below");
   ui.refresh();
   const auto before = term.rows();

@@ -10,7 +10,7 @@ namespace {
 class DialogHelpers : public ::testing::Test {
  protected:
   DialogHelpers() {
-    ui.open_window(1, 8, 10, 14, 70, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+    ui.open_window(1, 8, 10, 14, 70);
     ui.open_button(1, 2, "OK", 7, 5, 0, 0, ui::button_push);
     ui.open_button(2, 1, "Cancel", 7, 20, 0, 0, ui::button_push);
     ui.open_button(3, 1, "Help", 7, 40, 0, 0, ui::button_push);

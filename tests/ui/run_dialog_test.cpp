@@ -11,9 +11,7 @@ using testing_support::ScriptedTerminal;
 
 class RunDialog : public ::testing::Test {
  protected:
-  RunDialog() {
-    ui.open_window(1, 8, 22, 12, 58, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
-  }
+  RunDialog() { ui.open_window(1, 8, 22, 12, 58); }
   // One run_dialog with the focus in `field` typed as `type`; returns the event code.
   int run_in_field(int field, int type, int decimal_position = 0) {
     int button = 0;

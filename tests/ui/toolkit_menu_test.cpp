@@ -55,7 +55,7 @@ TEST_F(ToolkitMenu, MenuKeyOpensTheBarOnALoneEscAndByAlt) {
 }
 
 TEST_F(ToolkitMenu, DialogReturnsEvent20WhenAChoiceBecamePending) {
-  ui.open_window(1, 8, 22, 12, 58, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  ui.open_window(1, 8, 22, 12, 58);
   ui.open_edit_field(1, "12", 2, 5, 0, 0, 3, 3);
   int button = 0, field = 1;
   term.ch('\x18');

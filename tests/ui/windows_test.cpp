@@ -12,8 +12,7 @@ class Windows : public ::testing::Test {
  protected:
   void open_dialog(int handle, int row1, int col1, int row2, int col2,
                    std::string_view title = "") {
-    ui.open_window(handle, row1, col1, row2, col2, 0, 7, 0, 7, 15, false, false, false, true, 1,
-                   title);
+    ui.open_window(handle, row1, col1, row2, col2, {.title = title});
   }
   std::string shown(int row, int col, int length) {
     ui.refresh();
@@ -123,6 +122,20 @@ TEST_F(Windows, ColoursOfPrintingAndTheBareScreen) {
   EXPECT_EQ(term.cell(5, 11).attr, ui::attribute(4, 7));
 }
 
+TEST_F(Windows, StyleGivesColoursAndFrame) {
+  ui.clear_screen(15, 1);
+  ui.open_window(
+      1, 5, 11, 9, 30,
+      {.text_fore = 14, .text_back = 4, .frame_fore = 15, .frame_back = 2, .title = "T"});
+  ui.refresh();
+  EXPECT_EQ(term.cell(5, 11).attr, ui::attribute(14, 4));  // the inner area
+  EXPECT_EQ(term.cell(4, 10).attr, ui::attribute(15, 2));  // the frame
+  EXPECT_EQ(shown(4, 20, 1), "T");
+  ui.open_window(2, 12, 11, 14, 30, {.framed = false});
+  EXPECT_EQ(shown(11, 10, 22), std::string(22, ' '));  // no frame above the area
+  EXPECT_EQ(term.cell(12, 11).attr, ui::attribute(0, 7));
+}
+
 TEST_F(Windows, OutOfRangeRequestsAreIgnored) {
   open_dialog(11, 5, 10, 8, 20);
   open_dialog(0, 5, 10, 8, 20);
@@ -137,7 +150,7 @@ TEST_F(Windows, OutOfRangeRequestsAreIgnored) {
 }
 
 TEST_F(Windows, SizableWindowRefusesButtonsAndFields) {
-  ui.open_window(1, 5, 5, 10, 75, 0, 7, 0, 7, 15, false, false, true, true, 1, "");
+  ui.open_window(1, 5, 5, 10, 75, {.sizable = true});
   ui.open_button(1, 1, "OK", 1, 1, 0, 0, ui::button_push);
   EXPECT_EQ(shown(5, 5, 50), "Cannot open button on window that can be re-sized!");
   ui.open_edit_field(1, "x", 3, 1, 0, 0, 3, 3);
