@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make       builds the program into build/ (installs nothing)
 # make run   installs what is missing, builds and starts the program
 # make test  installs what is missing, builds with the sanitizers and runs every test

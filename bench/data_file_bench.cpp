@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the data file and the report for a full data set: writing the bytes of 200
 // channels, reading them back, and building the printed listing.
 #include <benchmark/benchmark.h>

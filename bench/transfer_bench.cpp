@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the radio transfer: building and decoding the image (per-channel mode runs
 // the divider search for every frequency), and a full programming run into tools/radio_sim
 // at the real pace, reporting bytes, wall time, byte gaps and the program's CPU time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes given to the channel plan import read without a crash; a data set
 // it makes keeps the editor's rules, so exporting it and importing that again gives the
 // same data file.

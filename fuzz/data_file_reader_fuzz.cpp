@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes given to the data file reader load without a crash, never reach
 // past record 200, take only bands 1 and 2 and emergency channels that exist, and whatever
 // they accept can be saved again.

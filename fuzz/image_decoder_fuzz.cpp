@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes received from a radio decode without a crash; an accepted image
 // has a possible layout and an emergency channel that exists (or none), and an image built
 // from data the program would send reads back to that same data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes a terminal sends decode without a crash; every key handed out is a
 // real key, never more keys than bytes, and once the short wait has passed nothing is held.
 #include <cstddef>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on an #include that points up the floors of docs/ARCHITECTURE.md: a folder below src/
 # may include its own folder and the floors below it, and the feature folders one another.
 set -euo pipefail

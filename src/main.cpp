@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mdx4710: programs the KV7700 and VR580 radios. Options, wiring of the platform services
 // and the start of the shell.
 #include <CLI/CLI.hpp>

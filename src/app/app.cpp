@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resetting the data set, its source and changed mark on the bottom row, and the shared
 // "Please Wait" window.
 #include "app/app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one context of a run: the data set, the working state shared by the commands, the
 // two focus pairs of the dialogs, the toolkit and the options. Created in main (or a test).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel checks: each test once, and the two orders in which the editor and the copy
 // run them.
 #include "channel/channel_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The consistency checks of one channel as the channel editor holds it on screen, in the two
 // orders the program uses: before the editor writes a channel back, and before the channel
 // copy stores the channel on screen elsewhere.

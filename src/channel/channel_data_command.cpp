@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel data loop.
 #include "channel/channel_data_command.h"
 

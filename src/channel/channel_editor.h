@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CHANNEL DATA window: edits the channels of the current group one at a time, starting
 // with current_channel, and writes each back when the user confirms or moves on.
 #pragma once

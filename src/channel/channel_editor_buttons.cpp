@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each button of the CHANNEL DATA window does, and the write-back of the channel.
 #include "channel/channel_editor_buttons.h"
 

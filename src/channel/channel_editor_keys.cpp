@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stepping, toggling, arrows and Tab in the CHANNEL DATA window.
 #include "channel/channel_editor_keys.h"
 

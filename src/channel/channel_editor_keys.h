@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the CHANNEL DATA window that work on its fields: "+"/"-", Space, the arrows
 // with their automatic copies, Tab and Shift+Tab.
 #pragma once

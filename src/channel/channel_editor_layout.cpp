@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field table of the CHANNEL DATA window.
 #include "channel/channel_editor_layout.h"
 

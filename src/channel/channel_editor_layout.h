@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the CHANNEL DATA window puts each field of both models: label, edit field, input
 // type, and the kind, column and width of the value drawn beside it.
 #pragma once

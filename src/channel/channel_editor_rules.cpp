@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tone coupling, automatic copies, wrap-around and write-back of the channel editor.
 #include "channel/channel_editor_rules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the channel editor that do not depend on the screen: how the tone types hold
 // each other in check, the automatic copies when leaving a field, the wrap-around between
 // channels and the write-back with its PRIORITY and emergency rules.

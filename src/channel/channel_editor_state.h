@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of one run of the CHANNEL DATA window, shared by the files that draw it, handle
 // its keys, check the channel and store it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CHANNEL DATA window on screen.
 #include "channel/channel_editor_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the CHANNEL DATA window: opening it, displaying a channel, showing a field focused
 // or normally, and the fields that come and go with the tone types and ANI/Emergency.
 #pragma once

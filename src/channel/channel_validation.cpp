@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // validate_channel: the channel checks applied to the CHANNEL DATA window.
 #include "channel/channel_validation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check pass of the channel editor before a write-back (OK, Goto, Previous, Next): the
 // messages of the first failing test and the focus on the field to correct, or the reset of
 // a channel whose RX frequency was emptied.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values and labels of the editor windows, and the channel check messages.
 #include "channel/field_display.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of one value or one label of an editor window, in normal colours or in inverse
 // video for the field that has the focus, and the channel check messages.
 #pragma once

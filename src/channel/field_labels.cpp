@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label table of the editor windows.
 #include "channel/field_labels.h"
 

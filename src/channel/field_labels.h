@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each field of the six editor windows has its label and which leading words of it are
 // reprinted when the field gains or loses the focus.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the channel records when the group layout changes.
 #include "channel/group_layout.h"
 

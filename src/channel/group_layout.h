@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group layout changes: a new number of groups, and new channel counts per group with
 // the records moved so that every group keeps its channels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GROUP list.
 #include "channel/group_list.h"
 

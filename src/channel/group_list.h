@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GROUP list from which the user picks the group to edit or to clear.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group list and the two layout windows with their dialog loops.
 #include "channel/group_windows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group layout commands: the "Number of groups [1..9]" window and the "Number of
 // channels in groups" window.
 #pragma once

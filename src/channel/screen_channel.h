@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel editor's copy of the channel on screen: the checked values of the working
 // copy, plus the emergency switch and the flags of the automatic copies.
 #pragma once

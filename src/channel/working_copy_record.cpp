@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Working copy to channel record.
 #include "channel/working_copy_record.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel record that a working copy of the channel editor stands for: the typed texts
 // read as numbers and blank-padded texts, the choice codes as they are.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `mdx4710 check FILE.DAT`: loads a data file and runs the data check that precedes every
 // programming run; prints the channel step found or what is wrong and where.
 #pragma once

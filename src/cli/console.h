@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a subcommand talks to: its input and output streams, whether they are terminals, and
 // the exit statuses every subcommand shares.
 #pragma once

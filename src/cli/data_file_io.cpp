@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and writing data files and outputs for the subcommands.
 #include "cli/data_file_io.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data files for the subcommands: loaded with the same reader and refusals as File > Load,
 // and written only as a complete new copy.
 #pragma once

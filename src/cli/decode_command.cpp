@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decode subcommand.
 #include "cli/decode_command.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `mdx4710 decode STREAM --output OUT.DAT`: a captured stream of a radio's image turned back
 // into a data file by the decoder the Read command uses. The image starts at the first
 // header found, as Read finds it on the serial line; a stream that ends early is incomplete.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `mdx4710 diff A.DAT B.DAT`: compares two data files value by value and prints each value
 // that differs as one line in the words of the program's windows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `mdx4710 export FILE.DAT [--output F.csv]`: a data file as a channel plan in CHIRP's
 // generic CSV, for spreadsheets and CHIRP.
 #pragma once

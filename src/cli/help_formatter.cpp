@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wrapping the help texts.
 #include "cli/help_formatter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help texts that fit an 80-column terminal: CLI11's help layout with every description,
 // option text and footer wrapped at 79 columns.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image subcommand.
 #include "cli/image_command.h"
 

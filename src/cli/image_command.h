@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `mdx4710 image FILE.DAT [--output FILE] [--records]`: the exact bytes a programming run
 // sends for a data file, or its 484 image records as hex lines with their addresses.
 #pragma once

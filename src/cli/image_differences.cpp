@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naming and listing the differences of two images.
 #include "cli/image_differences.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a radio's image differs from the image a data file produces, record by record, each
 // named by what it holds: common data, a group, a channel's RX or TX record, the codes.
 #pragma once

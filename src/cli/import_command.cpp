@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import subcommand.
 #include "cli/import_command.h"
 

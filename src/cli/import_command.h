@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `mdx4710 import F.csv --output NEW.DAT`: a channel plan from a spreadsheet or CHIRP made
 // into a data file, every value checked with the channel editor's rules, then the data check
 // made before programming.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ports subcommand.
 #include "cli/ports_command.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `mdx4710 ports`: the serial devices found, the driver or adapter of each, whether it can
 // be opened (and why not), and which devices COM1 and COM2 stand for.
 #pragma once

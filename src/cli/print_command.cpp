@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print subcommand.
 #include "cli/print_command.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `mdx4710 print FILE.DAT [--output FILE | --printer FILE]`: the printed listing of a data
 // file, byte for byte what File > Print sends to the printer, on standard output, into a
 // file, or to the printer file or device as File > Print sends it.

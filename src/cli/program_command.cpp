@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program subcommand.
 #include "cli/program_command.h"
 

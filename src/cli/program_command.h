@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `mdx4710 program FILE.DAT [--port DEVICE|COM1|COM2] [--radios N] [--yes]`: checks the file,
 // then sends its image seven times to one radio or to several in a row, with progress on
 // standard error; Ctrl-C stops after the frame in progress.

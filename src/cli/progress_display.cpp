@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progress lines of the transfers.
 #include "cli/progress_display.h"
 

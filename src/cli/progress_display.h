@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress of a transfer on standard error: a bar redrawn in place with the pass, the
 // percentage, the time taken and the time left, or a plain line per step when standard
 // error is not a terminal (a log file, a script).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reception of a radio's image on the command line.
 #include "cli/radio_reception.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a radio for the read and verify subcommands: the Monitor-button prompt, the wait
 // for the header with the seconds left, the reception with progress, and every failure told.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read subcommand, which keeps every reading in BACKUP/.
 #include "cli/read_command.h"
 

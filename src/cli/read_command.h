@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `mdx4710 read OUT.DAT [--port ...] [--force]`: reads a radio and saves what it holds as a
 // data file, written only when the whole image came and could be decoded. The reading is also
 // kept in BACKUP/ as READ-YYYYMMDD-HHMMSS.IMG (the received bytes) and .DAT.

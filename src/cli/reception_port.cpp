@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading's port.
 #include "cli/reception_port.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port a reading goes through: it shows each received byte to the progress display and
 // ends the reception when Ctrl-C is pressed, since nothing is asked between two bytes.
 #pragma once

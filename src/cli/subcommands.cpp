@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registration of the subcommands and their dispatch.
 #include "cli/subcommands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's options and the subcommands of the command-line mode on the option parser:
 // each one's arguments and --help, and the call of its core once the command line has been
 // parsed.

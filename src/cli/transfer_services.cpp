@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device a transfer subcommand uses.
 #include "cli/transfer_services.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the transfer subcommands work with: the serial port, the clock that paces it, whether
 // Ctrl-C was pressed, and which device --port, COM1 or COM2 names.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verify subcommand.
 #include "cli/verify_command.h"
 

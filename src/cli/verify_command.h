@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `mdx4710 verify FILE.DAT [--port ...] [--records]`: reads a radio and compares what it holds
 // with what the file would program, value by value, and in hex where no value explains it.
 #pragma once

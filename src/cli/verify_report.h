@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What verify prints once the radio's image is in: each value the radio holds otherwise than
 // the file would program it, in words, then the hex lines of the records no such value explains.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BATTERY SAVE window: three times in msec and sec, each stepped inside its range.
 #include "common/battery_save_window.h"
 

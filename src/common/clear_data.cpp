@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The erase commands with their confirmations and the wait window.
 #include "common/clear_data.h"
 

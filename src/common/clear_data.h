@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Erasing channel records: everything, one group chosen from the GROUP list, or the channel
 // shown in the channel editor; and the Data > Clear command that offers the first two.
 #pragma once

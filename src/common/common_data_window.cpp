@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The COMMON DATA window. Every row is a focus stop that takes no typing; values move with
 // Space or "+"/"-", so nothing here can be invalid. The VR580 has an extra first row for
 // the battery saver; the PRI CH Delay Time row is there only while Dual Watch Pause is on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // COMMON DATA (Data > Common Data, F9): the radio-wide switches and times, edited on a
 // working copy that OK stores; BATTERY SAVE, TIME OUT TIMER and DTMF open from its EDIT marks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copy window and the three kinds of copy.
 #include "common/copy_data.h"
 

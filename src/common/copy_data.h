@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying channel records: Data > Copy (F10) copies a group onto a group; the channel
 // editor's "End: Copy" copies a channel of the current group, possibly the one on screen with
 // its edits not yet stored, onto another channel of the group.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DTMF window. Five stepped rows and, while ANI is sent at all, the typed ANI code.
 // The code is checked when the user moves up or down from a row or chooses OK; Tab, clicks,
 // Cancel and Esc never hold the user in the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Go to channel" window.
 #include "common/go_to_channel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Home: Goto Ch." of the channel editor: asks for a channel number of the current group and
 // makes it the current channel.
 #pragma once

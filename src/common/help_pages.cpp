@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the seven help pages. Every line ends with "|"; "||" leaves an empty line, and
 // the leading blanks of a line are its layout.
 #include "common/help_pages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The on-line help: one fixed page per help context, with the rectangle of its box.
 // Pure data; show_help puts a page on the screen.
 #pragma once

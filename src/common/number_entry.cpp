@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed group and channel numbers: the check and the shared dialog loop.
 #include "common/number_entry.h"
 

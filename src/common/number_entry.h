@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small windows that ask for group or channel numbers (Copy and Go to channel): checking
 // a typed number, and the event loop the two windows share.
 #pragma once

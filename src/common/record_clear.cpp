@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Group and channel erase with the emergency designation rule.
 #include "common/record_clear.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Erasing channel records: one group or one channel, dropping the emergency designation
 // when the channel it names goes with them. Clearing everything is app::clear_all_channels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Record, group and screen-channel copies with the EMERGENCY rule.
 #include "common/record_copy.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying channel records: one record, a whole group onto another group, or the channel on
 // the editor's screen onto a record; each copy applies the EMERGENCY rule.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed messages that several commands share, selected by help_context: the clear
 // choice, the two channel count limits and the two missing-code reminders of a channel.
 #pragma once

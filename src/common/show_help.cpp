@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help pages on the screen: lines printed from the left edge as written.
 #include "common/show_help.h"
 

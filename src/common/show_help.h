@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help command: the page of the current help context in a box with one "OK" button.
 #pragma once
 

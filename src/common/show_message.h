@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the shared message that help_context selects (set it right before the call).
 #pragma once
 

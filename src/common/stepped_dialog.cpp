@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared event handling of the stepped windows (COMMON DATA, BATTERY SAVE, TIME OUT TIMER,
 // DTMF): buttons, Enter, Tab, Shift+Tab, Esc, clicks on stops, Up and Down.
 #include "common/stepped_dialog.h"

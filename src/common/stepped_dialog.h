@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys that the common data windows treat alike: their push buttons OK (1), Cancel (2)
 // and Help (3), Enter, Tab, Shift+Tab, Esc, a click on a focus stop, and Up/Down.
 #pragma once

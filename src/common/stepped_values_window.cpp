@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window behind BATTERY SAVE and TIME OUT TIMER: every value moves only with "+" and
 // "-" inside its range, so nothing the user does can be invalid.
 #include "common/stepped_values_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small sub-window of numbers stepped with "+" and "-" (BATTERY SAVE, TIME OUT TIMER):
 // one row per value, OK, Cancel and Help, the focus in the second focus pair.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The TIME OUT TIMER window: the time-out time in half minutes and the inhibit time in
 // seconds. It sits one row lower on a VR580, below that model's extra Battery Save row.
 #include "common/time_out_timer_window.h"

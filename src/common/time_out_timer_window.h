@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TIME OUT TIMER: the transmit time-out time and the inhibit time that follows it, written
 // straight into the common data on OK.
 #pragma once

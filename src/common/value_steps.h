@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How "+" and "-" move the values of the common data windows: ranges that wrap at both
 // ends, the 0.2-second steps kept on one decimal, and the DTMF tone on/off ladders.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell text helpers.
 #include "exchange/cell_text.h"
 

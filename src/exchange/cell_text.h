@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers for the texts of CSV cells: blanks around them, letter case.
 #pragma once
 

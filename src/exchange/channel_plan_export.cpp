@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a channel plan.
 #include "exchange/channel_plan_export.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data set as a channel plan in CHIRP's generic CSV: the header, then one row per channel
 // of the group layout (group 1 first), empty channels as rows without a frequency.
 #pragma once

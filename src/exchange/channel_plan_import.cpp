@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing a channel plan: rows to channels, channels to places, places to a data set.
 #include "exchange/channel_plan_import.h"
 

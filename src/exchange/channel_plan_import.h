@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A channel plan in CHIRP's generic CSV (or the program's own export) made into a data set:
 // the channels and the group layout from the rows, everything else from a base data set
 // (the radio-wide common data, the model, the band unless given, the channel counts of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comma-separated values as RFC 4180 writes them: fields in double quotes when they hold a
 // comma, a quote or a line break, quotes doubled inside them, CR LF after every record.
 // Reading also takes LF or CR line ends and a UTF-8 byte order mark, as spreadsheets save.

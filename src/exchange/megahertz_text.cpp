@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frequency texts of the CSV.
 #include "exchange/megahertz_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frequencies in the CSV: megahertz with six decimals on the way out, and on the way in a
 // decimal number read exactly, in the 100 Hz steps that the editor's frequency fields hold.
 #pragma once

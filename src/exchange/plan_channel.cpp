@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a channel from a row of a channel plan.
 #include "exchange/plan_channel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One row of a channel plan made into a channel: every value read from its column and
 // checked with the channel editor's own rules and messages. A value that breaks a rule is
 // named and left out (the channel keeps the cleared value instead, as if never given), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The columns of a channel plan: CHIRP's generic CSV columns in CHIRP's order, then the
 // program's own, which hold what CHIRP has no column for (readers that do not know a column
 // skip it).

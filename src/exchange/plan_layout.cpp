@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group layout of an imported channel plan.
 #include "exchange/plan_layout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the channels of a channel plan go: the group and channel each row names, or else
 // consecutive groups of at most 99 channels filled in row order; then how many channels
 // each group has.

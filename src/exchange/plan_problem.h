@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an import found wrong with a channel plan, named by line and column.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Column lookup in a channel plan.
 #include "exchange/plan_rows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of a channel plan by column name: the first record names the columns (in any
 // order, letter case aside); every later record is a row.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tone modes of CHIRP's generic CSV against the radio's tone types. The radio sends and
 // receives one CTCSS tone or one DCS code each way, never a reverse squelch, and the channel
 // editor never pairs a CTCSS tone one way with a DCS code the other.

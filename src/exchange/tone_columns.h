@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A channel's tone squelch in the seven tone columns of CHIRP's generic CSV (Tone,
 // rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, RxDtcsCode, CrossMode) and back. CHIRP names
 // the squelch by a tone mode: Tone (CTCSS sent), TSQL (the same CTCSS both ways), DTCS (the

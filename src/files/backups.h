@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backup folder BACKUP/ below the working folder: every image read from a radio with the
 // data set it holds, and the data on screen before a load or a read replaces it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a data file from the list box.
 #include "files/choose_data_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of data files in the current directory from which Load and Delete pick one.
 #pragma once
 

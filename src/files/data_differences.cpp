@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The difference lines. Labels come from the editor windows' own label table, values from
 // the choice lists and the frequency text, so that a line reads as the windows show it.
 #include "files/data_differences.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The differences of two data sets in the words of the program's windows, one line per value
 // that differs, for `diff` of two files and for `verify` of a radio against a file.
 #pragma once

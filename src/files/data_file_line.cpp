@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the values of single data file lines.
 #include "files/data_file_line.h"
 

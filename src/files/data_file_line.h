@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How one line of a data file is read: numbers up to the first character that cannot
 // continue them, texts up to a comma or between double quotes; lines end at CR LF, CR or LF.
 #pragma once

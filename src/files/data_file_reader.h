@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a data file into a data set: the header test, every value in file order, and the
 // band and group layout tests that keep an impossible file from touching the data.
 #pragma once

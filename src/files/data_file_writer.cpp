@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data file bytes from the data set.
 #include "files/data_file_writer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of a data file: the header word, the common data and 14 lines per channel, one
 // value per line, each line ending in CR LF and nothing after the last one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages of the file commands: the fixed disk messages, and for any other failure the
 // file's name with the system's reason, so that no failure passes in silence.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load and delete commands.
 #include "files/load_command.h"
 

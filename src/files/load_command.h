@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Load (F4) and File > Delete: a data file chosen from the list is read into the data
 // set, or removed after a question.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Print (F5): the report on the default print queue or the --printer file, with Esc to
 // stop and "Printer fault|" when the printer cannot take it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed report as lines of text: the heading, the group layout and the common data on
 // the first page, then a block per programmed channel, with the empty lines of the page ends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Save (F2): the SAVE DATA UNDER FILE NAME window, the file name rules and the writing
 // of the data file, which replaces an older file only once the new one is complete.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the data on screen before it is replaced.
 #include "files/screen_backup.h"
 

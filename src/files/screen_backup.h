@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Before a load or a read replaces the data set: the data on screen is kept in BACKUP/ unless
 // it is new data that nobody changed, so that no replacement loses work.
 #pragma once

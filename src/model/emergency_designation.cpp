@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emergency designation test and its removal.
 #include "model/emergency_designation.h"
 

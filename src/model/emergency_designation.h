@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emergency designation read from a file or a radio: whether the channel it names
 // exists, and how an impossible one is dropped without throwing the rest away.
 #pragma once

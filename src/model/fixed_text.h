@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-width text fields of the data set: always exactly N bytes, blank-padded on the right.
 // Assigning a shorter text pads it, a longer one is cut.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frequency texts and the character checks of tags and codes.
 #include "model/frequency_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frequencies as the user types and reads them ("450.0125"), their band limits, and the
 // character checks of the channel tag and of the DTMF-style codes.
 #pragma once

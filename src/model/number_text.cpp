@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text form: integers and reals as the program writes them everywhere.
 #include "model/number_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How numbers become text on the screen, in data files, in the report and when frequencies
 // read from a radio are normalised: a sign character (blank or "-"), then the digits.
 #pragma once

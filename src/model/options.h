@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options of a run: the devices, printer and trace file the command line named, and what
 // the environment asked for.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Record arithmetic and clearing of the programming data.
 #include "model/programming_data.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data set the program edits, stores, prints and sends: common data, the group table
 // and the 200 channel slots, plus the record arithmetic that addresses them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list tables and their lookups. The DCS codes are kept as their octal digit strings, the
 // way they are printed on the radio's code card; their values are computed from the digits.
 #include "model/value_lists.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice lists of the program: which code each entry stores and the text shown for it
 // (tone types, CTCSS tones, DCS codes, the switches), and the "+"/"-" stepping of a code.
 #pragma once

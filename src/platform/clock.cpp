@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's monotonic clock, the local time, and the fake clock's calendar.
 #include "platform/clock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Monotonic time for pacing and time-outs, and the local date and time that names backups:
 // the system's clocks for the program, and a fake one that tests move by hand so that no test
 // waits real seconds or depends on the day it runs.

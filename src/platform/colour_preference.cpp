@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading NO_COLOR.
 #include "platform/colour_preference.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's word on colour from the environment: NO_COLOR (https://no-color.org), set to any
 // value, asks for a display without colours.
 #pragma once

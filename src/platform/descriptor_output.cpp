@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stream buffer over write(2).
 #include "platform/descriptor_output.h"
 

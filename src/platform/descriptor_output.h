@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An output stream buffer over a file descriptor (the program's standard output) that keeps
 // the reason of a failed write, so that a reader that stopped early (EPIPE) can be told
 // from a full disk.

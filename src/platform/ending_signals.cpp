@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signal handler that runs the last steps and then lets the signal end the program.
 #include "platform/ending_signals.h"
 

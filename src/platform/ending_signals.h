@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signals that would end the program. Writes never end it: SIGPIPE and SIGXFSZ are ignored,
 // so that a write to a closed pipe or past the file-size limit fails with an error the caller
 // reports. Every other signal whose default action ends the program first runs the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file helpers over POSIX calls.
 #include "platform/files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files in the current directory as the program sees them: names found without regard to
 // letter case, whole-file reads, writes that never destroy an older file, disk errors named.
 #pragma once

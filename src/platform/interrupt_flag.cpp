@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SIGINT handler of the command-line mode.
 #include "platform/interrupt_flag.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl-C in the command-line mode: the signal handler only raises a flag, and the transfers
 // look at it between frames so that they stop cleanly and say how far they got.
 #pragma once

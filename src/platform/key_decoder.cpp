@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key decoding over bytes and the curses key codes.
 #include "platform/key_decoder.h"
 

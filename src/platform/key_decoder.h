@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns what the terminal sends (bytes, and the curses library's codes for the sequences its
 // terminal description names) into the program's keys: Alt as an Esc prefix, the usual escape
 // sequences of every common terminal whatever TERM says, UTF-8 characters, PC characters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-memory serial port: time moves on the fake clock as a real port would make it pass.
 #include "platform/memory_serial_port.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A serial port in memory for tests, on a FakeClock: bytes the "radio" sends arrive at set
 // times, written bytes are kept with the time they were written, and faults can be planned.
 #pragma once

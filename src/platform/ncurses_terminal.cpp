@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ncursesw backend: colours or bold, PC characters as Unicode look-alikes, Esc-prefixed
 // Alt, xterm mouse clicks, size checks and resize redraws, and the terminal given back.
 #include "platform/ncurses_terminal.h"

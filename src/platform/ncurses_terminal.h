@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real terminal: shows the 80x25 screen and the cursor through ncursesw and reads keys
 // and left clicks, raw and blocking, and puts the terminal back as it was on exit and on
 // every signal that ends the program (SIGTERM, SIGHUP, a crash, ...).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code page 437 table and the ASCII stand-ins.
 #include "platform/pc_charset.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC character set of the screen buffer as a terminal shows it: each byte to its Unicode
 // look-alike (box drawing, the menu mark 175 as "»"), or to plain ASCII where UTF-8 is missing.
 #pragma once

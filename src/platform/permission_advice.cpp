@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advice for a serial device that cannot be opened for lack of permission.
 #include "platform/permission_advice.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What to tell a user who may not open a serial device: join its group when that group may
 // read and write it, otherwise who owns it, its mode and how to let a group use it.
 #pragma once

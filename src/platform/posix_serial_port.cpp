@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // termios, flock and the modem-control ioctls behind the radio link, and the messages that
 // tell the user what to do when a device cannot be used.
 #include "platform/posix_serial_port.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial port of a Linux machine through termios: exclusive, raw, 9600 baud, 8 data bits,
 // even parity, 2 stop bits, no flow control, DTR raised and RTS low.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through `lp` or into a file or device, without ever blocking on either.
 #include "platform/printer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer: a print job on the system's default queue through the CUPS client `lp`, or
 // a file or device named with --printer. Lines go out with CR LF line ends, and nothing here
 // ever waits: the command waits on wake_up() together with the keyboard, so that Esc works

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serial devices from /sys/class/tty, and a probe that opens one without configuring it.
 #include "platform/serial_devices.h"
 

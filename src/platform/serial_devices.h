@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial devices of the machine for `mdx4710 ports`: what the kernel lists, with the
 // driver or adapter behind each, and whether a device can be opened, without setting it up.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A serial device as the radio link uses it: opened raw at 9600 baud 8E2, one byte written
 // or read at a time. PosixSerialPort is the real one; tests use MemorySerialPort or a pty.
 #pragma once

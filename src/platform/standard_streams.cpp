@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // isatty on the three standard streams.
 #include "platform/standard_streams.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the program's standard streams are terminals: a progress bar is redrawn in place
 // only on a terminal, and binary output is never sent to one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal as the toolkit sees it: an 80x25 grid of PC-character-set cells and a cursor
 // to show, and key, click and resize events to read. The ncurses backend and the tests'
 // script implement it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal check: the refusals and their advice.
 #include "platform/terminal_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the full-screen program can drive the terminal it was started in, judged from what
 // the terminal's description says; the refusal names the reason and what to set instead.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace of a serial transfer: one line per run of bytes in one direction (at most 16,
 // a new line after a pause), stretches of silence and every open, flush and fault.
 #include "platform/trace_serial_port.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A serial port that writes every byte sent and received, with the time it passed, into a
 // trace file before handing it on: the record of a transfer to look at for cable trouble.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the display mode.
 #include "shell/display_setting.h"
 

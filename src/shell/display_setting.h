@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display mode kept in "DISPLAY.CFG" in the current directory: -1 colour, 0 monochrome,
 // as one integer line (written by the save command).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main loop with the data's source on the bottom row, and the exit question.
 #include "shell/main_loop.h"
 

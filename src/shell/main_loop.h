@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main command loop: waits at the menu bar, runs the command of each choice, and asks
 // before the program ends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch table of the main loop. Commands live with their subsystems; each line here
 // names one.
 #include "shell/menu_commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each menu choice runs: one table from (menu, item) to a command of the program.
 #pragma once
 

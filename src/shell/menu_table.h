@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's menu bar as data: titles, items, access letters, shortcut keys and initial
 // states; the Port items by the ports found; the band marks; the menu colours of each mode.
 #pragma once

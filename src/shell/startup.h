@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the program: data defaults, the display mode from "DISPLAY.CFG" (monochrome
 // whatever it says when NO_COLOR is set), the screen with its menu bar, and the start-up box
 // that offers the other display mode.

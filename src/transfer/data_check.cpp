@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference frequency search of the data check and where it points the user on failure.
 #include "transfer/data_check.h"
 

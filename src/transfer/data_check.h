@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check before every programming run: at least one programmed channel, and a channel
 // step (reference frequency) that every programmed frequency fits. Pure functions.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search of the 100 Hz grid around a decoded frequency.
 #include "transfer/exact_frequency.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency a channel record was programmed with, found back from the record's bytes:
 // with a reference divider per channel the synthesizer may land up to 5 kHz from the
 // frequency asked for, and the decoded landing point is not what the user typed.

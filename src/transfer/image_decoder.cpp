@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding the radio's memory image. The radio's bytes are outside input: every count and
 // index taken from them is checked before it selects anything.
 #include "transfer/image_decoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning the bytes a radio sent back into a data set: the image's records unpacked from
 // their frames and decoded field by field. Pure; an impossible image is refused, not used.
 #pragma once

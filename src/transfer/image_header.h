@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three bytes that start a radio's image, 0x60 0x70 0x80, and how they are waited for:
 // the same rule on the serial line and in a captured stream.
 #pragma once

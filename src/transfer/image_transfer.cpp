@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image on the wire in both directions. Nothing happens between two received bytes but
 // storing them, and a word on the progress after a whole frame: the radio does not wait.
 #include "transfer/image_transfer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving a whole image over the link: the seven programming passes with a check for Esc
 // after every record, and the reception of the image a radio sends when it is read.
 #pragma once

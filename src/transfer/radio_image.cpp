@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the radio's memory image record by record. Values are kept as integers while a
 // record is built; the radio takes the low eight bits of each.
 #include "transfer/radio_image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio's memory image (484 records of 16 bytes) built from the data set, and the
 // 36-byte frame each record travels in. Pure functions; the reading side decodes the same.
 #pragma once

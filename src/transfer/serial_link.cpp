@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pacing and time-outs of the radio link on the port and clock it is given.
 #include "transfer/serial_link.h"
 

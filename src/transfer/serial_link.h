@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link to the radio over a serial port: which devices are COM1 and COM2, opening one,
 // sending bytes paced at 2 ms, and receiving with time-outs counted in PC timer ticks.
 #pragma once

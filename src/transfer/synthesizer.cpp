@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference dividers, N dividers and band-pass codes, each combined in the order the radio's
 // own arithmetic uses, so that every byte matches what the radio expects.
 #include "transfer/synthesizer.h"

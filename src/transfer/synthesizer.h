@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio's synthesizer values: reference dividers, N dividers and band-pass codes for a
 // frequency, and the way back from divider bytes to a frequency. Pure functions.
 #pragma once

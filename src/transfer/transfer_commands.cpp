@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Port and Transfer menus. Every failure of the port or the radio is told to the user;
 // the data set changes only when a complete and possible image has been read, which is kept
 // in BACKUP/ with the data it replaces.

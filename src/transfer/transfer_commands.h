@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's side of radio transfer: the Port menu, Transfer > Program (F6) and Read (F7),
 // the data check with its messages, and the serial ports found at start-up.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progress texts of the transfer windows.
 #include "transfer/transfer_progress.h"
 

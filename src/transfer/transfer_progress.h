@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress lines of the transfer windows: where a programming run stands and how long it
 // still takes, the seconds left for the radio to start sending, the bytes received so far.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box: lines split at "|", up to three push buttons spread on its last row, and
 // the keys and clicks that choose one.
 #include <algorithm>

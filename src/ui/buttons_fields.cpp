@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buttons and edit fields of the current window: their tables, their states and texts, and
 // how each kind is drawn.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Focus moves between the fields and push buttons of a dialog.
 #include "ui/dialog_helpers.h"
 

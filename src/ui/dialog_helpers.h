@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three focus moves every dialog loop shares: which push button Enter activates, and
 // Tab / Shift+Tab between the fields and the push buttons 1..button_count.
 #pragma once

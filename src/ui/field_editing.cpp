@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing rules of the typed edit fields (input types 1, 3 and 4), free of any drawing.
 #include "ui/field_editing.h"
 

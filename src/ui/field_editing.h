@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing rules of typed edit fields as pure functions: what a character, Backspace,
 // Delete, Left or Right does to a field's text and cursor for input types 1, 3 and 4.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Terminal keys to the program's key strings.
 #include "ui/key_code.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys as the program reads them: one byte for a character, or the two-byte extended code
 // (0 then the scan code) for function, cursor and Alt keys, e.g. F4 = "\0\x3E".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list box: twelve items at a time with a scroll bar, the keys and clicks that move the
 // selection, and "OK" / "Cancel".
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar: its table of titles and items, drawing the bar and the drop-downs, shortcut
 // keys, and the keyboard and mouse interaction while a menu is open.
 #include "ui/menu_bar.h"

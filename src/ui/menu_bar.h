@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pull-down menu bar on row 1: menus 1..10 with up to 20 items, access letters reached
 // with Alt, shortcut keys, and a choice that stays pending until the program reads it.
 #pragma once

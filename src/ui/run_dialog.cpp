@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event loop of the dialogs: waits for the user, edits the focused typed field itself and
 // returns at the first event the program must handle; dialog_query reads what it was.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 80x25 cell buffer.
 #include "ui/screen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's 80x25 screen: PC-character-set bytes with a colour attribute per cell.
 // Everything the program shows is drawn here first and handed to the terminal whole.
 #pragma once

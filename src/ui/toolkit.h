@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog toolkit: windows, buttons, edit fields, the event loop, message and list boxes
 // and the menu bar, all drawn into one Screen and shown through a Terminal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's side of the menu bar: the calls the program makes, handed to the MenuBar, and
 // the main loop's wait for a key or a menu choice.
 #include "ui/key_code.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows of the toolkit: opening and closing them over what they cover, their frames, and
 // the printing, separators, boxes and colours inside the current one.
 #include <algorithm>

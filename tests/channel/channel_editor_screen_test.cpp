@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CHANNEL DATA window as a technician uses it: keys in, screen and data set out.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks before a write-back as the user meets them: the message, then the focus on the
 // field to correct, and nothing written.
 #include <gtest/gtest.h>

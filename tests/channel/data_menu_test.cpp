@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Data menu's channel commands reached from the menu bar: Channel Data (F8), Copy (F10)
 // and Clear (F3).
 #include <gtest/gtest.h>

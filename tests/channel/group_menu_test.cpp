@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grp/Ch > Number Of Groups and Number Of Channels as a user reaches them: through the menu
 // bar of the running program.
 #include <gtest/gtest.h>

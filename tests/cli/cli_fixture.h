@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small fixture for the subcommand tests: a temporary directory, data files written into
 // it, and a console of string streams whose output the tests read back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program with subcommands, run as a user would in a scratch directory, and with
 // tools/radio_sim on a pseudo-terminal standing in for the radio (never a real port).
 #include <fcntl.h>

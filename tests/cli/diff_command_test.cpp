@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diff subcommand on files in a scratch directory: the lines, the exit status, and the
 // files it cannot use.
 #include "cli/diff_command.h"

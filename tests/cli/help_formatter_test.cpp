@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help texts broken between words to fit their width.
 #include "cli/help_formatter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subcommands that turn a data file into bytes: print, image and decode, and how their
 // outputs are written.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // export and import as subcommands: files in and out, what is told, and when nothing is
 // written.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress of a transfer: the bar's text, its redraws on a terminal, and one plain line
 // per pass in a log.
 #include "cli/progress_display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard output of every subcommand: a failure to write it is reported and fails the run;
 // a reader that stopped early ends it quietly with the status of a broken pipe.
 #include <fcntl.h>

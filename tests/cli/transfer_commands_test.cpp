@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transfer subcommands on an in-memory port and a fake clock: what goes out, what comes
 // back, Ctrl-C, a radio that does not answer or stops, and the files written or not.
 #include <gtest/gtest.h>

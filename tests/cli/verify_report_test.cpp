@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What verify prints for a radio image against a file's: the values in words first, the hex
 // lines only for bytes no value explains, all of them with --records.
 #include "cli/verify_report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clear, copy and go to channel as the user drives them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The COMMON DATA window as a user drives it: layouts of both models, focus, Space, "+"/"-",
 // the PRI CH Delay Time row, the EDIT marks and what OK, Cancel and Esc keep.
 #include "common/common_data_window.h"

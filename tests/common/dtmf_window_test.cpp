@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DTMF window: defaults, the tone ladders and their pair corrections, the ANI code row
 // and the check of the typed code on Up, Down and OK (and not on Tab, clicks or Esc).
 #include "common/dtmf_window.h"

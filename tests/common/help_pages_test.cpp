@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven help pages: their line counts, the title rule and that every line fits its box.
 #include "common/help_pages.h"
 

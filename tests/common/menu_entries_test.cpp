@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Help (F1) and Data > Common Data (F9) reached from the main loop.
 #include <gtest/gtest.h>
 

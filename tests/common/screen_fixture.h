@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test app with the readers the common data screen tests share: text at a screen
 // position and whether a cell shows inverse video (window text colours 0 on 7 swapped).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help pages on the screen: page 1 without a title, the others with it, Esc closing a page.
 #include "common/show_help.h"
 

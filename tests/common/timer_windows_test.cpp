@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BATTERY SAVE and TIME OUT TIMER: their number forms, steps and wraps, and that only OK
 // writes into the common data.
 #include <string_view>

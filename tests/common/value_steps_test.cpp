@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stepping rules of the common data values: wrapping, the one-decimal grid, tone ladders.
 #include "common/value_steps.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real terminal (tmux): it starts, shows the start-up box, takes Esc,
 // Ctrl-X and Enter, ends, and leaves the terminal as it found it, also when a signal ends it.
 // It takes the bytes other terminals send for their keys whatever TERM says, refuses

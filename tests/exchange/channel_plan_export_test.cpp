@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data set written as a channel plan: CHIRP's header and columns, then the program's own.
 #include "exchange/channel_plan_export.h"
 

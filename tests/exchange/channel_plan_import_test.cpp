@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Channel plans read into a data set: columns in any order, the group layout, and every
 // value checked with the channel editor's rules, named by line and column when it breaks one.
 #include "exchange/channel_plan_import.h"

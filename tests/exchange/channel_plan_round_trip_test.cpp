@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export and import are each other's inverse: a data set whose channels keep the editor's
 // rules comes back byte for byte in its data file, over generated data sets of both bands,
 // both models, every channel step and every tone kind the editor can make.

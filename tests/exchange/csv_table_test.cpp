@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing CSV as RFC 4180 has it, and as spreadsheets save it.
 #include "exchange/csv_table.h"
 

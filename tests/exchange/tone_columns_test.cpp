@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A channel's tone squelch in CHIRP's tone columns, out and back in, and the tone modes the
 // radio cannot hold.
 #include "exchange/tone_columns.h"

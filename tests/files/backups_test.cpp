@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backup folder: names by kind and moment, a free name when one is taken, and a folder
 // that cannot be made.
 #include "files/backups.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen test of the file commands: an App on a scripted terminal whose current directory
 // is a fresh temporary folder for the test.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu through the main loop: F2, F4, F5 and Delete reach the file commands, and a
 // load moves the band mark to the band of the file.
 #include <gtest/gtest.h>

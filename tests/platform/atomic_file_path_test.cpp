@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file named with a directory part, as the command line names its outputs.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signals and the end of the program: a write never ends it, and every signal that does runs
 // the last steps first and then ends the program as that signal would.
 #include "platform/ending_signals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file helpers in a scratch directory: names found whatever their case, writes that
 // keep an older file on failure, and the disk errors named as the user is told them.
 #include "platform/files.h"

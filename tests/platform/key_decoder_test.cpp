@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key decoder as tables: what arrived together and the key and unit count it gives, and
 // streams fed byte by byte with the short wait passing between bursts.
 #include "platform/key_decoder.h"

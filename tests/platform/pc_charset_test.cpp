@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC character set on a terminal: look-alikes for the characters the screens use, and
 // typed characters back to PC bytes.
 #include "platform/pc_charset.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advice for a serial device the user may not open: the group only when it may read and
 // write the device, otherwise the owner, the mode and a way to let a group use it.
 #include "platform/permission_advice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The termios port on a pseudo-terminal: the line settings the radio needs, bytes both ways,
 // exclusive use, and messages that name the device when it cannot be used.
 #include "platform/posix_serial_port.h"

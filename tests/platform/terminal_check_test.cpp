@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which terminals the full-screen program refuses, and that each refusal says why and what to
 // set instead.
 #include "platform/terminal_check.h"

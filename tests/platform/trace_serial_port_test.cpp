@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial trace: bytes in both directions with their times, pauses, silence and faults.
 #include "platform/trace_serial_port.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display setting file's value and bytes.
 #include "shell/display_setting.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main loop as the user drives it: every menu by Alt and by click, the shortcut keys,
 // the band marks, Esc for Alt, and the exit question.
 #include "shell/main_loop.h"

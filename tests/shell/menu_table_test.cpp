@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ports' menu states and the port chosen at start-up.
 #include "shell/menu_table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the user meets it: the start-up box in the mode found in "DISPLAY.CFG",
 // switching the mode and storing it, and the Port items by the ports found.
 #include "shell/startup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small file helpers for tests that work in the current directory (see ScratchDirectory):
 // put a file there, read one back, list what is there.
 #pragma once

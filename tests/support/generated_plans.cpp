@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Made-up channel plans for the read-back tests.
 #include "support/generated_plans.h"
 

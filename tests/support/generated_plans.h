@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Channel plans made up from a seed, on every channel step the data check knows and on both
 // bands, with frequencies as the channel editor takes them (on the 100 Hz grid): the material
 // of the read-back tests.

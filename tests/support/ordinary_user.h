@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a check as an ordinary user would: when the tests run as root (as in CI), in a child
 // process that gives up root first, since root passes every folder and file permission.
 #pragma once

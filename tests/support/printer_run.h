@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printer driven to the end of its listing without a keyboard, for tests that need what a
 // printer file or a stand-in `lp` received.
 #pragma once

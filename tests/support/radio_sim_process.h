@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tools/radio_sim run in the background for round-trip tests: its first line names the
 // pseudo-terminal to open, the rest is its report once it has finished.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh empty directory made current for the length of a test, removed afterwards, so
 // that tests reading and writing files in the current directory never meet each other.
 #pragma once

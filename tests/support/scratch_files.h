@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scratch directory (current for the test) with its files named by full path, for tests
 // that hand paths to the program as a user would type them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted terminal of the screen tests.
 #include "support/scripted_terminal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A terminal for tests: a queue of events to deliver, the last screen shown kept as text and
 // the cursor it showed.
 // When a command waits for input the script does not hold, ScriptExhausted ends it.

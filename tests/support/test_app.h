@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An App on a scripted terminal, for screen tests: queue keys on `term`, run a command on
 // `app`, then read the screen, the data set and the files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data check: nothing programmed, the step found per band, and where a failure points.
 #include "transfer/data_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For readable failures of data-set comparisons: the first field in which two data sets
 // differ, "" when they are equal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding back the frequency a per-channel record was programmed with when the synthesizer
 // landed beside it: the worked examples, the order of the search, and where it gives up.
 #include "transfer/exact_frequency.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding a radio's image: round trips through the image builder, the reading rules that
 // differ from a plain inverse, and impossible images refused.
 #include "transfer/image_decoder.h"

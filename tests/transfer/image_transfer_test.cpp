@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole images over the link on an in-memory port and a fake clock: seven passes, Esc, a
 // pulled adapter; a reading with stray bytes, no header, a radio that stops, and Esc.
 #include "transfer/image_transfer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio image and its frames, byte for byte against worked examples.
 #include "transfer/radio_image.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Round trips through the real serial code and a pseudo-terminal with tools/radio_sim as the
 // radio: what programming sends is what the radio takes, and what a radio sends is read back.
 #include <gtest/gtest.h>

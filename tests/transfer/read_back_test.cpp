@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading back what was programmed, over many made-up plans of every raster: each frequency
 // comes back as it was typed, its channel's records encode to exactly the bytes received,
 // and the data passes the check with the reference frequency it was programmed with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio link on an in-memory port and a fake clock: port detection, pacing, the header
 // wait and the receive time-out, without waiting a real second.
 #include "transfer/serial_link.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesizer values: divider bytes, band-pass codes and their inverse, against worked
 // examples and values computed by hand.
 #include "transfer/synthesizer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Port and Transfer menus on a scripted terminal, an in-memory port and a fake clock:
 // what the user sees, what goes over the line, and what happens to the data.
 #include "transfer/transfer_commands.h"

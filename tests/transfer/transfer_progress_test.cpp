@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress lines of the transfer windows.
 #include "transfer/transfer_progress.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box: its layout, its keys, the Esc rule and invalid rectangles.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The focus moves shared by the dialogs, on a window with three push buttons.
 #include "ui/dialog_helpers.h"
 

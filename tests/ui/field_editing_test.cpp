@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing rules of typed fields, key by key.
 #include "ui/field_editing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list box: its keys, focus order, clicks, scrolling and width rule.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar on its own: drawing, shortcuts, Alt with access letters, the keys and clicks
 // inside an open menu, disabled and separator items, and the pending choice.
 #include "ui/menu_bar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // run_dialog on the scripted terminal: event codes, what it edits itself, clicks and focus.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's side of the menu bar: menu_key, event 20 in a dialog, and the stop when the
 // bar does not fit.
 #include <gtest/gtest.h>

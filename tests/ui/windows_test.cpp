@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows on the scripted screen: frames and titles, what closing puts back, print modes.
 #include <gtest/gtest.h>
 

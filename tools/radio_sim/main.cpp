@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // radio_sim: a radio on a pseudo-terminal, for trying Program and Read without a radio.
 // It prints the device to name with --com1/--com2, then records or sends.
 #include <poll.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programming stream as the radio sees it: frame roles and addresses, seven identical
 // passes, byte gaps, and the decoded image of the first pass.
 #include "recorder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording what the program sends to the radio: every byte with the time it arrived, then
 // the checks a radio would make of the frames, the passes and the pacing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio's side of a reading: bytes written at the line rate on absolute deadlines.
 #include "sender.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sending an image to the program as a radio does after the Monitor-button start.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pseudo-terminal set-up and timing helpers of the simulated radio.
 #include "sim_pty.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated radio's end of the cable: a pseudo-terminal whose other end the program
 // opens as its serial port, and the clock the simulation times bytes with.
 #pragma once
