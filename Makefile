@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make       builds the program into build/ (installs nothing)
 # make run   installs what is missing, builds and starts the program
-# make test  installs what is missing, builds with the sanitizers and runs every test
+# make test  installs what is missing, checks the include rule and the formatting, builds with
+#            the sanitizers and runs every test
 # make test-release  builds the optimised Release configuration with its tests and runs them
 # make fuzz  builds the libFuzzer targets of fuzz/ with clang into build-fuzz/
 JOBS ?= $(shell nproc)
@@ -10,7 +11,7 @@ TEST_BUILD := build-test
 RELEASE_BUILD := build-release
 
 .DEFAULT_GOAL := build
-.PHONY: run test test-release build deps bench fuzz clean format
+.PHONY: run test test-release build deps bench fuzz clean format check-format
 
 deps:
 	@scripts/install-deps.sh
@@ -25,6 +26,7 @@ run: deps
 
 test: deps
 	scripts/check-layers.sh
+	@$(MAKE) --no-print-directory check-format
 	@$(MAKE) --no-print-directory build
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMDX_SANITIZE=ON -DMDX_WERROR=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j$(JOBS)
@@ -49,6 +51,11 @@ fuzz: deps
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Fails on a source file that differs from .clang-format (make format mends it).
+check-format:
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
+	@echo "format: every source file follows .clang-format"
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) build-bench build-fuzz

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/app.h"
 #include "cli/subcommands.h"
 #include "platform/clock.h"
 #include "platform/colour_preference.h"
@@ -12,7 +13,6 @@
 #include "platform/ncurses_terminal.h"
 #include "platform/posix_serial_port.h"
 #include "platform/trace_serial_port.h"
-#include "app/app.h"
 #include "shell/main_loop.h"
 #include "ui/toolkit.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
-#include "platform/serial_port.h"
 #include "model/options.h"
 #include "model/programming_data.h"
+#include "platform/clock.h"
+#include "platform/serial_port.h"
 #include "ui/toolkit.h"
 
 namespace app {
@@ -22,12 +22,12 @@ struct WorkingState {
   int current_channel = 1;
   int current_record = 1;
   int edit_record = 1;
-  int ports_found = 0;     // 0 none, 1 COM1 only, 2 COM2 only, 3 both
-  std::string com1_base;   // device found for COM1 ("" when none)
-  std::string com2_base;   // device found for COM2
-  int selected_port = 0;   // 1 COM1, 2 COM2, 0 none
+  int ports_found = 0;               // 0 none, 1 COM1 only, 2 COM2 only, 3 both
+  std::string com1_base;             // device found for COM1 ("" when none)
+  std::string com2_base;             // device found for COM2
+  int selected_port = 0;             // 1 COM1, 2 COM2, 0 none
   double reference_frequency = 0.0;  // kHz: the channel step of the last data check or reading
-  int colour_display = 0;  // -1 colour, 0 monochrome
+  int colour_display = 0;            // -1 colour, 0 monochrome
   std::string file_name;
   int io_error = 0;
   int help_context = 0;
@@ -44,7 +44,6 @@ struct FocusPair {
   int current_button = 0;
   int current_edit_field = 0;
 };
-
 
 struct App {
   explicit App(ui::Toolkit& toolkit) : ui(toolkit) {}

@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
-#include "model/frequency_text.h"
 #include "common/shared_messages.h"
+#include "model/frequency_text.h"
 
 namespace channel {
 
@@ -31,8 +31,10 @@ enum class Test {
 // The reminders are shared messages: the box is the one show_message opens.
 ChannelProblem reminder(int help_context) {
   const common::SharedMessage& m = *common::shared_message(help_context);
-  return ChannelProblem{ChannelField::ani_emergency, std::string(m.text),
-                        {m.row1, m.col1, m.row2, m.col2}, help_context};
+  return ChannelProblem{ChannelField::ani_emergency,
+                        std::string(m.text),
+                        {m.row1, m.col1, m.row2, m.col2},
+                        help_context};
 }
 
 bool blank(std::string_view text) {
@@ -52,25 +54,25 @@ std::optional<ChannelProblem> run_test(Test test, const ChannelWorkingCopy& c,
   switch (test) {
     case Test::rx_range:
       if (model::frequency_out_of_range(c.rx_text, band))
-        return ChannelProblem{F::rx_frequency, "RX frequency is out of range " + range + " MHz",
-                              {8, 31, 11, 77}};
+        return ChannelProblem{
+            F::rx_frequency, "RX frequency is out of range " + range + " MHz", {8, 31, 11, 77}};
       break;
     case Test::tx_range:
       if (model::frequency_out_of_range(c.tx_text, band))
-        return ChannelProblem{F::tx_frequency, "TX frequency is out of range " + range + " MHz",
-                              {10, 31, 13, 77}};
+        return ChannelProblem{
+            F::tx_frequency, "TX frequency is out of range " + range + " MHz", {10, 31, 13, 77}};
       break;
     case Test::rx_tone_without_rx:
       if (no_rx && c.rx_tone_type > 1)
-        return ChannelProblem{
-            F::rx_tone_type,
-            "You cannot select RX tone type|while RX frequency equals zero|", {9, 31, 13, 68}};
+        return ChannelProblem{F::rx_tone_type,
+                              "You cannot select RX tone type|while RX frequency equals zero|",
+                              {9, 31, 13, 68}};
       break;
     case Test::tx_tone_without_tx:
       if (no_tx && c.tx_tone_type > 1)
-        return ChannelProblem{
-            F::tx_tone_type,
-            "You cannot select TX tone type|while TX frequency equals zero|", {11, 31, 15, 68}};
+        return ChannelProblem{F::tx_tone_type,
+                              "You cannot select TX tone type|while TX frequency equals zero|",
+                              {11, 31, 15, 68}};
       break;
     case Test::tx_timer_without_time_out_timer:
       if (tot_off && c.tx_timer == 2)
@@ -106,24 +108,24 @@ std::optional<ChannelProblem> run_test(Test test, const ChannelWorkingCopy& c,
       break;
     case Test::tone_lockout_without_rx_tone:
       if (c.lockout == 3 && c.rx_tone_type == 1)
-        return ChannelProblem{
-            F::lockout, "You cannot select TONE BUSY LOCK OUT|while RX Tone Type is OFF|",
-            {14, 34, 18, 76}};
+        return ChannelProblem{F::lockout,
+                              "You cannot select TONE BUSY LOCK OUT|while RX Tone Type is OFF|",
+                              {14, 34, 18, 76}};
       break;
     case Test::alphabet_characters:
       if (model::alphabet_has_bad_char(c.alphabet_text))
-        return ChannelProblem{F::alphabet, std::string(invalid_alphabet_message),
-                              {16, 29, 20, 77}};
+        return ChannelProblem{F::alphabet, std::string(invalid_alphabet_message), {16, 29, 20, 77}};
       break;
     case Test::ani_without_ani_timing:
       if (c.ani_emergency == 2 && common.ani_transmit_timing == 1)
-        return ChannelProblem{F::ani_emergency, "You cannot select ANI while ANI|in DTMF is OFF|",
-                              {16, 29, 20, 77}};
+        return ChannelProblem{
+            F::ani_emergency, "You cannot select ANI while ANI|in DTMF is OFF|", {16, 29, 20, 77}};
       break;
     case Test::emergency_code_characters:
       // The Emergency Code field exists only while ANI/Emergency is EMERGENCY.
       if (c.ani_emergency == 3 && model::code_has_bad_char(c.emergency_code_text))
-        return ChannelProblem{F::emergency_code, std::string(invalid_emergency_code_message),
+        return ChannelProblem{F::emergency_code,
+                              std::string(invalid_emergency_code_message),
                               {emergency_code_row1, 24, emergency_code_row1 + 4, 77}};
       break;
   }
@@ -143,6 +145,7 @@ std::optional<ChannelProblem> first_problem(std::initializer_list<Test> order,
 
 int channel_field_number(ChannelField field, int radio_model) {
   const bool vr580 = radio_model == model::model_vr580;
+  // clang-format off
   switch (field) {
     case ChannelField::rx_frequency: return 1;
     case ChannelField::rx_tone_type: return 2;
@@ -160,6 +163,7 @@ int channel_field_number(ChannelField field, int radio_model) {
     case ChannelField::rx_tone: return 14;
     case ChannelField::tx_tone: return 15;
   }
+  // clang-format on
   return 0;
 }
 
@@ -185,11 +189,11 @@ std::optional<ChannelProblem> check_channel(const ChannelWorkingCopy& c,
 std::optional<ChannelProblem> check_copied_channel(const ChannelWorkingCopy& c,
                                                    const model::CommonData& common, int band) {
   return first_problem(
-      {Test::rx_range, Test::tx_range, Test::alphabet_characters,
-       Test::emergency_code_characters, Test::rx_tone_without_rx, Test::tx_tone_without_tx,
-       Test::tx_timer_without_time_out_timer, Test::tx_timer_without_tx,
-       Test::tx_inhibit_without_time_out_timer, Test::tx_inhibit_without_tx,
-       Test::tx_inhibit_without_tx_timer, Test::tone_lockout_without_rx_tone},
+      {Test::rx_range, Test::tx_range, Test::alphabet_characters, Test::emergency_code_characters,
+       Test::rx_tone_without_rx, Test::tx_tone_without_tx, Test::tx_timer_without_time_out_timer,
+       Test::tx_timer_without_tx, Test::tx_inhibit_without_time_out_timer,
+       Test::tx_inhibit_without_tx, Test::tx_inhibit_without_tx_timer,
+       Test::tone_lockout_without_rx_tone},
       c, common, band, 19);
 }
 

@@ -63,10 +63,10 @@ struct BoxRect {
 };
 
 struct ChannelProblem {
-  ChannelField field;     // the field that gets the focus
-  std::string message;    // alert_box text, style 4, button "OK"
+  ChannelField field;   // the field that gets the focus
+  std::string message;  // alert_box text, style 4, button "OK"
   BoxRect box;
-  int help_context = 0;   // 6 or 7: one of the shared messages, shown by show_message
+  int help_context = 0;  // 6 or 7: one of the shared messages, shown by show_message
 };
 
 // The messages of the character tests of the channel tag and of the emergency code; they

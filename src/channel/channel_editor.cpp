@@ -14,12 +14,14 @@ namespace channel {
 namespace {
 
 int shortcut_button(int event) {
+  // clang-format off
   switch (event) {
     case ui::ev_home: return button_goto;
     case ui::ev_end: return button_copy;
     case ui::ev_page_up: return button_previous;
     default: return button_next;
   }
+  // clang-format on
 }
 
 // With the focus on a button no field may look focused, though current_edit_field still names

@@ -51,7 +51,9 @@ void step_ani_emergency(ChannelEditor& ed, int event) {
   if (ed.shown.ani_emergency == 3) open_code_field(ed);
 }
 
-void toggle(std::int16_t& value) { value = value == 1 ? 2 : 1; }
+void toggle(std::int16_t& value) {
+  value = value == 1 ? 2 : 1;
+}
 
 // Leaving a field with Up or Down: RX Frequency fills an empty TX frequency, and the first
 // RX tone set on a channel is offered to TX.
@@ -128,15 +130,23 @@ void move_up_down(ChannelEditor& ed, int event) {
   automatic_copies(ed, field);
   int next = field;
   if (event == ui::ev_up) {
-    if (field == field_rx_tone) next = field_rx_frequency;
-    else if (field == field_tx_tone) next = field_tx_frequency;
-    else if (field > 1) next = field - 1;
-    else next = ed.last_field;
+    if (field == field_rx_tone)
+      next = field_rx_frequency;
+    else if (field == field_tx_tone)
+      next = field_tx_frequency;
+    else if (field > 1)
+      next = field - 1;
+    else
+      next = ed.last_field;
   } else {
-    if (field == field_rx_tone) next = field_tx_frequency;
-    else if (field == field_tx_tone) next = field_tx_timer;
-    else if (field >= ed.last_field) next = 1;
-    else next = field + 1;
+    if (field == field_rx_tone)
+      next = field_tx_frequency;
+    else if (field == field_tx_tone)
+      next = field_tx_timer;
+    else if (field >= ed.last_field)
+      next = 1;
+    else
+      next = field + 1;
   }
   ed.current_edit_field() = next;
   show_field(ed, next, FieldMode::focused);

@@ -2,8 +2,8 @@
 // The field table of the CHANNEL DATA window.
 #include "channel/channel_editor_layout.h"
 
-#include "model/value_lists.h"
 #include "model/programming_data.h"
+#include "model/value_lists.h"
 
 namespace channel {
 
@@ -41,6 +41,7 @@ constexpr std::string_view code_label = "Emergency Code              :";
 
 EditorFieldSpec editor_field(int field, int radio_model, int tone_type) {
   const bool vr580 = radio_model == model::model_vr580;
+  // clang-format off
   switch (field) {
     case 1: return typed(3, 8, 3, 4, "RX Frequency                :");
     case 2: return stepped(4, 12, model::kind_tone_type, 13, "RX Tone Type       [+/-]    :");
@@ -68,11 +69,18 @@ EditorFieldSpec editor_field(int field, int radio_model, int tone_type) {
     }
     default: return {};
   }
+  // clang-format on
 }
 
-int ani_emergency_field(int radio_model) { return radio_model == model::model_vr580 ? 12 : 11; }
-int emergency_code_field(int radio_model) { return radio_model == model::model_vr580 ? 13 : 12; }
-int tx_low_power_field(int radio_model) { return radio_model == model::model_vr580 ? 11 : 0; }
+int ani_emergency_field(int radio_model) {
+  return radio_model == model::model_vr580 ? 12 : 11;
+}
+int emergency_code_field(int radio_model) {
+  return radio_model == model::model_vr580 ? 13 : 12;
+}
+int tx_low_power_field(int radio_model) {
+  return radio_model == model::model_vr580 ? 11 : 0;
+}
 
 int last_editor_field(int radio_model, int ani_emergency) {
   return ani_emergency == 3 ? emergency_code_field(radio_model) : ani_emergency_field(radio_model);

@@ -24,22 +24,22 @@ enum ChannelEditorField : int {
 };
 
 struct EditorFieldSpec {
-  int row = 0;              // window row of the label, the edit field and the value
-  int col = 34;             // edit field column
-  int length = 0;           // visible and maximum length of the edit field
-  int input_type = 6;       // run_dialog input type while the field has the focus
+  int row = 0;         // window row of the label, the edit field and the value
+  int col = 34;        // edit field column
+  int length = 0;      // visible and maximum length of the edit field
+  int input_type = 6;  // run_dialog input type while the field has the focus
   int decimal_position = 0;
-  int kind = 0;             // value kind of show_field_value; 0 for typed fields
+  int kind = 0;  // value kind of show_field_value; 0 for typed fields
   int value_col = 33;
   int value_width = 0;
-  std::string_view label;   // printed at column 3 (column 51 for fields 14 and 15)
+  std::string_view label;  // printed at column 3 (column 51 for fields 14 and 15)
 };
 
 // The field's place in the window; a field the model does not have has row 0.
 // tone_type is the matching tone type for fields 14 and 15 (CTCSS tone or DCS code).
 EditorFieldSpec editor_field(int field, int radio_model, int tone_type = 2);
 
-int ani_emergency_field(int radio_model);  // 12 on the VR580, 11 on the KV7700
+int ani_emergency_field(int radio_model);   // 12 on the VR580, 11 on the KV7700
 int emergency_code_field(int radio_model);  // 13 on the VR580, 12 on the KV7700
 int tx_low_power_field(int radio_model);    // 11 on the VR580, 0 on the KV7700
 // The last field of the main column: the Emergency Code field while ANI/Emergency is

@@ -10,7 +10,9 @@ constexpr int no_tone = 1;
 constexpr int ctcss = 2;
 constexpr int emergency = 3;
 
-bool is_dcs(int tone_type) { return tone_type >= 3; }
+bool is_dcs(int tone_type) {
+  return tone_type >= 3;
+}
 }  // namespace
 
 void settle_tone_code(int old_type, int new_type, std::int16_t& code) {

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "channel/screen_channel.h"
 #include "app/app.h"
+#include "channel/screen_channel.h"
 
 namespace channel {
 
@@ -14,9 +14,9 @@ struct ChannelEditor {
   explicit ChannelEditor(app::App& a) : app(a) {}
 
   app::App& app;
-  int channel_count = 1;  // of the current group; Previous and Next wrap within it
-  ScreenChannel shown;    // the channel on screen
-  int last_field = 11;    // the last field of the main column
+  int channel_count = 1;     // of the current group; Previous and Next wrap within it
+  ScreenChannel shown;       // the channel on screen
+  int last_field = 11;       // the last field of the main column
   int pending_shortcut = 0;  // button 5..8 of the last Home/End/PgUp/PgDn until the next Tab
   bool done = false;
   std::array<bool, 16> field_open{};  // edit fields 1..15 currently open

@@ -19,13 +19,19 @@ struct ButtonPlace {
   int row, col;
 };
 constexpr ButtonPlace buttons[editor_buttons] = {
-    {"OK", 17, 6},          {"Cancel", 17, 16},
-    {"Help", 17, 30},       {"Clear", 17, 42},
-    {"Home: Goto Ch.", 17, 55}, {"Page Up: Previous Ch.", 18, 6},
-    {"Page Down: Next Ch.", 18, 34}, {"End: Copy", 18, 60},
+    {"OK", 17, 6},
+    {"Cancel", 17, 16},
+    {"Help", 17, 30},
+    {"Clear", 17, 42},
+    {"Home: Goto Ch.", 17, 55},
+    {"Page Up: Previous Ch.", 18, 6},
+    {"Page Down: Next Ch.", 18, 34},
+    {"End: Copy", 18, 60},
 };
 
-int code_row(const ChannelEditor& ed) { return ed.model() == model::model_vr580 ? 15 : 14; }
+int code_row(const ChannelEditor& ed) {
+  return ed.model() == model::model_vr580 ? 15 : 14;
+}
 
 // A typed field's place in the working copy.
 std::string* text_of(ChannelEditor& ed, int field) {
@@ -39,6 +45,7 @@ std::string* text_of(ChannelEditor& ed, int field) {
 // The code a stepped field shows.
 int value_code(const ChannelEditor& ed, int field) {
   const ScreenChannel& shown = ed.shown;
+  // clang-format off
   switch (field) {
     case field_rx_tone_type: return shown.rx_tone_type;
     case field_tx_tone_type: return shown.tx_tone_type;
@@ -51,6 +58,7 @@ int value_code(const ChannelEditor& ed, int field) {
     case field_emergency_channel: return shown.emergency_switch;
     default: break;
   }
+  // clang-format on
   if (field == tx_low_power_field(ed.model())) return shown.tx_low_power;
   if (field == ani_emergency_field(ed.model())) return shown.ani_emergency;
   return 0;
@@ -111,11 +119,13 @@ void print_at(ChannelEditor& ed, int row, int col, std::string_view text) {
 }
 
 bool is_typed_field(const ChannelEditor& ed, int field) {
-  return field == field_rx_frequency || field == field_tx_frequency ||
-         field == field_alphabet || field == emergency_code_field(ed.model());
+  return field == field_rx_frequency || field == field_tx_frequency || field == field_alphabet ||
+         field == emergency_code_field(ed.model());
 }
 
-std::string field_text(ChannelEditor& ed, int field) { return ed.app.ui.edit_field_text(field); }
+std::string field_text(ChannelEditor& ed, int field) {
+  return ed.app.ui.edit_field_text(field);
+}
 
 void read_typed_texts(ChannelEditor& ed) {
   ed.shown.rx_text = field_text(ed, field_rx_frequency);

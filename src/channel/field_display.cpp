@@ -6,8 +6,8 @@
 #include <string>
 
 #include "channel/field_labels.h"
-#include "model/value_lists.h"
 #include "common/show_message.h"
+#include "model/value_lists.h"
 
 namespace channel {
 

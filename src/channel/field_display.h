@@ -3,8 +3,8 @@
 // video for the field that has the focus, and the channel check messages.
 #pragma once
 
-#include "channel/channel_checks.h"
 #include "app/app.h"
+#include "channel/channel_checks.h"
 #include "ui/toolkit.h"
 
 namespace channel {

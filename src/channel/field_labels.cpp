@@ -112,8 +112,7 @@ std::string_view tone_words(std::string_view tone_word, int tone_type) {
 
 }  // namespace
 
-FieldLabel field_label(int dialog, int field, int radio_model, int rx_tone_type,
-                       int tx_tone_type) {
+FieldLabel field_label(int dialog, int field, int radio_model, int rx_tone_type, int tx_tone_type) {
   const bool vr580 = radio_model == model::model_vr580;
   switch (dialog) {
     case dialog_channel_counts:

@@ -28,7 +28,6 @@ struct FieldLabel {
 // The label of field `field` of window `dialog`. The COMMON DATA and CHANNEL DATA rows follow
 // radio_model; fields 14 and 15 of CHANNEL DATA read the tone types ("RX Tone" with CTCSS,
 // "DCS Code" with either DCS type, nothing without a tone).
-FieldLabel field_label(int dialog, int field, int radio_model, int rx_tone_type,
-                       int tx_tone_type);
+FieldLabel field_label(int dialog, int field, int radio_model, int rx_tone_type, int tx_tone_type);
 
 }  // namespace channel

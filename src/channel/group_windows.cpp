@@ -7,9 +7,9 @@
 
 #include "channel/field_display.h"
 #include "channel/field_labels.h"
-#include "model/frequency_text.h"
 #include "channel/group_layout.h"
 #include "common/show_message.h"
+#include "model/frequency_text.h"
 #include "ui/dialog_helpers.h"
 
 namespace channel {
@@ -24,12 +24,18 @@ void open_dialog_window(app::App& app, int row1, int row2) {
 }
 
 // The value of a count field: its digits, 0 when it holds none.
-int count_value(const std::string& text) { return static_cast<int>(model::frequency_value(text)); }
+int count_value(const std::string& text) {
+  return static_cast<int>(model::frequency_value(text));
+}
 
-bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool blank(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
+}
 
 // A count's digits without the sign blank: "12".
-std::string count_text(int count) { return std::to_string(count); }
+std::string count_text(int count) {
+  return std::to_string(count);
+}
 
 }  // namespace
 

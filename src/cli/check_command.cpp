@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "model/frequency_text.h"
 #include "cli/data_file_io.h"
+#include "model/frequency_text.h"
 #include "model/number_text.h"
 
 namespace cli {

@@ -13,8 +13,9 @@ namespace cli {
 enum ExitStatus : int {
   exit_success = 0,
   exit_check_failed = 1,  // only: the data check failed, or a radio differs from its file
-  exit_usage_or_io = 2,   // any file that cannot be used, bad arguments, a device that cannot be used, a link fault
-  exit_interrupted = 130, // stopped with Ctrl-C (128 + SIGINT, as shells report it)
+  exit_usage_or_io =
+      2,  // any file that cannot be used, bad arguments, a device that cannot be used, a link fault
+  exit_interrupted = 130,  // stopped with Ctrl-C (128 + SIGINT, as shells report it)
   // Standard output's reader stopped early (`| head`): 128 + SIGPIPE, as shells report a
   // program that the signal ended, so that the status is the same whether SIGPIPE ended the
   // program or was ignored and the write failed.

@@ -17,8 +17,9 @@ LoadedFile load_data_file(Console& console, const std::string& path) {
       path.find('/') == std::string::npos ? platform::find_file(path).value_or(path) : path;
   const platform::FileContents contents = platform::read_file_contents(found);
   if (contents.error) {
-    loaded.problem = contents.error.error_number == ENOENT ? std::string("no such file")
-                                                           : "cannot be read: " + reason(contents.error);
+    loaded.problem = contents.error.error_number == ENOENT
+                         ? std::string("no such file")
+                         : "cannot be read: " + reason(contents.error);
     return loaded;
   }
   const files::DataFileRead read = files::read_data_file(contents.bytes, model::ProgrammingData{});

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "cli/console.h"
-#include "platform/files.h"
 #include "model/emergency_designation.h"
 #include "model/programming_data.h"
+#include "platform/files.h"
 
 namespace cli {
 

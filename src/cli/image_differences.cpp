@@ -66,9 +66,9 @@ std::string difference_text(const ImageDifference& difference, const transfer::R
                             const transfer::RadioImage& file) {
   char address[8];
   std::snprintf(address, sizeof address, "%04X", 16 * (difference.record - 1));
-  return std::string(address) + " " + difference.meaning + "\n  radio:" +
-         bytes_text(radio.record(difference.record)) + "\n  file: " +
-         bytes_text(file.record(difference.record)) + "\n";
+  return std::string(address) + " " + difference.meaning +
+         "\n  radio:" + bytes_text(radio.record(difference.record)) +
+         "\n  file: " + bytes_text(file.record(difference.record)) + "\n";
 }
 
 }  // namespace cli

@@ -15,7 +15,8 @@ int ports_command(Console& console, platform::SerialPort& port, const model::Opt
   const transfer::DetectedPorts found =
       transfer::detect_ports(port, options.com1_device, options.com2_device);
   // Devices named with --com1/--com2 (a pseudo-terminal, a link) are shown too.
-  for (const std::string& extra : {options.com1_device, options.com2_device, found.com1, found.com2}) {
+  for (const std::string& extra :
+       {options.com1_device, options.com2_device, found.com1, found.com2}) {
     if (extra.empty()) continue;
     const bool listed = std::any_of(devices.begin(), devices.end(),
                                     [&](const auto& d) { return d.device == extra; });
@@ -27,10 +28,11 @@ int ports_command(Console& console, platform::SerialPort& port, const model::Opt
     if (d.device == found.com1) role += "  = COM1";
     if (d.device == found.com2) role += "  = COM2";
     const platform::OpenError problem = sources.probe(d.device);
-    console.out << d.device << role << "\n  " << (d.description.empty() ? "(no driver named)" : d.description)
-                << "\n  " << (problem ? "cannot be opened: " + problem.reason +
-                                            (problem.advice.empty() ? "" : ". " + problem.advice)
-                                      : std::string("can be opened"))
+    console.out << d.device << role << "\n  "
+                << (d.description.empty() ? "(no driver named)" : d.description) << "\n  "
+                << (problem ? "cannot be opened: " + problem.reason +
+                                  (problem.advice.empty() ? "" : ". " + problem.advice)
+                            : std::string("can be opened"))
                 << '\n';
   }
   console.out << "COM1: " << (found.com1.empty() ? "none" : found.com1)

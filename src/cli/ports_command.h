@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "cli/console.h"
 #include "platform/serial_devices.h"
-#include "app/app.h"
 
 namespace cli {
 

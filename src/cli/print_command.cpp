@@ -41,7 +41,7 @@ int print_command(Console& console, const std::string& path, const std::string& 
                ? exit_success
                : report_failure(console, printer_file, "Printer fault: it cannot be written");
   return write_output(console, output, listing_bytes(*loaded.data)) ? exit_success
-                                                                     : exit_usage_or_io;
+                                                                    : exit_usage_or_io;
 }
 
 }  // namespace cli

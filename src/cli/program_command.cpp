@@ -14,8 +14,8 @@ namespace cli {
 
 namespace {
 
-constexpr long records_per_run = static_cast<long>(transfer::programming_passes) *
-                                 transfer::image_records;
+constexpr long records_per_run =
+    static_cast<long>(transfer::programming_passes) * transfer::image_records;
 constexpr long bytes_per_run = records_per_run * transfer::frame_bytes;
 
 const char* model_name(const model::ProgrammingData& data) {
@@ -87,10 +87,9 @@ int program_command(Console& console, TransferServices& services, const model::O
     int programmed = 0;
     int status = exit_success;
     for (int radio = 1; radio <= arguments.radios; ++radio) {
-      const std::string label =
-          arguments.radios > 1
-              ? "Radio " + std::to_string(radio) + " of " + std::to_string(arguments.radios) + ": "
-              : "";
+      const std::string label = arguments.radios > 1 ? "Radio " + std::to_string(radio) + " of " +
+                                                           std::to_string(arguments.radios) + ": "
+                                                     : "";
       if (!arguments.yes &&
           !ask_for_enter(console, io,
                          label + "Turn on the " + model_name(data) + " radio on " + choice.device +

@@ -33,9 +33,10 @@ std::string progress_line(long done, long total, int pass, int passes, platform:
   line += std::string("  ") + number + "  " + duration_text(elapsed) + " taken";
   if (done > 0 && done < total) {
     const double per_unit = static_cast<double>(elapsed) / static_cast<double>(done);
-    line += ", " +
-            duration_text(static_cast<platform::Nanos>(per_unit * static_cast<double>(total - done))) +
-            " left";
+    line +=
+        ", " +
+        duration_text(static_cast<platform::Nanos>(per_unit * static_cast<double>(total - done))) +
+        " left";
   }
   return line;
 }

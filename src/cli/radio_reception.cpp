@@ -13,8 +13,7 @@ namespace cli {
 
 namespace {
 
-constexpr platform::Nanos header_wait_ns =
-    transfer::header_timeout_ticks * transfer::tick_ns;
+constexpr platform::Nanos header_wait_ns = transfer::header_timeout_ticks * transfer::tick_ns;
 
 }  // namespace
 
@@ -75,15 +74,13 @@ Reception receive_from_radio(Console& console, TransferServices& services,
     case transfer::TransferStatus::no_header:
       return {report_failure(console, device,
                              "Communication failed: the radio did not start sending within " +
-                                 std::to_string(header_wait_ns / 1'000'000'000 + 1) +
-                                 " s"),
+                                 std::to_string(header_wait_ns / 1'000'000'000 + 1) + " s"),
               {}};
     case transfer::TransferStatus::timed_out:
       return {report_failure(console, device,
                              "the radio stopped sending after " +
                                  std::to_string(outcome.stream.size()) + " of " +
-                                 std::to_string(transfer::image_stream_bytes) +
-                                 " bytes"),
+                                 std::to_string(transfer::image_stream_bytes) + " bytes"),
               {}};
     default:
       return {report_failure(console, device, outcome.error + ""), {}};

@@ -79,14 +79,17 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
   app.footer(exit_status_help);
   app.require_subcommand(0, 1);
 
-  check_ = app.add_subcommand("check", "Load a data file and run the check made before programming");
+  check_ =
+      app.add_subcommand("check", "Load a data file and run the check made before programming");
   check_->add_option("FILE", data_file_, "Data file (.DAT)")->required();
 
-  program_ = app.add_subcommand("program", "Check a data file and program one or more radios with it");
+  program_ =
+      app.add_subcommand("program", "Check a data file and program one or more radios with it");
   program_->add_option("FILE", program_arguments_.path, "Data file (.DAT)")->required();
   add_port_option(program_, program_arguments_.link);
-  program_->add_option("-n,--radios", program_arguments_.radios,
-                       "Program N radios in a row, asking before each one")
+  program_
+      ->add_option("-n,--radios", program_arguments_.radios,
+                   "Program N radios in a row, asking before each one")
       ->type_name("N")
       ->check(at_least_one());
   program_->add_flag("-y,--yes", program_arguments_.yes,
@@ -113,15 +116,18 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
 
   print_ = app.add_subcommand("print", "Write the printed listing of a data file");
   print_->add_option("FILE", data_file_, "Data file (.DAT)")->required();
-  print_->add_option("-o,--output", output_,
-                     "Write the listing to this file, device or FIFO (default, or -: standard "
-                     "output)")
+  print_
+      ->add_option("-o,--output", output_,
+                   "Write the listing to this file, device or FIFO (default, or -: standard "
+                   "output)")
       ->type_name("FILE");
 
-  image_ = app.add_subcommand("image", "Write the byte stream that programming sends for a data file");
+  image_ =
+      app.add_subcommand("image", "Write the byte stream that programming sends for a data file");
   image_->add_option("FILE", image_arguments_.path, "Data file (.DAT)")->required();
-  image_->add_option("-o,--output", image_arguments_.output,
-                     "Write to this file, device or FIFO (default, or -: standard output)")
+  image_
+      ->add_option("-o,--output", image_arguments_.output,
+                   "Write to this file, device or FIFO (default, or -: standard output)")
       ->type_name("FILE");
   image_->add_flag("--records", image_arguments_.records,
                    "The 484 image records as hex lines with their addresses instead");
@@ -131,8 +137,9 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
       ->add_option("STREAM", decode_arguments_.stream,
                    "Captured bytes; the image starts at the first header 60 70 80")
       ->required();
-  decode_->add_option("-o,--output", decode_arguments_.output,
-                      "Data file to write (.DAT), or - for standard output")
+  decode_
+      ->add_option("-o,--output", decode_arguments_.output,
+                   "Data file to write (.DAT), or - for standard output")
       ->type_name("FILE")
       ->required();
   decode_->add_flag("-f,--force", decode_arguments_.force,
@@ -153,8 +160,9 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
                "queue",
                {print_});
   print_->get_option("--printer")
-      ->description("Send the listing to this printer device or file line by line, as "
-                    "the full-screen program prints");
+      ->description(
+          "Send the listing to this printer device or file line by line, as "
+          "the full-screen program prints");
   share_option(app, "--trace", "FILE", options.trace_file,
                "Write a timestamped hex log of every byte sent to and received from the "
                "radio to FILE",
@@ -171,8 +179,9 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
 void Subcommands::add_plan_subcommands(CLI::App& app) {
   export_ = app.add_subcommand("export", "Write a data file as a CHIRP CSV channel plan");
   export_->add_option("FILE", export_arguments_.path, "Data file (.DAT)")->required();
-  export_->add_option("-o,--output", export_arguments_.output,
-                      "CSV file to write (default: standard output)")
+  export_
+      ->add_option("-o,--output", export_arguments_.output,
+                   "CSV file to write (default: standard output)")
       ->type_name("FILE");
   export_->footer(
       "Exit status: 0 written; 2 bad arguments, a data file that cannot be used\n"
@@ -184,15 +193,18 @@ void Subcommands::add_plan_subcommands(CLI::App& app) {
   import_->add_option("-o,--output", import_arguments_.output, "Data file to write (.DAT)")
       ->type_name("FILE")
       ->required();
-  import_->add_option("--common", import_arguments_.common,
-                      "Common data (and band, model) from this file")
+  import_
+      ->add_option("--common", import_arguments_.common,
+                   "Common data (and band, model) from this file")
       ->type_name("FROM.DAT");
-  import_->add_option("--band", import_arguments_.band,
-                      "UHF or VHF (default: --common's, else guessed)")
+  import_
+      ->add_option("--band", import_arguments_.band,
+                   "UHF or VHF (default: --common's, else guessed)")
       ->type_name("UHF|VHF")
       ->transform(CLI::IsMember({"UHF", "VHF"}, CLI::ignore_case));
-  import_->add_option("--model", import_arguments_.model,
-                      "KV7700 or VR580 (default: --common's or KV7700)")
+  import_
+      ->add_option("--model", import_arguments_.model,
+                   "KV7700 or VR580 (default: --common's or KV7700)")
       ->type_name("KV7700|VR580")
       ->transform(CLI::IsMember({"KV7700", "VR580"}, CLI::ignore_case));
   import_->add_flag("-f,--force", import_arguments_.force,
@@ -233,7 +245,9 @@ void Subcommands::check_shared_options() const {
   }
 }
 
-bool Subcommands::chosen() const { return chosen_subcommand() != nullptr; }
+bool Subcommands::chosen() const {
+  return chosen_subcommand() != nullptr;
+}
 
 int Subcommands::run(Environment& environment, const model::Options& options) {
   return finish_output(environment.console, run_chosen(environment, options));

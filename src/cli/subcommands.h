@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "cli/console.h"
 #include "cli/decode_command.h"
 #include "cli/diff_command.h"
@@ -19,7 +20,6 @@
 #include "cli/read_command.h"
 #include "cli/transfer_services.h"
 #include "cli/verify_command.h"
-#include "app/app.h"
 
 namespace cli {
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-
 #include <istream>
 #include <ostream>
 #include <string_view>

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "app/app.h"
 #include "cli/console.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
-#include "app/app.h"
 
 namespace cli {
 

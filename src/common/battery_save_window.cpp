@@ -5,8 +5,8 @@
 #include <array>
 
 #include "channel/field_labels.h"
-#include "model/value_lists.h"
 #include "common/stepped_values_window.h"
+#include "model/value_lists.h"
 
 namespace common {
 

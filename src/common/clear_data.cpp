@@ -36,8 +36,8 @@ bool clear_data(app::App& app, ClearMode mode) {
     case ClearMode::one_group: {
       const int group = channel::choose_group(app);
       if (group == 0) return false;
-      if (!confirmed(app, "Do you really want to erase data of GROUP" +
-                              model::number_text(group) + " ?|"))
+      if (!confirmed(
+              app, "Do you really want to erase data of GROUP" + model::number_text(group) + " ?|"))
         return false;
       app::show_wait_window(app, "....Erasing data....", "Please Wait", "");
       clear_group_records(app.data, group);

@@ -11,12 +11,12 @@
 
 #include "channel/field_display.h"
 #include "channel/field_labels.h"
-#include "model/value_lists.h"
 #include "common/battery_save_window.h"
 #include "common/dtmf_window.h"
 #include "common/stepped_dialog.h"
 #include "common/time_out_timer_window.h"
 #include "common/value_steps.h"
+#include "model/value_lists.h"
 
 namespace common {
 
@@ -110,9 +110,8 @@ class CommonDataWindow {
         first_row_(app.data.radio_model == model::model_vr580 ? row_battery_save
                                                               : row_time_out_timer) {
     const model::CommonData& c = app.data.common;
-    work_ = {c.battery_save,        c.time_out_timer, c.scan_resume_time,
-             c.tx_scan_clear,       c.ctcss_reverse_burst, c.dtmf,
-             c.dual_watch_pause,    c.pri_ch_delay_time};
+    work_ = {c.battery_save,        c.time_out_timer, c.scan_resume_time, c.tx_scan_clear,
+             c.ctcss_reverse_burst, c.dtmf,           c.dual_watch_pause, c.pri_ch_delay_time};
   }
 
   void run();
@@ -143,20 +142,24 @@ class CommonDataWindow {
 };
 
 bool CommonDataWindow::edit_stop_present(int edit_stop) const {
+  // clang-format off
   switch (edit_stop) {
     case 10: return first_row_ == row_battery_save && work_.battery_save == 2;
     case 11: return work_.time_out_timer == 2;
     case 12: return work_.dtmf == 2;
     default: return false;
   }
+  // clang-format on
 }
 
 int CommonDataWindow::owner_stop(int edit_stop) const {
+  // clang-format off
   switch (edit_stop) {
     case 10: return stop_of(row_battery_save);
     case 11: return stop_of(row_time_out_timer);
     default: return stop_of(row_dtmf);
   }
+  // clang-format on
 }
 
 void CommonDataWindow::show_value(channel::FieldMode mode, int stop) {
@@ -164,6 +167,7 @@ void CommonDataWindow::show_value(channel::FieldMode mode, int stop) {
   const RowLayout& layout = row_layouts[static_cast<std::size_t>(row)];
   int code = 0;
   double real = 0.0;
+  // clang-format off
   switch (row) {
     case row_battery_save: code = work_.battery_save; break;
     case row_time_out_timer: code = work_.time_out_timer; break;
@@ -174,8 +178,9 @@ void CommonDataWindow::show_value(channel::FieldMode mode, int stop) {
     case row_dual_watch_pause: code = work_.dual_watch_pause; break;
     default: real = work_.pri_ch_delay_time; break;
   }
-  channel::show_field_value(ui_, mode, layout.kind, window_row(stop), value_col, layout.width,
-                            code, real);
+  // clang-format on
+  channel::show_field_value(ui_, mode, layout.kind, window_row(stop), value_col, layout.width, code,
+                            real);
 }
 
 // A row shows its focus on the label words and the value; an EDIT stop on its "EDIT".
@@ -217,6 +222,7 @@ void CommonDataWindow::open_window() {
 void CommonDataWindow::toggle(int stop) {
   const int row = row_of(stop);
   std::int16_t* value = nullptr;
+  // clang-format off
   switch (row) {
     case row_battery_save: value = &work_.battery_save; break;
     case row_time_out_timer: value = &work_.time_out_timer; break;
@@ -225,6 +231,7 @@ void CommonDataWindow::toggle(int stop) {
     case row_dual_watch_pause: value = &work_.dual_watch_pause; break;
     default: return;  // the DTMF row and the numbers
   }
+  // clang-format on
   *value = *value == 1 ? 2 : 1;
   show_stop(channel::FieldMode::focused, stop);
 
@@ -249,8 +256,8 @@ void CommonDataWindow::toggle(int stop) {
       const RowLayout& layout = row_layouts[row_pri_ch_delay_time];
       ui_.window_locate(window_row(pri_stop), label_col);
       ui_.window_print(1, layout.label);
-      ui_.open_edit_field(pri_stop, " ", window_row(pri_stop), value_col, 0, 0,
-                          layout.stop_length, layout.stop_length);
+      ui_.open_edit_field(pri_stop, " ", window_row(pri_stop), value_col, 0, 0, layout.stop_length,
+                          layout.stop_length);
       show_value(channel::FieldMode::normal, pri_stop);
     } else {
       pri_row_shown_ = false;
@@ -282,11 +289,13 @@ void CommonDataWindow::run_edit_stop(int edit_stop, int focused_stop) {
   focus.current_edit_field = edit_stop;
   channel::show_field_label(app_, channel::FieldMode::focused, channel::dialog_common_data,
                             edit_stop);
+  // clang-format off
   switch (edit_stop) {
     case 10: edit_battery_save(app_); break;
     case 11: edit_time_out_timer(app_); break;
     default: edit_dtmf(app_); break;
   }
+  // clang-format on
   channel::show_field_label(app_, channel::FieldMode::normal, channel::dialog_common_data,
                             edit_stop);
   focus.current_edit_field = owner_stop(edit_stop);
@@ -316,15 +325,16 @@ void CommonDataWindow::run() {
   for (bool done = false; !done;) {
     dialog.stop_count = stop_count();
     const app::FocusPair before = focus;
-    ui_.run_dialog(focus.current_button, focus.current_edit_field, stepped_input_type(focus),
-                   0);
+    ui_.run_dialog(focus.current_button, focus.current_edit_field, stepped_input_type(focus), 0);
     const int event = ui_.dialog_query(0);
     switch (handle_dialog_event(dialog, event, before)) {
       case DialogOutcome::ok:
         store();
         done = true;
         break;
-      case DialogOutcome::cancel: done = true; break;
+      case DialogOutcome::cancel:
+        done = true;
+        break;
       case DialogOutcome::handled:
         if (event == ui::ev_field_click && focus.current_edit_field >= 10)
           run_edit_stop(focus.current_edit_field, 0);
@@ -349,6 +359,8 @@ void CommonDataWindow::run() {
 
 }  // namespace
 
-void edit_common_data(app::App& app) { CommonDataWindow(app).run(); }
+void edit_common_data(app::App& app) {
+  CommonDataWindow(app).run();
+}
 
 }  // namespace common

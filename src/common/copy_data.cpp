@@ -57,8 +57,7 @@ int copy_screen_channel(app::App& app, const channel::ChannelWorkingCopy& screen
         channel::channel_field_number(problem->field, app.data.radio_model);
     return copy_refocus;
   }
-  store_screen_channel(app.data, app.state.current_group, to,
-                       channel::working_copy_record(screen));
+  store_screen_channel(app.data, app.state.current_group, to, channel::working_copy_record(screen));
   return copy_nothing;
 }
 
@@ -101,6 +100,8 @@ int copy_data(app::App& app, int mode, const channel::ChannelWorkingCopy* screen
   return result;
 }
 
-void copy_command(app::App& app) { copy_data(app, copy_groups); }
+void copy_command(app::App& app) {
+  copy_data(app, copy_groups);
+}
 
 }  // namespace common

@@ -4,8 +4,8 @@
 // its edits not yet stored, onto another channel of the group.
 #pragma once
 
-#include "channel/channel_checks.h"
 #include "app/app.h"
+#include "channel/channel_checks.h"
 
 namespace common {
 

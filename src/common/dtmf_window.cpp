@@ -11,10 +11,10 @@
 
 #include "channel/field_display.h"
 #include "channel/field_labels.h"
-#include "model/frequency_text.h"
-#include "model/value_lists.h"
 #include "common/stepped_dialog.h"
 #include "common/value_steps.h"
+#include "model/frequency_text.h"
+#include "model/value_lists.h"
 
 namespace common {
 
@@ -97,6 +97,7 @@ class DtmfWindow {
 };
 
 int DtmfWindow::code_of(int stop) const {
+  // clang-format off
   switch (stop) {
     case stop_auto_ptt: return auto_ptt_;
     case stop_first_delay: return first_delay_;
@@ -104,6 +105,7 @@ int DtmfWindow::code_of(int stop) const {
     case stop_tone_off: return tone_off_;
     default: return ani_transmit_timing_;
   }
+  // clang-format on
 }
 
 void DtmfWindow::show_value(channel::FieldMode mode, int stop) {
@@ -121,8 +123,8 @@ void DtmfWindow::show_stop(channel::FieldMode mode, int stop) {
 void DtmfWindow::open_ani_code_row() {
   ui_.window_locate(ani_code_row, 3);
   ui_.window_print(1, ani_code_label);
-  ui_.open_edit_field(ani_code_stop, ani_code_, ani_code_row, ani_code_col, 0, 0,
-                      ani_code_length, ani_code_length);
+  ui_.open_edit_field(ani_code_stop, ani_code_, ani_code_row, ani_code_col, 0, 0, ani_code_length,
+                      ani_code_length);
   ani_code_open_ = true;
 }
 
@@ -138,8 +140,8 @@ void DtmfWindow::close_ani_code_row() {
 bool DtmfWindow::ani_code_valid() {
   ani_code_ = ui_.edit_field_text(ani_code_stop);
   if (model::code_has_bad_char(ani_code_) == 0) return true;
-  ui_.alert_box(4, "Invalid ANI Code|ANI code should only contain 0-9, A-D, *, #|", 17, 30,
-                21, 77, "OK");
+  ui_.alert_box(4, "Invalid ANI Code|ANI code should only contain 0-9, A-D, *, #|", 17, 30, 21, 77,
+                "OK");
   return false;
 }
 
@@ -192,7 +194,8 @@ void DtmfWindow::step(int stop, int event) {
           static_cast<int>(step_value(ani_transmit_timing_, direction, ani_transmit_timing_rule));
       if (ani_transmit_timing_ == 1) close_ani_code_row();
       break;
-    default: return;  // Auto PTT and the ANI code do not step
+    default:
+      return;  // Auto PTT and the ANI code do not step
   }
   show_value(channel::FieldMode::focused, stop);
 }
@@ -227,17 +230,20 @@ void DtmfWindow::run() {
   for (bool done = false; !done;) {
     dialog.stop_count = stop_count();
     const app::FocusPair before = focus;
-    const int input_type = focus.current_button != 0            ? ui::input_none
+    const int input_type = focus.current_button != 0                   ? ui::input_none
                            : focus.current_edit_field == ani_code_stop ? ui::input_code
-                                                                        : ui::input_stepped;
+                                                                       : ui::input_stepped;
     ui_.run_dialog(focus.current_button, focus.current_edit_field, input_type, 0);
     const int event = ui_.dialog_query(0);
     switch (handle_dialog_event(dialog, event, before)) {
       case DialogOutcome::ok:
         done = commit(before.current_button == 0 ? before.current_edit_field : 0);
         break;
-      case DialogOutcome::cancel: done = true; break;
-      case DialogOutcome::handled: break;
+      case DialogOutcome::cancel:
+        done = true;
+        break;
+      case DialogOutcome::handled:
+        break;
       case DialogOutcome::not_handled: {
         const int stop = focus.current_edit_field;
         if (focus.current_button != 0 || stop < 1 || stop >= ani_code_stop) break;
@@ -256,6 +262,8 @@ void DtmfWindow::run() {
 
 }  // namespace
 
-void edit_dtmf(app::App& app) { DtmfWindow(app).run(); }
+void edit_dtmf(app::App& app) {
+  DtmfWindow(app).run();
+}
 
 }  // namespace common

@@ -19,8 +19,8 @@ std::string_view number_entry_problem(std::string_view text, int limit,
 int number_entry_value(std::string_view text);
 
 struct NumberEntry {
-  int field_count = 1;    // edit fields 1..field_count of the current window
-  int limit = 1;          // numbers run from 1 to limit
+  int field_count = 1;  // edit fields 1..field_count of the current window
+  int limit = 1;        // numbers run from 1 to limit
   std::string_view out_of_range_message;
   bool arrows_switch_fields = false;  // Up/Down move between the two fields of the copy window
 };

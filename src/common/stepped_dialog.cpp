@@ -22,6 +22,7 @@ void show_help_page(SteppedDialog& dialog) {
 }
 
 DialogOutcome button_outcome(SteppedDialog& dialog, int button, int focused_stop) {
+  // clang-format off
   switch (button) {
     case ok_button: return DialogOutcome::ok;
     case cancel_button: return DialogOutcome::cancel;
@@ -32,6 +33,7 @@ DialogOutcome button_outcome(SteppedDialog& dialog, int button, int focused_stop
       return DialogOutcome::handled;
     default: return DialogOutcome::handled;
   }
+  // clang-format on
 }
 
 void move_in_ring(SteppedDialog& dialog, int delta) {
@@ -49,8 +51,7 @@ int stepped_input_type(const app::FocusPair& focus) {
   return focus.current_button != 0 ? ui::input_none : ui::input_stepped;
 }
 
-DialogOutcome handle_dialog_event(SteppedDialog& dialog, int event,
-                                  const app::FocusPair& before) {
+DialogOutcome handle_dialog_event(SteppedDialog& dialog, int event, const app::FocusPair& before) {
   ui::Toolkit& ui = dialog.app.ui;
   app::FocusPair& focus = dialog.focus;
   const int focused_stop = before.current_button == 0 ? before.current_edit_field : 0;
@@ -85,19 +86,20 @@ DialogOutcome handle_dialog_event(SteppedDialog& dialog, int event,
       return DialogOutcome::handled;
     case ui::ev_shift_tab:
       if (focused_stop != 0) return DialogOutcome::handled;
-      ui::focus_previous_button(ui, focus.current_edit_field, focus.current_button,
-                                button_count);
+      ui::focus_previous_button(ui, focus.current_edit_field, focus.current_button, button_count);
       if (focus.current_button == 0)
         dialog.show_stop(channel::FieldMode::focused, focus.current_edit_field);
       return DialogOutcome::handled;
-    case ui::ev_escape: return DialogOutcome::cancel;
+    case ui::ev_escape:
+      return DialogOutcome::cancel;
     case ui::ev_up:
     case ui::ev_down:
       if (focused_stop == 0) return DialogOutcome::handled;
       if (dialog.may_move && !dialog.may_move()) return DialogOutcome::handled;
       move_in_ring(dialog, event == ui::ev_up ? -1 : 1);
       return DialogOutcome::handled;
-    default: return DialogOutcome::not_handled;
+    default:
+      return DialogOutcome::not_handled;
   }
 }
 

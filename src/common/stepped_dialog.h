@@ -32,8 +32,7 @@ struct SteppedDialog {
 
 // `event` is dialog_query(0) of the last run_dialog; `before` the focus it was called with
 // (a click may already have moved the focus).
-DialogOutcome handle_dialog_event(SteppedDialog& dialog, int event,
-                                  const app::FocusPair& before);
+DialogOutcome handle_dialog_event(SteppedDialog& dialog, int event, const app::FocusPair& before);
 
 // Run_dialog's input type for a stepped stop or a button.
 int stepped_input_type(const app::FocusPair& focus);

@@ -39,8 +39,8 @@ bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
   }
   for (int stop = 1; stop <= stop_count; ++stop) {
     const SteppedValueRow& row = layout.rows[static_cast<std::size_t>(stop - 1)];
-    ui.open_edit_field(stop, " ", first_value_row + stop - 1, row.stop_col, 0, 0,
-                       row.stop_length, row.stop_length);
+    ui.open_edit_field(stop, " ", first_value_row + stop - 1, row.stop_col, 0, 0, row.stop_length,
+                       row.stop_length);
   }
   ui.open_button(1, 2, "OK", layout.button_row, layout.ok_col, 0, 0, ui::button_push);
   ui.open_button(2, 1, "Cancel", layout.button_row, layout.cancel_col, 0, 0, ui::button_push);
@@ -63,6 +63,7 @@ bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
     const app::FocusPair before = focus;
     ui.run_dialog(focus.current_button, focus.current_edit_field, stepped_input_type(focus), 0);
     const int event = ui.dialog_query(0);
+    // clang-format off
     switch (handle_dialog_event(dialog, event, before)) {
       case DialogOutcome::ok: committed = done = true; break;
       case DialogOutcome::cancel: done = true; break;
@@ -77,6 +78,7 @@ bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
         }
         break;
     }
+    // clang-format on
   }
   ui.close_window(window_handle);
   return committed;

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "common/value_steps.h"
 #include "app/app.h"
+#include "common/value_steps.h"
 
 namespace common {
 

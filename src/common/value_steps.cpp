@@ -43,6 +43,7 @@ int step_tone_off(int tone_off, StepDirection direction) {
 }
 
 int tone_off_matching(int tone_on, int tone_off) {
+  // clang-format off
   switch (tone_on) {
     case 80: return tone_off > 80 ? 40 : tone_off;
     case 160: return tone_off < 80 || tone_off > 160 ? 80 : tone_off;
@@ -51,9 +52,11 @@ int tone_off_matching(int tone_on, int tone_off) {
     case 1200: return tone_off < 600 ? 600 : tone_off;
     default: return tone_off;
   }
+  // clang-format on
 }
 
 int tone_on_matching(int tone_off, int tone_on) {
+  // clang-format off
   switch (tone_off) {
     case 40: return 80;
     case 80: return tone_on > 160 ? 80 : tone_on;
@@ -63,6 +66,7 @@ int tone_on_matching(int tone_off, int tone_on) {
     case 1200: return 1200;
     default: return tone_on;
   }
+  // clang-format on
 }
 
 }  // namespace common

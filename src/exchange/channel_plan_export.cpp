@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "model/value_lists.h"
 #include "exchange/cell_text.h"
 #include "exchange/csv_table.h"
 #include "exchange/megahertz_text.h"
 #include "exchange/plan_columns.h"
 #include "exchange/tone_columns.h"
+#include "model/value_lists.h"
 #include "transfer/data_check.h"
 
 namespace exchange {

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "model/frequency_text.h"
 #include "exchange/cell_text.h"
 #include "exchange/csv_table.h"
 #include "exchange/megahertz_text.h"
 #include "exchange/plan_channel.h"
 #include "exchange/plan_layout.h"
 #include "exchange/plan_rows.h"
+#include "model/frequency_text.h"
 
 namespace exchange {
 

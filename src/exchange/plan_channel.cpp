@@ -5,10 +5,10 @@
 #include <string>
 
 #include "channel/channel_checks.h"
-#include "model/value_lists.h"
 #include "exchange/cell_text.h"
 #include "exchange/megahertz_text.h"
 #include "exchange/tone_columns.h"
+#include "model/value_lists.h"
 
 namespace exchange {
 
@@ -217,8 +217,7 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row,
   w.tx_inhibit_timer = r.choice("TxInhibitTimer", model::kind_off_on, 2);
   w.lockout = r.choice("LockOut", model::kind_lockout, model::lockout_count);
   w.priority = r.choice("Priority", model::kind_priority, model::priority_count);
-  w.ani_emergency =
-      r.choice("AniEmergency", model::kind_ani_emergency, model::ani_emergency_count);
+  w.ani_emergency = r.choice("AniEmergency", model::kind_ani_emergency, model::ani_emergency_count);
   w.emergency_code_text = read_field_text(r, "EmergencyCode", emergency_code_length, 'D',
                                           channel::invalid_emergency_code_message);
 

@@ -6,8 +6,8 @@
 
 #include <charconv>
 
-#include "model/value_lists.h"
 #include "exchange/cell_text.h"
+#include "model/value_lists.h"
 
 namespace exchange {
 

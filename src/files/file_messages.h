@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
 #include "app/app.h"
+#include "platform/files.h"
 
 namespace files {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "model/value_lists.h"
 #include "model/number_text.h"
+#include "model/value_lists.h"
 
 namespace files {
 

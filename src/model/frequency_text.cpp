@@ -96,7 +96,9 @@ int frequency_out_of_range(std::string_view text, int band) {
   return v < 138 || v > 175 ? 1 : 0;
 }
 
-int alphabet_has_bad_char(std::string_view text) { return first_of(text, bad_marks); }
+int alphabet_has_bad_char(std::string_view text) {
+  return first_of(text, bad_marks);
+}
 
 int code_has_bad_char(std::string_view text) {
   if (int at = first_of(text, "EFGHIJKLMNOPQRSTUVWXYZ")) return at;

@@ -22,7 +22,9 @@ int total_channels(const ProgrammingData& data) {
   return channels_in_groups(data, 1, data.group_count);
 }
 
-void clear_record(ChannelRecord& record) { record = ChannelRecord{}; }
+void clear_record(ChannelRecord& record) {
+  record = ChannelRecord{};
+}
 
 void clear_channel_records(ProgrammingData& data) {
   for (int i = 1; i <= max_records; ++i) clear_record(data.record(i));

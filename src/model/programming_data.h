@@ -34,7 +34,7 @@ struct CommonData {
   std::int16_t dtmf_tone_on = 160;
   std::int16_t dtmf_tone_off = 80;
   std::int16_t ani_transmit_timing = 1;  // 1 ANI OFF, 2 PTT ON, 3 PTT OFF, 4 PTT ON/OFF
-  std::string ani_code = "   ";         // variable length, at most 32 code characters
+  std::string ani_code = "   ";          // variable length, at most 32 code characters
   std::int16_t dual_watch_pause = 1;     // 1 Priority Channel, 2 Busy Channel
   double pri_ch_delay_time = 10.0;
 
@@ -42,8 +42,8 @@ struct CommonData {
 };
 
 struct ChannelRecord {
-  double rx_frequency = 0.0;  // MHz; 0 marks an empty slot
-  double tx_frequency = 0.0;  // MHz; 0 = no transmit frequency
+  double rx_frequency = 0.0;      // MHz; 0 marks an empty slot
+  double tx_frequency = 0.0;      // MHz; 0 = no transmit frequency
   std::int16_t rx_tone_type = 1;  // 1 NO TONE, 2 CTCSS, 3 DCS INVERT, 4 DCS NONINVERT
   std::int16_t tx_tone_type = 1;
   std::int16_t rx_tone_code = 1;  // CTCSS 1..50 or DCS 1..104
@@ -67,8 +67,8 @@ struct ProgrammingData {
   std::int16_t emergency_group = 0;   // 0 = no emergency channel
   std::int16_t emergency_record = 0;  // record index of the emergency channel, 0 = none
   std::int16_t group_count = 1;
-  std::array<std::int16_t, max_groups + 1> channels_per_group{0, 12, 12, 12, 12, 12,
-                                                              12, 12, 12, 12};  // [1..9]
+  std::array<std::int16_t, max_groups + 1> channels_per_group{0,  12, 12, 12, 12,
+                                                              12, 12, 12, 12, 12};  // [1..9]
   CommonData common;
   std::array<ChannelRecord, max_records + 1> channels{};  // [1..200]; [0] is never used
 

@@ -96,8 +96,7 @@ std::string_view choice_text(int kind, int code) {
     case kind_ani_transmit_timing:
       return entry_or_last(Texts4{" ANI OFF ", " PTT ON ", " PTT OFF ", " PTT ON/OFF "}, code);
     case kind_tone_type:
-      return entry_or_last(Texts4{" NO TONE ", " CTCSS ", " DCS INVERT ", " DCS NONINVERT "},
-                           code);
+      return entry_or_last(Texts4{" NO TONE ", " CTCSS ", " DCS INVERT ", " DCS NONINVERT "}, code);
     case kind_no_yes:
       return code == 1 ? " NO " : " YES ";
     case kind_ani_emergency:

@@ -20,14 +20,15 @@ namespace platform {
 namespace {
 
 bool same_name(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) ==
                   std::tolower(static_cast<unsigned char>(y));
          });
 }
 
-FileError error_now() { return file_error_from_errno(errno); }
+FileError error_now() {
+  return file_error_from_errno(errno);
+}
 
 FileError error_of_kind(FileError::Kind kind, int error_number) {
   FileError e;
@@ -73,6 +74,7 @@ FileError write_all(int fd, std::string_view bytes) {
 FileError file_error_from_errno(int error_number) {
   FileError e;
   e.error_number = error_number;
+  // clang-format off
   switch (error_number) {
     case 0: e.kind = FileError::Kind::none; break;
     case ENOSPC: case EDQUOT: e.kind = FileError::Kind::disk_full; break;
@@ -80,10 +82,12 @@ FileError file_error_from_errno(int error_number) {
     case EIO: case ENXIO: case ENODEV: case ENOMEDIUM: e.kind = FileError::Kind::not_ready; break;
     default: e.kind = FileError::Kind::other; break;
   }
+  // clang-format on
   return e;
 }
 
 std::string file_error_message(const FileError& error) {
+  // clang-format off
   switch (error.kind) {
     case FileError::Kind::none: return "";
     case FileError::Kind::disk_full: return "Disk is full|";
@@ -96,6 +100,7 @@ std::string file_error_message(const FileError& error) {
              "room for a new copy beside the old one.|";
     case FileError::Kind::other: break;
   }
+  // clang-format on
   return std::string(std::strerror(error.error_number)) + "|";
 }
 
@@ -285,9 +290,13 @@ AtomicFile::AtomicFile(std::string_view name)
 AtomicFile::AtomicFile(std::string_view path, bool path_given)
     : target_(path), path_given_(path_given) {}
 
-AtomicFile AtomicFile::for_path(std::string_view path) { return AtomicFile(path, true); }
+AtomicFile AtomicFile::for_path(std::string_view path) {
+  return AtomicFile(path, true);
+}
 
-AtomicFile::~AtomicFile() { discard(); }
+AtomicFile::~AtomicFile() {
+  discard();
+}
 
 FileError AtomicFile::open() {
   discard();

@@ -13,7 +13,9 @@ namespace {
 // lives in the App of a run.
 volatile std::sig_atomic_t interrupted = 0;
 
-extern "C" void on_interrupt(int) { interrupted = 1; }
+extern "C" void on_interrupt(int) {
+  interrupted = 1;
+}
 
 }  // namespace
 
@@ -26,6 +28,8 @@ void catch_interrupts() {
   sigaction(SIGINT, &action, nullptr);
 }
 
-bool interrupt_requested() { return interrupted != 0; }
+bool interrupt_requested() {
+  return interrupted != 0;
+}
 
 }  // namespace platform

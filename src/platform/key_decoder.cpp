@@ -13,8 +13,12 @@ namespace {
 
 constexpr std::uint32_t esc = 27;
 
-Key named(KeyName name) { return Key{name, 0, false}; }
-Key typed(std::uint8_t ch, bool alt = false) { return Key{KeyName::character, ch, alt}; }
+Key named(KeyName name) {
+  return Key{name, 0, false};
+}
+Key typed(std::uint8_t ch, bool alt = false) {
+  return Key{KeyName::character, ch, alt};
+}
 Key function_key(int number) {
   return named(static_cast<KeyName>(static_cast<int>(KeyName::f1) + number - 1));
 }
@@ -25,6 +29,7 @@ constexpr DecodedKey wait_for_more{};
 Key from_key_code(std::uint32_t code) {
   const int c = static_cast<int>(code);
   if (c >= KEY_F(1) && c <= KEY_F(12)) return function_key(c - KEY_F(1) + 1);
+  // clang-format off
   switch (c) {
     case KEY_UP: return named(KeyName::up);
     case KEY_DOWN: return named(KeyName::down);
@@ -41,10 +46,12 @@ Key from_key_code(std::uint32_t code) {
     case KEY_BTAB: return named(KeyName::back_tab);
     default: return {};
   }
+  // clang-format on
 }
 
 // A typed character by its code point (bytes of an 8-bit terminal are Latin-1).
 Key from_character(std::uint32_t cp) {
+  // clang-format off
   switch (cp) {
     case '\r': case '\n': return named(KeyName::enter);
     case '\t': return named(KeyName::tab);
@@ -53,12 +60,15 @@ Key from_character(std::uint32_t cp) {
     case 0: return {};
     default: break;
   }
+  // clang-format on
   if (cp < 0x80) return typed(static_cast<std::uint8_t>(cp));
   if (const auto pc = unicode_to_pc(cp)) return typed(*pc);
   return named(KeyName::unusable);
 }
 
-bool is_byte(const InputUnit& u) { return !u.is_key_code; }
+bool is_byte(const InputUnit& u) {
+  return !u.is_key_code;
+}
 bool is_byte_in(const InputUnit& u, std::uint32_t low, std::uint32_t high) {
   return is_byte(u) && u.value >= low && u.value <= high;
 }
@@ -100,6 +110,7 @@ Key csi_key(std::span<const InputUnit> parameters, std::uint32_t final_byte) {
     if (n >= 11 && n <= 15) return function_key(n - 10);  // F1..F5 as rxvt and PuTTY send them
     if (n >= 17 && n <= 21) return function_key(n - 11);  // F6..F10
     if (n == 23 || n == 24) return function_key(n - 12);  // F11, F12
+    // clang-format off
     switch (n) {
       case 1: case 7: return named(KeyName::home);
       case 4: case 8: return named(KeyName::end);
@@ -109,8 +120,10 @@ Key csi_key(std::span<const InputUnit> parameters, std::uint32_t final_byte) {
       case 6: return named(KeyName::page_down);
       default: return {};
     }
+    // clang-format on
   }
   if (count > 0 && numbers[0] != 1) return {};
+  // clang-format off
   switch (final_byte) {
     case 'A': return named(KeyName::up);
     case 'B': return named(KeyName::down);
@@ -121,6 +134,7 @@ Key csi_key(std::span<const InputUnit> parameters, std::uint32_t final_byte) {
     case 'Z': return count == 0 ? named(KeyName::back_tab) : Key{};
     default: return {};
   }
+  // clang-format on
 }
 
 // Esc [ ...: a control sequence, taken whole up to its final byte (0x40..0x7E) whether the
@@ -164,6 +178,7 @@ DecodedKey decode_ss3(std::span<const InputUnit> units, bool waited) {
   if (i > 2) return {Key{}, i + 1};
   const auto c = static_cast<char>(units[2].value);
   Key key;
+  // clang-format off
   switch (c) {
     case 'A': key = named(KeyName::up); break;
     case 'B': key = named(KeyName::down); break;
@@ -185,6 +200,7 @@ DecodedKey decode_ss3(std::span<const InputUnit> units, bool waited) {
       if (c == 'l') key = typed(',');
       break;
   }
+  // clang-format on
   return {key, 3};
 }
 
@@ -222,8 +238,7 @@ DecodedKey decode_utf8(std::span<const InputUnit> units, bool waited) {
     return {named(KeyName::unusable), 1};  // a stray continuation byte, or never valid
   }
   for (std::size_t i = 1; i < length; ++i) {
-    if (i == units.size())
-      return waited ? DecodedKey{named(KeyName::unusable), i} : wait_for_more;
+    if (i == units.size()) return waited ? DecodedKey{named(KeyName::unusable), i} : wait_for_more;
     // The second byte also rules out overlong forms, surrogates and code points past U+10FFFF.
     std::uint32_t low = 0x80, high = 0xBF;
     if (i == 1) {
@@ -253,8 +268,7 @@ std::vector<Key> KeyDecoder::take_keys(bool waited) {
   std::vector<Key> keys;
   std::size_t done = 0;
   while (done < pending_.size()) {
-    const DecodedKey d =
-        decode_key(std::span(pending_).subspan(done), charset_, waited);
+    const DecodedKey d = decode_key(std::span(pending_).subspan(done), charset_, waited);
     if (d.used == 0) break;
     if (d.key.name != KeyName::none) keys.push_back(d.key);
     done += d.used;

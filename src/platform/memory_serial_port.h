@@ -20,7 +20,7 @@ class MemorySerialPort : public SerialPort {
 
   // The devices that exist.
   std::set<std::string> devices;
-  std::string refuse_open;  // when not empty, every open fails with this reason
+  std::string refuse_open;    // when not empty, every open fails with this reason
   std::string refuse_advice;  // and with this advice
 
   // Bytes the radio sends: each arrives `gap` after the previous one (or after now).

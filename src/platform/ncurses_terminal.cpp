@@ -209,8 +209,8 @@ void NcursesTerminal::paint() {
   // An 80x24 terminal shows rows 1..24; a larger one the screen at its top-left.
   const int rows = std::min(rows_, screen_rows);
   if (!big_enough()) {
-    const std::string message = "needs at least 80x25, now " + std::to_string(cols_) + "x" +
-                                std::to_string(rows_);
+    const std::string message =
+        "needs at least 80x25, now " + std::to_string(cols_) + "x" + std::to_string(rows_);
     mvwaddnstr(stdscr, 0, 0, message.c_str(), cols_);
   } else {
     for (int r = 1; r <= rows; ++r)
@@ -230,7 +230,9 @@ void NcursesTerminal::show(const ScreenCells& cells, Cursor cursor) {
   paint();
 }
 
-void NcursesTerminal::beep() { ::beep(); }
+void NcursesTerminal::beep() {
+  ::beep();
+}
 
 bool NcursesTerminal::read_unit(int wait_ms, InputUnit& unit) {
   if (!pending_.empty()) {
@@ -272,8 +274,8 @@ Event NcursesTerminal::next_event(int timeout_ms) {
     if (decoder_.holding()) {
       wait = key_wait_ms;
     } else if (timeout_ms >= 0) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                              Clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       wait = static_cast<int>(std::max<long long>(0, left.count()));
     }
     InputUnit unit;

@@ -46,8 +46,8 @@ class NcursesTerminal : public Terminal {
   ScreenCells last_{};
   Cursor cursor_{};
   KeyDecoder decoder_{Charset::utf8};
-  std::deque<Event> ready_;  // events decoded and not yet delivered
-  std::deque<InputUnit> pending_;  // read while only looking (wait_for_event), not yet decoded
+  std::deque<Event> ready_;           // events decoded and not yet delivered
+  std::deque<InputUnit> pending_;     // read while only looking (wait_for_event), not yet decoded
   std::array<short, 256> pair_of_{};  // PC attribute -> curses pair, 0 = not made yet
   short next_pair_ = 1;
   bool utf8_ = false;

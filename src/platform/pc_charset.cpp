@@ -53,6 +53,7 @@ std::optional<std::uint8_t> unicode_to_pc(char32_t code_point) {
 char pc_to_ascii(std::uint8_t ch) {
   if (ch >= 0x20 && ch < 0x7F) return static_cast<char>(ch);
   if (ch == 0) return ' ';
+  // clang-format off
   switch (pc_to_unicode(ch)) {
     case U'\u2500': case U'\u2550': return '-';
     case U'\u2502': case U'\u2551': return '|';
@@ -69,6 +70,7 @@ char pc_to_ascii(std::uint8_t ch) {
     case U'\u2592': case U'\u2593': case U'\u2588': case U'\u25A0': return '#';
     default: break;
   }
+  // clang-format on
   // Corners, tees and crossings of both line kinds.
   const char32_t u = pc_to_unicode(ch);
   if (u >= U'\u250C' && u <= U'\u256C') return '+';

@@ -50,7 +50,8 @@ std::string serial_device_description(const std::string& device) {
   std::string driver = fs::read_symlink(sys / "driver", error).filename().string();
   // A PC serial port sits on the generic "port" driver; its I/O address says more.
   const std::string io_port = first_line(sys.parent_path() / "port");
-  if (driver == "port" || driver.empty()) driver = io_port.empty() ? driver : "UART at I/O " + io_port;
+  if (driver == "port" || driver.empty())
+    driver = io_port.empty() ? driver : "UART at I/O " + io_port;
   const std::string adapter = usb_adapter(sys);
   if (adapter.empty()) return driver;
   return driver.empty() ? adapter : driver + ": " + adapter;
@@ -66,8 +67,9 @@ std::vector<SerialDeviceInfo> list_serial_devices(SerialPort& port) {
     if (name.rfind("ttyS", 0) == 0 && !port.present(device)) continue;  // no UART behind it
     devices.push_back({device, serial_device_description(device)});
   }
-  std::sort(devices.begin(), devices.end(),
-            [](const SerialDeviceInfo& a, const SerialDeviceInfo& b) { return a.device < b.device; });
+  std::sort(
+      devices.begin(), devices.end(),
+      [](const SerialDeviceInfo& a, const SerialDeviceInfo& b) { return a.device < b.device; });
   return devices;
 }
 

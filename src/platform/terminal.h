@@ -39,7 +39,18 @@ enum class KeyName : std::uint8_t {
   end,
   page_up,
   page_down,
-  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+  f1,
+  f2,
+  f3,
+  f4,
+  f5,
+  f6,
+  f7,
+  f8,
+  f9,
+  f10,
+  f11,
+  f12,
 };
 
 struct Key {

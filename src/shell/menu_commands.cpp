@@ -8,8 +8,8 @@
 #include "channel/channel_data_command.h"
 #include "channel/group_windows.h"
 #include "common/clear_data.h"
-#include "common/copy_data.h"
 #include "common/common_data_window.h"
+#include "common/copy_data.h"
 #include "common/show_help.h"
 #include "files/load_command.h"
 #include "files/print_command.h"
@@ -29,7 +29,9 @@ struct Dispatch {
   Command command;
 };
 
-void exit_command(app::App& app) { app.state.quit_requested = -1; }
+void exit_command(app::App& app) {
+  app.state.quit_requested = -1;
+}
 
 // The band marks follow whatever a load left in the data, also after a failed one.
 void load_and_mark_band(app::App& app) {

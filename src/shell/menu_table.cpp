@@ -48,7 +48,9 @@ constexpr std::array<MenuTableEntry, 27> table = {{
 
 }  // namespace
 
-std::span<const MenuTableEntry> menu_table() { return table; }
+std::span<const MenuTableEntry> menu_table() {
+  return table;
+}
 
 std::pair<int, int> port_item_states(int ports_found, int selected_port) {
   // The selected port is marked; the other stays choosable only when both were found.

@@ -13,7 +13,7 @@ namespace shell {
 
 struct MenuTableEntry {
   int menu;
-  int item;  // 0 = the title on the bar
+  int item;   // 0 = the title on the bar
   int state;  // -1 absent, 0 disabled, 1 enabled, 2 marked
   std::string_view text;
   int access_key_position;

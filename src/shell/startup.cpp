@@ -40,8 +40,8 @@ void build_screen(app::App& app, bool colour) {
 
 void show_startup_box(app::App& app) {
   const bool colour = app.state.colour_display != 0;
-  const std::string text = "MDX4710U/V|Version  1.7|" + std::string(notice_line) +
-                           "||Running this software on|";
+  const std::string text =
+      "MDX4710U/V|Version  1.7|" + std::string(notice_line) + "||Running this software on|";
   const int choice = app.ui.alert_box(4, text, 8, 10, 15, 70, colour ? "Color" : "Monochrome",
                                       colour ? "Monochrome" : "Color");
   if (choice != 2) return;

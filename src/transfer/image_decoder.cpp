@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/value_lists.h"
 #include "model/number_text.h"
+#include "model/value_lists.h"
 #include "transfer/exact_frequency.h"
 #include "transfer/radio_image.h"
 #include "transfer/synthesizer.h"

@@ -116,8 +116,7 @@ void take_reading(app::App& app, const std::vector<std::uint8_t>& stream,
                   const DecodedImage& decoded) {
   const platform::LocalTime at = app.clock->local_time();
   const files::Backup reading = files::keep_reading(at, stream, decoded.data);
-  const files::ScreenBackup kept =
-      files::keep_data_on_screen(app, "the data read from the radio");
+  const files::ScreenBackup kept = files::keep_data_on_screen(app, "the data read from the radio");
   if (!kept.go_on) return;
   app.data = decoded.data;
   app::set_data_source(app, "Read from the radio at " + hour_and_minute(at));
@@ -134,8 +133,7 @@ void take_reading(app::App& app, const std::vector<std::uint8_t>& stream,
       reading.error ? "The reading could not be kept in " + std::string(files::backup_folder) +
                           "/:|" + platform::file_error_message(reading.error)
                     : "The reading is kept in|" + reading.name + ".IMG and .DAT.|";
-  files::show_fitted_message(app, "The data was read from the radio.|" + where + kept.note,
-                             "OK");
+  files::show_fitted_message(app, "The data was read from the radio.|" + where + kept.note, "OK");
 }
 
 }  // namespace
@@ -221,7 +219,7 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
   link.calibrate_delay();
   const RadioImage image = build_radio_image(app.data, app.state.reference_frequency);
   app::show_wait_window(app, "....Programming....", "Please Wait Approximately 4 Minutes",
-                          "< ESC: Abort >");
+                        "< ESC: Abort >");
   const platform::Nanos started = app.clock->now();
   platform::Nanos next_show = started;
   long records = 0;

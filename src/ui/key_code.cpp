@@ -25,6 +25,7 @@ int alt_scan_code(std::uint8_t ch) {
 
 std::string key_code(const platform::Key& key) {
   using platform::KeyName;
+  // clang-format off
   switch (key.name) {
     case KeyName::character:
       if (key.alt) {
@@ -52,6 +53,7 @@ std::string key_code(const platform::Key& key) {
     case KeyName::none: case KeyName::unusable: return {};
     default: break;
   }
+  // clang-format on
   // F1..F10 are scan codes 59..68 in order.
   return extended_key(59 + (static_cast<int>(key.name) - static_cast<int>(KeyName::f1)));
 }

@@ -22,9 +22,13 @@ constexpr int dropdown_row = 2;
 constexpr std::uint8_t frame_h = 196, frame_v = 179, corner_tl = 218, corner_tr = 191,
                        corner_bl = 192, corner_br = 217, tee_left = 195, tee_right = 180;
 
-bool is_separator(std::string_view text) { return text == "-"; }
+bool is_separator(std::string_view text) {
+  return text == "-";
+}
 
-char fold(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char fold(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 }  // namespace
 
@@ -72,10 +76,9 @@ void MenuBar::set_shortcut_key(int menu, int item, std::string_view key) {
   shortcuts_.push_back({menu, item, std::string(key)});
 }
 
-void MenuBar::set_menu_colors(int normal_fore, int normal_back, int access_fore,
-                              int disabled_fore, int selected_fore, int selected_back,
-                              int selected_access_fore) {
-  colors_ = {normal_fore, normal_back,   access_fore,         disabled_fore,
+void MenuBar::set_menu_colors(int normal_fore, int normal_back, int access_fore, int disabled_fore,
+                              int selected_fore, int selected_back, int selected_access_fore) {
+  colors_ = {normal_fore,   normal_back,   access_fore,         disabled_fore,
              selected_fore, selected_back, selected_access_fore};
 }
 
@@ -151,8 +154,8 @@ bool MenuBar::draw(Screen& screen) const {
       break;
     }
   }
-  screen.fill(1, 1, 1, platform::screen_cols, ' ', attribute(colors_.normal_fore,
-                                                             colors_.normal_back));
+  screen.fill(1, 1, 1, platform::screen_cols, ' ',
+              attribute(colors_.normal_fore, colors_.normal_back));
   for (int m = 1; m <= max_menus; ++m)
     if (spans[m].width > 0) draw_title(screen, m, false);
   return true;
@@ -162,7 +165,7 @@ void MenuBar::draw_title(Screen& screen, int menu, bool selected) const {
   const TitleSpan span = title_spans()[menu];
   const Item& title = item(menu, 0);
   const int back = selected ? colors_.selected_back : colors_.normal_back;
-  const int fore = selected ? colors_.selected_fore
+  const int fore = selected           ? colors_.selected_fore
                    : title.state == 0 ? colors_.disabled_fore
                                       : colors_.normal_fore;
   if (selected) screen.fill(1, span.col - 1, 1, span.col + span.width, ' ', attribute(fore, back));
@@ -195,7 +198,7 @@ void MenuBar::draw_drop_down(Screen& screen, int menu, int selected) const {
     }
     const bool on = i == selected;
     const int back = on ? colors_.selected_back : colors_.normal_back;
-    const int fore = on ? colors_.selected_fore
+    const int fore = on              ? colors_.selected_fore
                      : it.state == 0 ? colors_.disabled_fore
                                      : colors_.normal_fore;
     screen.put(row, box.col1, frame_v, frame);
@@ -239,8 +242,8 @@ void MenuBar::choose(int menu, int index) {
   pending_item_ = index;
 }
 
-bool MenuBar::take_event(const platform::Event& event, Screen& screen,
-                         platform::Terminal& terminal, bool esc_opens) {
+bool MenuBar::take_event(const platform::Event& event, Screen& screen, platform::Terminal& terminal,
+                         bool esc_opens) {
   using platform::Event;
   using platform::KeyName;
   if (event.kind == Event::Kind::click) {
@@ -340,8 +343,8 @@ void MenuBar::interact(int menu, Screen& screen, platform::Terminal& terminal,
             break;
           }
         }
-      } else if (!(has_items(m) && ev.row >= box.row1 && ev.row <= box.row2 &&
-                   ev.col >= box.col1 && ev.col <= box.col2)) {
+      } else if (!(has_items(m) && ev.row >= box.row1 && ev.row <= box.row2 && ev.col >= box.col1 &&
+                   ev.col <= box.col2)) {
         open = false;
       }
       continue;

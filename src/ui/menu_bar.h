@@ -23,8 +23,7 @@ class MenuBar {
   void init_menus();
   // state -1 absent, 0 disabled, 1 enabled, 2 enabled and marked (character 175); a text
   // of "-" is a separator. Item 0 is the title on the bar.
-  void set_menu_item(int menu, int item, int state, std::string_view text,
-                     int access_key_position);
+  void set_menu_item(int menu, int item, int state, std::string_view text, int access_key_position);
   void set_menu_item_state(int menu, int item, int state);
   int menu_item_state(int menu, int item) const;
   // A one-character key or a two-character extended code; at most 25 shortcuts.
@@ -90,8 +89,8 @@ class MenuBar {
   // The open-menu interaction, starting with `menu` open. Ends with a choice or closed.
   void run_open_menu(int menu, Screen& screen, platform::Terminal& terminal);
   // Its keys and clicks; `under` follows the drop-down on show.
-  void interact(int menu, Screen& screen, platform::Terminal& terminal,
-                const Screen::Saved& bar, Screen::Saved& under);
+  void interact(int menu, Screen& screen, platform::Terminal& terminal, const Screen::Saved& bar,
+                Screen::Saved& under);
 
   std::array<Menu, max_menus + 1> menus_{};  // [1..10]
   std::vector<Shortcut> shortcuts_;

@@ -30,8 +30,11 @@ platform::Cell Screen::at(int row, int col) const {
 }
 
 Screen::Saved Screen::save(int row1, int col1, int row2, int col2) const {
-  Saved saved{std::max(row1, 1), std::max(col1, 1), std::min(row2, platform::screen_rows),
-              std::min(col2, platform::screen_cols), {}};
+  Saved saved{std::max(row1, 1),
+              std::max(col1, 1),
+              std::min(row2, platform::screen_rows),
+              std::min(col2, platform::screen_cols),
+              {}};
   for (int r = saved.row1; r <= saved.row2; ++r)
     for (int c = saved.col1; c <= saved.col2; ++c) saved.cells.push_back(at(r, c));
   return saved;

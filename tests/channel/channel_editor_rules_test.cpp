@@ -168,10 +168,10 @@ TEST(ChannelMoves, PreviousAndNextWrapWithinTheGroup) {
 
 TEST(WriteBack, PriorityIsHeldByOneChannelPerGroup) {
   model::ProgrammingData data = three_groups();
-  data.record(2).priority = 2;     // group 1, channel 2: PRIORITY 1
-  data.record(3).priority = 3;     // PRIORITY 2 stays
-  data.record(14).priority = 2;    // group 2 keeps its own PRIORITY 1
-  data.record(33).priority = 2;    // group 3 too
+  data.record(2).priority = 2;   // group 1, channel 2: PRIORITY 1
+  data.record(3).priority = 3;   // PRIORITY 2 stays
+  data.record(14).priority = 2;  // group 2 keeps its own PRIORITY 1
+  data.record(33).priority = 2;  // group 3 too
   model::ChannelRecord stored;
   stored.rx_frequency = 450.0;
   stored.priority = 2;

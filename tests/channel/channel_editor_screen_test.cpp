@@ -12,8 +12,12 @@ using testing_support::ScriptExhausted;
 using testing_support::TestApp;
 
 // Window row r, column c of the CHANNEL DATA window on the screen.
-constexpr int screen_row(int r) { return r + 3; }
-constexpr int screen_col(int c) { return c + 1; }
+constexpr int screen_row(int r) {
+  return r + 3;
+}
+constexpr int screen_col(int c) {
+  return c + 1;
+}
 
 struct ChannelEditorScreen : ::testing::Test {
   TestApp t;
@@ -35,9 +39,7 @@ struct ChannelEditorScreen : ::testing::Test {
   }
 
   // Runs the editor until the script runs out, leaving the screen as the user sees it.
-  void run_until_waiting() {
-    EXPECT_THROW(channel::edit_channel_data(t.app), ScriptExhausted);
-  }
+  void run_until_waiting() { EXPECT_THROW(channel::edit_channel_data(t.app), ScriptExhausted); }
 
   std::string window_text(int r, int c, std::size_t n) const {
     return t.term.row(screen_row(r)).substr(static_cast<std::size_t>(screen_col(c) - 1), n);
@@ -171,7 +173,7 @@ TEST_F(ChannelEditorScreen, ClickedNextKeepsTheFocusSoEnterMovesOnAgain) {
 
 TEST_F(ChannelEditorScreen, NoFieldLooksFocusedWhileAClickedButtonHasTheFocus) {
   open_on(1, 1);
-  for (int i = 0; i < 6; ++i) t.term.key(KeyName::down);  // LockOut
+  for (int i = 0; i < 6; ++i) t.term.key(KeyName::down);              // LockOut
   t.term.click(screen_row(17), screen_col(31)).key(KeyName::escape);  // Help, and back
   run_until_waiting();
   EXPECT_EQ(t.app.focus_main.current_button, 3);
@@ -214,7 +216,7 @@ TEST_F(ChannelEditorScreen, AniEmergencyOnlyAlternatesOffAndAniOffTheEmergencyCh
 TEST_F(ChannelEditorScreen, EmergencyChannelCyclesToEmergencyAndOpensTheCodeRow) {
   open_on(1, 1);
   t.term.key(KeyName::up).key(KeyName::up).ch(' ');  // Emergency Channel YES
-  t.term.key(KeyName::down).ch('+').ch('+');          // ANI, EMERGENCY
+  t.term.key(KeyName::down).ch('+').ch('+');         // ANI, EMERGENCY
   t.term.key(KeyName::down).type("12*#").key(KeyName::enter);
   channel::edit_channel_data(t.app);
   EXPECT_EQ(t.app.data.record(1).ani_emergency, 3);
@@ -247,7 +249,7 @@ TEST_F(ChannelEditorScreen, SwitchingOffTheEmergencyChannelRemovesTheCode) {
 TEST_F(ChannelEditorScreen, RxToneIsCopiedToTxOnceWhenLeavingIt) {
   open_on(1, 1);
   t.term.key(KeyName::down).ch('+').key(KeyName::right).ch('+').ch('+');  // CTCSS 71.9
-  t.term.key(KeyName::down);  // leaving the RX tone copies it
+  t.term.key(KeyName::down);                            // leaving the RX tone copies it
   t.term.key(KeyName::up).key(KeyName::right).ch('-');  // RX CTCSS 69.4
   t.term.key(KeyName::down).key(KeyName::enter);
   channel::edit_channel_data(t.app);

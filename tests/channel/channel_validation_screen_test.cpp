@@ -17,9 +17,9 @@ using testing_support::TestApp;
 struct Case {
   const char* name;
   std::function<void(model::ProgrammingData&)> setup;
-  const char* typed_rx;     // typed into RX Frequency before OK, or nullptr
-  const char* first_line;   // the message's first line as shown
-  int focus_row;            // window row of the label that gets the focus
+  const char* typed_rx;    // typed into RX Frequency before OK, or nullptr
+  const char* first_line;  // the message's first line as shown
+  int focus_row;           // window row of the label that gets the focus
 };
 
 void channel_on_air(model::ProgrammingData& d) {

@@ -27,7 +27,9 @@ ProgrammingData numbered_groups(std::vector<int> counts) {
   return data;
 }
 
-double tag(int g, int c) { return 400.0 + 10 * g + 0.001 * c; }
+double tag(int g, int c) {
+  return 400.0 + 10 * g + 0.001 * c;
+}
 
 TEST(GroupLayout, LengtheningTheFirstGroupMovesTheOthersWithTheirData) {
   ProgrammingData data = numbered_groups({12, 12, 12});

@@ -13,7 +13,9 @@ namespace {
 using platform::KeyName;
 using testing_support::ScriptExhausted;
 
-double tag(int g, int c) { return 400.0 + 10 * g + 0.001 * c; }
+double tag(int g, int c) {
+  return 400.0 + 10 * g + 0.001 * c;
+}
 
 class GroupMenu : public ::testing::Test {
  protected:

@@ -15,7 +15,9 @@ using testing_support::ScriptExhausted;
 using testing_support::TestApp;
 
 // Every record of the layout gets a frequency that names its group and channel.
-double tag(int g, int c) { return 400.0 + 10 * g + 0.001 * c; }
+double tag(int g, int c) {
+  return 400.0 + 10 * g + 0.001 * c;
+}
 
 void fill_groups(model::ProgrammingData& data, int groups, int per_group) {
   data.group_count = static_cast<std::int16_t>(groups);

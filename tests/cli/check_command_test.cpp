@@ -39,8 +39,7 @@ TEST_F(CheckCommand, VhfOffRasterFallsBackToAReferencePerChannel) {
 }
 
 TEST_F(CheckCommand, NothingProgrammedFails) {
-  EXPECT_EQ(check_command(console, save("EMPTY.DAT", model::ProgrammingData{})),
-            exit_check_failed);
+  EXPECT_EQ(check_command(console, save("EMPTY.DAT", model::ProgrammingData{})), exit_check_failed);
   EXPECT_NE(out.str().find("At least one channel must be programmed"), std::string::npos);
 }
 
@@ -60,8 +59,7 @@ TEST_F(CheckCommand, FilesThatCannotBeUsedAreNotACheckThatFailed) {
     err.str("");
     dir.write("X.DAT", c.bytes);
     EXPECT_EQ(check_command(console, dir.file("X.DAT")), exit_usage_or_io) << c.reason;
-    EXPECT_NE(err.str().find(dir.file("X.DAT") + ": " + c.reason), std::string::npos)
-        << err.str();
+    EXPECT_NE(err.str().find(dir.file("X.DAT") + ": " + c.reason), std::string::npos) << err.str();
   }
 }
 

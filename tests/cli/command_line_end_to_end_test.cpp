@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "cli/print_command.h"
@@ -25,8 +25,8 @@
 #include "platform/posix_serial_port.h"
 #include "platform/printer.h"
 #include "support/generated_plans.h"
-#include "support/radio_sim_process.h"
 #include "support/printer_run.h"
+#include "support/radio_sim_process.h"
 #include "transfer/data_check.h"
 #include "transfer/image_decoder.h"
 #include "transfer/radio_image.h"
@@ -427,7 +427,8 @@ TEST_F(CommandLine, ReadFromTheRadioEqualsDecodingItsStream) {
   // port is open, and a loaded machine can take a while between the two.
   Sim sim("send " + image + " --start config --delay-ms 1500 --fast --linger-ms 200");
   ASSERT_FALSE(sim.device.empty());
-  const Finished f = run(dir, {"read", "OUT.DAT", "--port", sim.device, "--yes", "--trace", "t.txt"});
+  const Finished f =
+      run(dir, {"read", "OUT.DAT", "--port", sim.device, "--yes", "--trace", "t.txt"});
   EXPECT_EQ(f.status, 0) << f.err;
   EXPECT_EQ(run(dir, {"decode", "radio.img", "--output", "DECODED.DAT"}).status, 0);
   EXPECT_EQ(dir.read("OUT.DAT"), dir.read("DECODED.DAT"));
@@ -523,8 +524,9 @@ TEST_F(CommandLine, ProgramTwoRadiosSendsTheImageTwice) {
   TransferServices services{port, clock, [] { return false; }};
   in.clear();
   in.str("\n\n");
-  EXPECT_EQ(program_command(console, services, {}, {save("A.DAT", data), {sim.device, ""}, 2, false}),
-            exit_success)
+  EXPECT_EQ(
+      program_command(console, services, {}, {save("A.DAT", data), {sim.device, ""}, 2, false}),
+      exit_success)
       << err.str();
   const std::string report = sim.finish();
   EXPECT_NE(report.find("bytes: 243936"), std::string::npos) << report;

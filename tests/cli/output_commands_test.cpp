@@ -26,7 +26,9 @@ namespace {
 
 struct OutputCommands : ::testing::Test, cli_testing::CliFixture {};
 
-std::string bytes_of(const std::vector<std::uint8_t>& v) { return {v.begin(), v.end()}; }
+std::string bytes_of(const std::vector<std::uint8_t>& v) {
+  return {v.begin(), v.end()};
+}
 
 TEST_F(OutputCommands, PrintOutputIsWhatThePrinterFileReceives) {
   const model::ProgrammingData data = uhf_data();

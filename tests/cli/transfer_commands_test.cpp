@@ -48,7 +48,9 @@ struct TransferCommands : ::testing::Test, cli_testing::CliFixture {
     return bytes;
   }
   // The radio sends its image at the line rate, a little after it is asked.
-  void radio_sends(const std::vector<std::uint8_t>& bytes) { port.arrive(bytes, ms_ns + ms_ns / 4); }
+  void radio_sends(const std::vector<std::uint8_t>& bytes) {
+    port.arrive(bytes, ms_ns + ms_ns / 4);
+  }
 };
 
 TEST_F(TransferCommands, ProgramSendsTheSevenPassesToComOneAfterEnter) {
@@ -266,13 +268,14 @@ TEST_F(TransferCommands, ReadFailuresWriteNothing) {
   impossible[36 * 10 + 4] = 0x40;
   impossible[36 * 10 + 5] = 0x5C;
   const Case cases[] = {
-      {{}, -1, exit_usage_or_io,
+      {{},
+       -1,
+       exit_usage_or_io,
        "Communication failed: the radio did not start sending within 83 s"},
       {stream_of(uhf_data(), 9000), -1, exit_usage_or_io,
        "the radio stopped sending after 9000 of 17424 bytes"},
       {impossible, -1, exit_usage_or_io, "the radio sent an impossible image"},
-      {stream_of(uhf_data(), 17424), 2000, exit_interrupted,
-       "reading stopped with Ctrl-C after"},
+      {stream_of(uhf_data(), 17424), 2000, exit_interrupted, "reading stopped with Ctrl-C after"},
       {{}, 30, exit_interrupted, "reading stopped with Ctrl-C while waiting for the radio"},
   };
   for (const Case& c : cases) {
@@ -351,10 +354,9 @@ TEST_F(TransferCommands, VerifyNamesCommonDataAndItsRecords) {
   radio_sends(stream_of(changed, 17424));
   EXPECT_EQ(verify_command(console, services, options, {dir.file("A.DAT"), {}, true, true}),
             exit_check_failed);
-  for (const char* meaning :
-       {"0000 common data (radio-wide settings)", "00A0 group summary record",
-        "00B0 group 1 record", "0280 ANI code record (characters 1-16)",
-        "0320 code lengths record", "0330 common data (DTMF settings)"})
+  for (const char* meaning : {"0000 common data (radio-wide settings)", "00A0 group summary record",
+                              "00B0 group 1 record", "0280 ANI code record (characters 1-16)",
+                              "0320 code lengths record", "0330 common data (DTMF settings)"})
     EXPECT_NE(out.str().find(meaning), std::string::npos) << meaning << "\n" << out.str();
 }
 

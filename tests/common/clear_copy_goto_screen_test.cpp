@@ -35,7 +35,7 @@ TEST_F(ClearCopyGoto, ClearOneGroupHoldingTheEmergencyChannel) {
   t.app.data.emergency_record = 15;
   t.app.data.record(15).ani_emergency = 3;
   t.app.state.current_group = 3;
-  t.term.key(KeyName::tab).key(KeyName::enter);  // "One Group"
+  t.term.key(KeyName::tab).key(KeyName::enter);   // "One Group"
   t.term.key(KeyName::down).key(KeyName::enter);  // GROUP 2
   t.term.key(KeyName::enter);                     // OK, erase
   common::clear_command(t.app);
@@ -93,11 +93,11 @@ TEST_F(ClearCopyGoto, ChannelCopyOfAnOutOfBandScreenChangesNothing) {
   t.app.state.current_group = 1;
   t.app.state.current_channel = 1;
   t.app.state.current_record = 1;
-  t.term.type("300.1250");           // out of the UHF band, not stored
-  t.term.key(KeyName::down);         // TX Frequency
-  t.term.key(KeyName::end);          // End: Copy
+  t.term.type("300.1250");    // out of the UHF band, not stored
+  t.term.key(KeyName::down);  // TX Frequency
+  t.term.key(KeyName::end);   // End: Copy
   t.term.type("1").key(KeyName::down).type("2").key(KeyName::enter);
-  t.term.key(KeyName::enter);        // acknowledge the message
+  t.term.key(KeyName::enter);  // acknowledge the message
   EXPECT_THROW(channel::edit_channel_data(t.app), ScriptExhausted);
   EXPECT_EQ(t.app.data, before);
   EXPECT_EQ(t.term.cell(6, 4).attr, ui::attribute(7, 0)) << "RX Frequency has the focus";

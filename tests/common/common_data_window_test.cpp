@@ -12,7 +12,9 @@ using platform::KeyName;
 using testing_support::ScriptExhausted;
 
 // Window (row, col) of COMMON DATA on the screen: inner area from row 6, column 3.
-constexpr int screen_row(int window_row) { return 5 + window_row; }
+constexpr int screen_row(int window_row) {
+  return 5 + window_row;
+}
 constexpr int label_col = 5;
 constexpr int value_col = 35;
 constexpr int edit_col = 43;

@@ -12,7 +12,9 @@ using platform::KeyName;
 using testing_support::ScriptExhausted;
 
 // DTMF on a KV7700: inner area from row 13, column 25; values at window column 34.
-constexpr int dtmf_row(int window_row) { return 12 + window_row; }
+constexpr int dtmf_row(int window_row) {
+  return 12 + window_row;
+}
 constexpr int value_col = 24 + 34;
 constexpr int label_col = 24 + 3;
 constexpr int code_col = 24 + 16;

@@ -13,8 +13,7 @@ namespace {
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
-  for (std::size_t bar = text.find('|'); bar != std::string::npos;
-       bar = text.find('|', start)) {
+  for (std::size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start)) {
     lines.push_back(text.substr(start, bar - start));
     start = bar + 1;
   }

@@ -11,10 +11,14 @@ TEST(NumberEntry, BlankIsInvalidInputAndRangeUsesTheCommandsMessage) {
     int limit;
     const char* problem;
   } cases[] = {
-      {" ", 12, "Invalid Input|"},   {"   ", 12, "Invalid Input|"},
-      {"", 12, "Invalid Input|"},    {"0", 3, "Invalid Group|"},
-      {"13 ", 12, "Invalid Group|"}, {"12 ", 12, ""},
-      {" 1 ", 12, ""},               {"007", 12, ""},
+      {" ", 12, "Invalid Input|"},
+      {"   ", 12, "Invalid Input|"},
+      {"", 12, "Invalid Input|"},
+      {"0", 3, "Invalid Group|"},
+      {"13 ", 12, "Invalid Group|"},
+      {"12 ", 12, ""},
+      {" 1 ", 12, ""},
+      {"007", 12, ""},
       {"999", 99, "Invalid Group|"},
   };
   for (const auto& c : cases)

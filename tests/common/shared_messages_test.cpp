@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 TEST(SharedMessages, TextsRectanglesAndButtons) {
@@ -17,8 +16,8 @@ TEST(SharedMessages, TextsRectanglesAndButtons) {
        "One Group", "Cancel"},
       {4, "Total channels in all groups|must not be greater than 200 channels|", 18, 18, 21, 62,
        "OK", "", ""},
-      {5, "The number of channels in a group must be|greater than 11 and less than 100.|", 18,
-       14, 21, 66, "OK", "", ""},
+      {5, "The number of channels in a group must be|greater than 11 and less than 100.|", 18, 14,
+       21, 66, "OK", "", ""},
       {6, "Please enter the EMERGENCY code", 18, 14, 20, 66, "OK", "", ""},
       {7, "Please enter the ANI code in the|Common Data menu before select ANI", 18, 14, 21, 70,
        "OK", "", ""},

@@ -14,10 +14,14 @@ using platform::KeyName;
 using testing_support::ScriptExhausted;
 
 // BATTERY SAVE: inner area from row 9, column 34; values at window column 26.
-constexpr int battery_row(int window_row) { return 8 + window_row; }
+constexpr int battery_row(int window_row) {
+  return 8 + window_row;
+}
 constexpr int battery_value_col = 33 + 26;
 // TIME OUT TIMER on a KV7700: inner area from row 9, column 32; values at window column 29.
-constexpr int timer_row(int window_row) { return 8 + window_row; }
+constexpr int timer_row(int window_row) {
+  return 8 + window_row;
+}
 constexpr int timer_value_col = 31 + 29;
 
 // TIME OUT TIMER with the default times, on either model.
@@ -55,10 +59,10 @@ TEST_F(TimerWindows, BatterySaveShowsTheDefaults) {
 TEST_F(TimerWindows, BatterySaveStepsWrapAndOkWrites) {
   app.data.common.battery_save_on_time = 50;
   app.data.common.battery_save_resume_time = 500;
-  term.ch('-');                          // ON time 50 -> 2000
-  term.key(KeyName::down).ch('-');       // OFF time 200 -> 2000
-  term.key(KeyName::down).ch('+');       // RESUME 500 -> 2
-  term.key(KeyName::down).ch('-');       // back on ON time: 2000 -> 1950
+  term.ch('-');                     // ON time 50 -> 2000
+  term.key(KeyName::down).ch('-');  // OFF time 200 -> 2000
+  term.key(KeyName::down).ch('+');  // RESUME 500 -> 2
+  term.key(KeyName::down).ch('-');  // back on ON time: 2000 -> 1950
   term.key(KeyName::enter);
   common::edit_battery_save(app);
   EXPECT_EQ(app.data.common.battery_save_on_time, 1950);

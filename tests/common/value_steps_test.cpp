@@ -105,20 +105,19 @@ struct PairCase {
 };
 
 TEST(ToneLadders, ToneOffFollowsANewToneOn) {
-  const PairCase cases[] = {
-      {80, 80, 80},   {80, 160, 40},   {160, 80, 80},    {160, 40, 80},  {160, 300, 80},
-      {300, 160, 160}, {300, 600, 160}, {300, 300, 300}, {600, 160, 300}, {600, 600, 600},
-      {1200, 80, 600}, {1200, 1200, 1200}};
+  const PairCase cases[] = {{80, 80, 80},    {80, 160, 40},   {160, 80, 80},   {160, 40, 80},
+                            {160, 300, 80},  {300, 160, 160}, {300, 600, 160}, {300, 300, 300},
+                            {600, 160, 300}, {600, 600, 600}, {1200, 80, 600}, {1200, 1200, 1200}};
   for (const PairCase& c : cases)
     EXPECT_EQ(tone_off_matching(c.changed, c.partner), c.expected_partner)
         << "tone on " << c.changed << ", tone off " << c.partner;
 }
 
 TEST(ToneLadders, ToneOnFollowsANewToneOff) {
-  const PairCase cases[] = {
-      {40, 80, 80},     {40, 160, 80},   {80, 80, 80},     {80, 160, 160}, {80, 300, 80},
-      {160, 80, 160},   {160, 300, 300}, {160, 600, 160},  {300, 160, 300}, {300, 600, 600},
-      {600, 300, 600},  {600, 1200, 1200}, {1200, 600, 1200}};
+  const PairCase cases[] = {{40, 80, 80},     {40, 160, 80},   {80, 80, 80},    {80, 160, 160},
+                            {80, 300, 80},    {160, 80, 160},  {160, 300, 300}, {160, 600, 160},
+                            {300, 160, 300},  {300, 600, 600}, {600, 300, 600}, {600, 1200, 1200},
+                            {1200, 600, 1200}};
   for (const PairCase& c : cases)
     EXPECT_EQ(tone_on_matching(c.changed, c.partner), c.expected_partner)
         << "tone off " << c.changed << ", tone on " << c.partner;

@@ -46,7 +46,9 @@ bool run(const std::string& command) {
   return std::system(command.c_str()) == 0;
 }
 
-bool has_tmux() { return run("command -v tmux >/dev/null 2>&1"); }
+bool has_tmux() {
+  return run("command -v tmux >/dev/null 2>&1");
+}
 
 // True when the text, as tmux's capture-pane -e gives it, sets a foreground or background
 // colour (SGR 30-38, 40-48, 90-97, 100-107; 39 and 49 only go back to the default).
@@ -92,10 +94,9 @@ class TmuxSession {
     // status and whether the terminal's settings are those from before, then waits so that
     // the pane can still be read.
     put_file(directory + "/run.sh",
-             "cd \"" + directory + "\" || exit 1\nbefore=$(stty -g)\n" + launch.before +
-                 "\nenv " + launch.environment +
-                 " sh -c 'echo $$ > mdx.pid; exec \"$0\" \"$@\"' \"" + MDX_BINARY + "\" " +
-                 launch.arguments +
+             "cd \"" + directory + "\" || exit 1\nbefore=$(stty -g)\n" + launch.before + "\nenv " +
+                 launch.environment + " sh -c 'echo $$ > mdx.pid; exec \"$0\" \"$@\"' \"" +
+                 MDX_BINARY + "\" " + launch.arguments +
                  "\necho EXIT=$?\n[ \"$(stty -g)\" = \"$before\" ] && echo TTY=SAME || echo "
                  "TTY=CHANGED\nsleep 60\n");
     EXPECT_TRUE(run(tmux_ + "new-session -d -x 80 -y 25 -s e2e 'sh \"" + directory + "/run.sh\"'"));
@@ -314,7 +315,8 @@ TEST(EndToEnd, NoColorSendsNoColour) {
     EXPECT_TRUE(sets_colour(coloured.pane_with_colours()));
   }
   for (const char* setting : {"NO_COLOR=1", "NO_COLOR="}) {
-    TmuxSession plain(dir.path().string(), with_environment(std::string("LANG=C.UTF-8 ") + setting));
+    TmuxSession plain(dir.path().string(),
+                      with_environment(std::string("LANG=C.UTF-8 ") + setting));
     ASSERT_TRUE(plain.wait_for("<Monochrome>")) << setting << "\n" << plain.pane();
     plain.keys("Tab");  // moves the focus: the screen is drawn again
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -62,7 +62,8 @@ TEST_F(FileMenu, TheBottomRowNamesTheSourceAndTheChange) {
   term.key(KeyName::escape);
   EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
   EXPECT_EQ(app.data.record(1).rx_frequency, 450.125);
-  EXPECT_NE(term.plain_row(25).find(" New data (changed)"), std::string::npos) << term.plain_row(25);
+  EXPECT_NE(term.plain_row(25).find(" New data (changed)"), std::string::npos)
+      << term.plain_row(25);
   term.key(KeyName::f2).type("TEST").key(KeyName::enter);
   EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
   EXPECT_EQ(term.plain_row(25).substr(0, 10), " TEST.DAT ");

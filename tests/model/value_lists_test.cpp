@@ -155,12 +155,12 @@ TEST(ValueLists, StepChoiceWrapsBothWays) {
     int count;
     std::int16_t expected;
   } cases[] = {
-      {plus_event, 50, ctcss_tone_count, 1},  {plus_event, 49, ctcss_tone_count, 50},
-      {22, 1, dcs_code_count, 104},           {22, 104, dcs_code_count, 103},
-      {22, 1, tone_type_count, 4},            {plus_event, 4, tone_type_count, 1},
-      {plus_event, 1, lockout_count, 2},      {22, 3, priority_count, 2},
-      {plus_event, 0, lockout_count, 1},      {22, 0, lockout_count, 3},
-      {plus_event, 9, lockout_count, 1},      {22, 9, lockout_count, 8},
+      {plus_event, 50, ctcss_tone_count, 1}, {plus_event, 49, ctcss_tone_count, 50},
+      {22, 1, dcs_code_count, 104},          {22, 104, dcs_code_count, 103},
+      {22, 1, tone_type_count, 4},           {plus_event, 4, tone_type_count, 1},
+      {plus_event, 1, lockout_count, 2},     {22, 3, priority_count, 2},
+      {plus_event, 0, lockout_count, 1},     {22, 0, lockout_count, 3},
+      {plus_event, 9, lockout_count, 1},     {22, 9, lockout_count, 8},
   };
   for (const auto& c : cases) {
     std::int16_t code = c.code;

@@ -18,10 +18,18 @@ using platform::InputUnit;
 using platform::Key;
 using platform::KeyName;
 
-InputUnit B(int byte) { return InputUnit::byte(static_cast<std::uint8_t>(byte)); }
-InputUnit K(int code) { return InputUnit::key_code(static_cast<std::uint32_t>(code)); }
-Key named(KeyName n) { return Key{n, 0, false}; }
-Key chr(int c, bool alt = false) { return Key{KeyName::character, static_cast<std::uint8_t>(c), alt}; }
+InputUnit B(int byte) {
+  return InputUnit::byte(static_cast<std::uint8_t>(byte));
+}
+InputUnit K(int code) {
+  return InputUnit::key_code(static_cast<std::uint32_t>(code));
+}
+Key named(KeyName n) {
+  return Key{n, 0, false};
+}
+Key chr(int c, bool alt = false) {
+  return Key{KeyName::character, static_cast<std::uint8_t>(c), alt};
+}
 
 struct Case {
   const char* what;
@@ -75,15 +83,19 @@ TEST(KeyDecoder, Table) {
       {"Esc before an unknown code", {B(27), K(KEY_F(30))}, Key{}, 2},
       {"Esc [ alone is Alt+[", {B(27), B('[')}, chr('[', true), 2},
       {"Esc O alone is Alt+O", {B(27), B('O')}, chr('O', true), 2},
-      {"unknown CSI dropped whole", {B(27), B('['), B('1'), B(';'), B('5'), B('P'), B('a')},
-       Key{}, 6},
+      {"unknown CSI dropped whole",
+       {B(27), B('['), B('1'), B(';'), B('5'), B('P'), B('a')},
+       Key{},
+       6},
       {"unknown SS3 dropped whole", {B(27), B('O'), B('z'), B('a')}, Key{}, 3},
       {"CSI broken off by Enter is dropped", {B(27), B('['), B('1'), B('\r')}, Key{}, 3},
       {"CSI broken off by a key code is dropped", {B(27), B('['), K(KEY_UP)}, Key{}, 2},
       {"CSI that never ends is dropped", {B(27), B('['), B('1'), B('5')}, Key{}, 4},
       {"Esc O then a control character is Alt+O", {B(27), B('O'), B(24)}, chr('O', true), 2},
-      {"Esc [ M and three bytes is a mouse report", {B(27), B('['), B('M'), B(32), B(40), B(50)},
-       Key{}, 6},
+      {"Esc [ M and three bytes is a mouse report",
+       {B(27), B('['), B('M'), B(32), B(40), B(50)},
+       Key{},
+       6},
       // Characters above ASCII are never Alt, even a byte an 8-bit meta key would send.
       {"e acute is PC 130", {B(0xC3), B(0xA9)}, chr(130), 2},
       {"a acute is PC 160, not Alt+a", {B(0xC3), B(0xA1)}, chr(160), 2},
@@ -132,6 +144,7 @@ TEST(KeyDecoder, EmptyInputGivesNothing) {
 // The keys as text for readable comparisons: "home", "a", "Alt+x", "F5", "?" (unusable).
 std::string describe(const Key& key) {
   std::string text = key.alt ? "Alt+" : "";
+  // clang-format off
   switch (key.name) {
     case KeyName::character:
       return text + (key.ch >= 0x20 && key.ch < 0x7F ? std::string(1, static_cast<char>(key.ch))
@@ -157,6 +170,7 @@ std::string describe(const Key& key) {
       return text + "F" +
              std::to_string(static_cast<int>(key.name) - static_cast<int>(KeyName::f1) + 1);
   }
+  // clang-format on
 }
 
 // Feeds each burst byte by byte, taking the keys complete after every byte; between bursts and
@@ -212,15 +226,9 @@ TEST(KeyDecoder, EditingKeysInEveryCommonEncoding) {
 
 TEST(KeyDecoder, EscAndAltByTheWait) {
   const std::vector<Stream> streams = {
-      {{"\x1b"}, "Esc"},
-      {{"\x1b", "\x1b"}, "Esc Esc"},
-      {{"\x1bx"}, "Alt+x"},
-      {{"\x1b", "x"}, "Esc x"},
-      {{"\x1b["}, "Alt+["},
-      {{"\x1bO"}, "Alt+O"},
-      {{"\x1b[1"}, ""},
-      {{"\x1b[1\r"}, "Enter"},
-      {{"\x1b\x1b[A"}, "Esc Up"},
+      {{"\x1b"}, "Esc"},        {{"\x1b", "\x1b"}, "Esc Esc"}, {{"\x1bx"}, "Alt+x"},
+      {{"\x1b", "x"}, "Esc x"}, {{"\x1b["}, "Alt+["},          {{"\x1bO"}, "Alt+O"},
+      {{"\x1b[1"}, ""},         {{"\x1b[1\r"}, "Enter"},       {{"\x1b\x1b[A"}, "Esc Up"},
   };
   for (const Stream& s : streams) EXPECT_EQ(keys_of(s.bursts), s.keys) << s.keys;
 }
@@ -231,7 +239,9 @@ TEST(KeyDecoder, StrayBytesNeverSwallowTheKeysAfterThem) {
       {{"\xc3\xa9"}, "#130"},
       {{"\xc3"}, "?"},
       {{"\xc3", "a"}, "? a"},
-      {{"\xc3" "a"}, "? a"},
+      {{"\xc3"
+        "a"},
+       "? a"},
       {{"\xf4", "\x1b"}, "? Esc"},
       {{"\xf4\x1b"}, "? Esc"},
       {{"\xe9", "\r"}, "? Enter"},
@@ -247,7 +257,10 @@ TEST(KeyDecoder, StrayBytesNeverSwallowTheKeysAfterThem) {
 // An 8-bit terminal sends one byte per character: Latin-1, and nothing is waited for.
 TEST(KeyDecoder, EightBitBytesAreLatin1Characters) {
   EXPECT_EQ(keys_of({"\xe9\xe1"}, Charset::eight_bit), "#130 #160");
-  EXPECT_EQ(keys_of({"\xc3" "a"}, Charset::eight_bit), "? a");
+  EXPECT_EQ(keys_of({"\xc3"
+                     "a"},
+                    Charset::eight_bit),
+            "? a");
   EXPECT_EQ(keys_of({"\x80\x1b"}, Charset::eight_bit), "? Esc");
   EXPECT_EQ(keys_of({"\x1b\xe9"}, Charset::eight_bit), "Esc #130");
   platform::KeyDecoder decoder(Charset::eight_bit);

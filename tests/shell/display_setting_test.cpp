@@ -16,9 +16,9 @@ TEST(DisplaySetting, FirstValueDecides) {
     int colour_display;
   };
   const Case cases[] = {
-      {"-1 \r\n", -1}, {" 0 \r\n", 0},   {"0", 0},         {"1", -1},   {"  -1", -1},
-      {"00\r\n", 0},   {"7 junk", -1},   {"-0", 0},        {"", 0},     {"junk", 0},
-      {"\r\n-1", 0},   {"+2", -1},       {"\t-1 ", -1},    {"- 1", 0},
+      {"-1 \r\n", -1}, {" 0 \r\n", 0}, {"0", 0},      {"1", -1},  {"  -1", -1},
+      {"00\r\n", 0},   {"7 junk", -1}, {"-0", 0},     {"", 0},    {"junk", 0},
+      {"\r\n-1", 0},   {"+2", -1},     {"\t-1 ", -1}, {"- 1", 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(shell::parse_display_setting(c.content), c.colour_display) << c.content;

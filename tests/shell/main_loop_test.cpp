@@ -121,8 +121,8 @@ TEST_F(MainLoopTest, AVr580FileLoadedShowsTheVr580Rows) {
 }
 
 TEST_F(MainLoopTest, ChoosingVhfMovesTheMark) {
-  t.term.alt('r').ch('v');        // Freq.Band > VHF
-  t.term.alt('r');                // open it again to look; the script ends here
+  t.term.alt('r').ch('v');  // Freq.Band > VHF
+  t.term.alt('r');          // open it again to look; the script ends here
   EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);
   EXPECT_EQ(t.app.data.band, model::band_vhf);
   const int uhf = find(3, "UHF"), vhf = find(4, "VHF");
@@ -151,7 +151,7 @@ TEST_F(MainLoopTest, CtrlXAsksTheExitQuestion) {
 
 TEST_F(MainLoopTest, CtrlXThenCancelChangesNothing) {
   const model::ProgrammingData before = t.app.data;
-  t.term.ch(24).key(KeyName::escape);  // Esc chooses Cancel
+  t.term.ch(24).key(KeyName::escape);                      // Esc chooses Cancel
   EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);  // back at the menu bar
   EXPECT_EQ(t.app.data, before);
   EXPECT_EQ(t.app.state.quit_requested, 0);
@@ -200,8 +200,8 @@ TEST_F(MainLoopTest, LoneEscOpensTheFileMenuAndXExits) {
 
 TEST_F(MainLoopTest, TitlesWithoutItemsDoNothing) {
   const model::ProgrammingData before = t.app.data;
-  t.term.click(1, 9);                   // the blank title
-  t.term.click(1, 60);                  // the Alt= Menu hint
+  t.term.click(1, 9);   // the blank title
+  t.term.click(1, 60);  // the Alt= Menu hint
   exit_program();
   shell::main_loop(t.app);
   EXPECT_EQ(t.app.data, before);

@@ -33,6 +33,8 @@ inline std::vector<std::string> directory_names_in(const std::string& folder) {
 }
 
 // Every name in the current directory, sorted.
-inline std::vector<std::string> directory_names() { return directory_names_in("."); }
+inline std::vector<std::string> directory_names() {
+  return directory_names_in(".");
+}
 
 }  // namespace testing_support

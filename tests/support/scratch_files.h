@@ -16,7 +16,9 @@ class ScratchFiles {
  public:
   std::string path() const { return scratch_.path().string(); }
   std::string file(const std::string& name) const { return (scratch_.path() / name).string(); }
-  void write(const std::string& name, const std::string& bytes) const { put_file(file(name), bytes); }
+  void write(const std::string& name, const std::string& bytes) const {
+    put_file(file(name), bytes);
+  }
   std::string read(const std::string& name) const { return file_bytes(file(name)); }
   bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
   std::vector<std::string> names() const { return directory_names(); }

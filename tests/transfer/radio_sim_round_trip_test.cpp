@@ -12,10 +12,10 @@
 
 #include "platform/clock.h"
 #include "platform/posix_serial_port.h"
+#include "support/radio_sim_process.h"
 #include "transfer/data_difference.h"
 #include "transfer/image_decoder.h"
 #include "transfer/image_transfer.h"
-#include "support/radio_sim_process.h"
 
 namespace transfer {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "platform/memory_serial_port.h"
 #include "files/data_file_writer.h"
+#include "platform/memory_serial_port.h"
 #include "support/directory_files.h"
 #include "support/scratch_directory.h"
 #include "support/test_app.h"

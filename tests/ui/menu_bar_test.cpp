@@ -155,7 +155,7 @@ TEST_F(OpenMenuTest, FileMenuLayout) {
   const char v = static_cast<char>(179);
   EXPECT_EQ(rec.row(0, 3).substr(0, 21), std::string(1, v) + " Load      F4     " + v + " ");
   EXPECT_EQ(rec.row(0, 4).substr(2, 12), "Save      F2");
-  EXPECT_EQ(rec.attr(0, 4, 3), ui::attribute(8, 7));  // disabled: grey, no access colour
+  EXPECT_EQ(rec.attr(0, 4, 3), ui::attribute(8, 7));            // disabled: grey, no access colour
   EXPECT_EQ(static_cast<std::uint8_t>(rec.row(0, 5)[0]), 195);  // separator line
   EXPECT_EQ(static_cast<std::uint8_t>(rec.row(0, 5)[1]), 196);
   EXPECT_EQ(rec.row(0, 6).substr(2, 16), "Exit      Ctrl-X");
@@ -273,8 +273,8 @@ TEST(MenuBarShortcuts, AtMost25AndOnePerItem) {
     e.key.ch = static_cast<std::uint8_t>(ch);
     return bar.take_event(e, screen, term, false);
   };
-  EXPECT_TRUE(press(105));   // the 25th
-  EXPECT_FALSE(press(106));  // the 26th was refused
+  EXPECT_TRUE(press(105));             // the 25th
+  EXPECT_FALSE(press(106));            // the 26th was refused
   bar.set_shortcut_key(1, 1, "\x7e");  // replacing one keeps the count
   EXPECT_TRUE(press(0x7e));
   EXPECT_FALSE(press(1));
