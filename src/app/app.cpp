@@ -56,6 +56,8 @@ void show_data_source(App& app) {
   row.resize(79, ' ');
   app.ui.window_locate(25, 1);
   app.ui.window_print(1, row);
+  // Shown now: the menu bar waits for a key without drawing what did not change for it.
+  app.ui.refresh();
 }
 
 void show_wait_window(App& app, std::string_view line1, std::string_view line2,
