@@ -4,31 +4,17 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
+
+#include "model/word_wrap.h"
 
 namespace cli {
 
 namespace {
 
 void wrap_line(std::string_view line, std::size_t width, std::string& out) {
-  std::size_t used = 0;
-  while (!line.empty()) {
-    const std::size_t start = line.find_first_not_of(' ');
-    if (start == std::string_view::npos) break;
-    line.remove_prefix(start);
-    const std::size_t end = std::min(line.find(' '), line.size());
-    const std::string_view word = line.substr(0, end);
-    line.remove_prefix(end);
-    if (used > 0 && used + 1 + word.size() > width) {
-      out += '\n';
-      used = 0;
-    }
-    if (used > 0) {
-      out += ' ';
-      ++used;
-    }
-    out += word;
-    used += word.size();
-  }
+  const std::vector<std::string> lines = model::wrapped_words(line, width);
+  for (std::size_t i = 0; i < lines.size(); ++i) out += (i > 0 ? "\n" : "") + lines[i];
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include "transfer/transfer_commands.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "channel/channel_editor.h"
 #include "files/backups.h"
 #include "files/file_messages.h"
 #include "files/screen_backup.h"
+#include "model/word_wrap.h"
 #include "transfer/data_check.h"
 #include "transfer/image_decoder.h"
 #include "transfer/image_transfer.h"
@@ -54,34 +57,11 @@ bool port_unavailable(app::App& app) {
   return true;
 }
 
-// `text` as "|"-ended lines of at most `width` characters, broken between words.
-std::string wrapped_lines(const std::string& text, std::size_t width, int& lines) {
-  std::string out, line;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      out += line + "|";
-      ++lines;
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    start = end + 1;
-  }
-  if (!line.empty()) {
-    out += line + "|";
-    ++lines;
-  }
-  return out;
-}
-
 void tell_open_failed(app::App& app, const platform::OpenError& e) {
-  int advice_lines = 0;
-  const std::string advice = wrapped_lines(e.advice, 60, advice_lines);
-  app.ui.alert_box(4, "Cannot open the COM port:|" + e.reason + "|" + advice, 6, 8,
-                   10 + advice_lines, 72, "OK");
+  const std::vector<std::string> advice = model::wrapped_words(e.advice, 60);
+  std::string text = "Cannot open the COM port:|" + e.reason + "|";
+  for (const std::string& line : advice) text += line + "|";
+  app.ui.alert_box(4, text, 6, 8, 10 + static_cast<int>(advice.size()), 72, "OK");
 }
 
 bool escape_pressed(app::App& app) {
