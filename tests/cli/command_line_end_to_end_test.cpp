@@ -435,36 +435,32 @@ TEST_F(CommandLine, ReadFromTheRadioEqualsDecodingItsStream) {
   EXPECT_NE(dir.read("t.txt").find(" < 60 70 80 90"), std::string::npos);
 }
 
+// verify names the value the radio holds otherwise; with --records the hex of the record too.
 TEST_F(CommandLine, VerifyReportsTheChannelChangedInTheRadio) {
   const model::ProgrammingData data = uhf_data();
   model::ProgrammingData changed = data;
   changed.record(5).tx_frequency = 455.5;  // group 2, channel 1
   const std::string image = stream_file(changed);
   save("A.DAT", data);
-  // The radio starts well after the port is set up: the reader drops stale input once the
-  // port is open, and a loaded machine can take a while between the two.
-  Sim sim("send " + image + " --start config --delay-ms 1500 --fast --linger-ms 200");
-  ASSERT_FALSE(sim.device.empty());
-  const Finished f = run(dir, {"verify", "A.DAT", "--port", sim.device, "--yes"});
-  EXPECT_EQ(f.status, 1) << f.err;
-  EXPECT_EQ(f.out,
-            "The radio differs from A.DAT (radio -> file):\n"
-            "group 2 channel 1: TX Frequency 455.5000 -> 455.1250\n");
-}
-
-TEST_F(CommandLine, VerifyRecordsAddsTheHexOfTheRecordThatDiffers) {
-  const model::ProgrammingData data = uhf_data();
-  model::ProgrammingData changed = data;
-  changed.record(5).tx_frequency = 455.5;  // group 2, channel 1
-  const std::string image = stream_file(changed);
-  save("A.DAT", data);
-  Sim sim("send " + image + " --start config --delay-ms 1500 --fast --linger-ms 200");
-  ASSERT_FALSE(sim.device.empty());
-  const Finished f = run(dir, {"verify", "A.DAT", "--records", "--port", sim.device, "--yes"});
-  EXPECT_EQ(f.status, 1) << f.err;
-  EXPECT_NE(f.out.find("455.1250\nRecords that differ:\n05D0 group 2, channel 1 TX record\n"),
-            std::string::npos)
-      << f.out;
+  for (const bool records : {false, true}) {
+    // The radio starts well after the port is set up: the reader drops stale input once the
+    // port is open, and a loaded machine can take a while between the two.
+    Sim sim("send " + image + " --start config --delay-ms 1500 --fast --linger-ms 200");
+    ASSERT_FALSE(sim.device.empty());
+    std::vector<std::string> arguments{"verify", "A.DAT", "--port", sim.device, "--yes"};
+    if (records) arguments.push_back("--records");
+    const Finished f = run(dir, arguments);
+    EXPECT_EQ(f.status, 1) << f.err;
+    if (!records) {
+      EXPECT_EQ(f.out,
+                "The radio differs from A.DAT (radio -> file):\n"
+                "group 2 channel 1: TX Frequency 455.5000 -> 455.1250\n");
+    } else {
+      EXPECT_NE(f.out.find("455.1250\nRecords that differ:\n05D0 group 2, channel 1 TX record\n"),
+                std::string::npos)
+          << f.out;
+    }
+  }
 }
 
 TEST_F(CommandLine, DiffOfAFileAndACopyWithOneTxToneChangedPrintsThatLine) {
