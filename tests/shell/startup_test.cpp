@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the user meets it: the start-up box in the mode found in "DISPLAY.CFG",
-// switching the mode and storing it, and the Port items by the ports found.
+// switching the mode and storing it, and the Port items by the ports found when it opens.
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
@@ -169,8 +169,9 @@ std::string port_menu_now(testing_support::TestApp& t) {
   for (const int row : {3, 4}) {
     const bool marked = static_cast<unsigned char>(t.term.row(row)[49]) == 175;
     const bool greyed = (t.term.cell(row, 52).attr & 0x0F) == 8;
-    states += std::string(row == 3 ? "COM1 " : ", COM2 ") +
-              (marked ? "marked" : greyed ? "disabled" : "enabled");
+    const char* state = marked ? "marked" : "enabled";
+    if (!marked && greyed) state = "disabled";
+    states += std::string(row == 3 ? "COM1 " : ", COM2 ") + state;
   }
   return states;
 }
