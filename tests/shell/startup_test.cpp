@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the user meets it: the start-up box in the mode found in "DISPLAY.CFG",
-// switching the mode and storing it, and the Port items by the ports found when it opens.
+// switching the mode and storing it, and the Port items by the ports found, found again
+// each time the Port menu opens.
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
