@@ -14,6 +14,10 @@ int selected_port_for(int ports_found) {
   return 0;
 }
 
+bool port_found(const WorkingState& state, int port) {
+  return (port == 1 || port == 2) && (state.ports_found & port) != 0;
+}
+
 void clear_all_channels(App& app) {
   model::clear_channel_records(app.data);
   app.state.current_group = 1;

@@ -26,6 +26,7 @@ struct WorkingState {
   std::string com1_base;             // device found for COM1 ("" when none)
   std::string com2_base;             // device found for COM2
   int selected_port = 0;             // 1 COM1, 2 COM2, 0 none
+  bool port_chosen = false;          // the user chose selected_port in the Port menu
   double reference_frequency = 0.0;  // kHz: the channel step of the last data check or reading
   int colour_display = 0;            // -1 colour, 0 monochrome
   std::string file_name;
@@ -66,6 +67,8 @@ struct App {
 // The port used when the program starts: COM1 when it was found, else COM2 when found, else
 // none (ports_found: 0 none, 1 COM1, 2 COM2, 3 both).
 int selected_port_for(int ports_found);
+// Whether port 1 (COM1) or 2 (COM2) is among the ports found.
+bool port_found(const WorkingState& state, int port);
 
 // Defaults of all data: one group of 12 empty channels, UHF, KV7700, monochrome.
 void reset_to_defaults(App& app);

@@ -9,6 +9,19 @@
 
 namespace cli {
 
+namespace {
+
+// What COM1 or COM2 stands for: the device found, or what was looked for.
+std::string port_role(int number, const std::string& found, const std::string& option_device) {
+  const std::string option = "--com" + std::to_string(number);
+  if (!found.empty()) return found + (option_device.empty() ? "" : " (" + option + ")");
+  if (!option_device.empty())
+    return "none (" + option_device + ", given with " + option + ", was not found)";
+  return "none (looked for " + transfer::port_candidates_text(number) + ")";
+}
+
+}  // namespace
+
 int ports_command(Console& console, platform::SerialPort& port, const model::Options& options,
                   const PortSources& sources) {
   std::vector<platform::SerialDeviceInfo> devices = sources.list();
@@ -35,10 +48,8 @@ int ports_command(Console& console, platform::SerialPort& port, const model::Opt
                             : std::string("can be opened"))
                 << '\n';
   }
-  console.out << "COM1: " << (found.com1.empty() ? "none" : found.com1)
-              << (options.com1_device.empty() ? "" : " (--com1)") << '\n'
-              << "COM2: " << (found.com2.empty() ? "none" : found.com2)
-              << (options.com2_device.empty() ? "" : " (--com2)") << '\n';
+  console.out << "COM1: " << port_role(1, found.com1, options.com1_device) << '\n'
+              << "COM2: " << port_role(2, found.com2, options.com2_device) << '\n';
   return exit_success;
 }
 

@@ -149,12 +149,14 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
 
   ports_ = app.add_subcommand("ports", "List the serial devices and what COM1 and COM2 stand for");
 
-  share_option(app, "--com1", "DEVICE", options.com1_device,
-               "Serial device used as COM1 (default: /dev/ttyS0, else /dev/ttyUSB0)",
-               {program_, read_, verify_, ports_});
-  share_option(app, "--com2", "DEVICE", options.com2_device,
-               "Serial device used as COM2 (default: /dev/ttyS1, else /dev/ttyUSB1)",
-               {program_, read_, verify_, ports_});
+  share_option(
+      app, "--com1", "DEVICE", options.com1_device,
+      "Serial device used as COM1 (default: /dev/ttyS0, else /dev/ttyUSB0, else /dev/ttyACM0)",
+      {program_, read_, verify_, ports_});
+  share_option(
+      app, "--com2", "DEVICE", options.com2_device,
+      "Serial device used as COM2 (default: /dev/ttyS1, else /dev/ttyUSB1, else /dev/ttyACM1)",
+      {program_, read_, verify_, ports_});
   share_option(app, "--printer", "FILE", options.printer_file,
                "Send printed listings to this file or device instead of the default print "
                "queue",

@@ -21,12 +21,13 @@ std::string upper(std::string text) {
   return text;
 }
 
-std::string not_found(const std::string& name, const std::string& option_device,
-                      const char* candidates, const char* option) {
+std::string not_found(int number, const std::string& option_device) {
+  const std::string n = std::to_string(number);
+  const std::string option = "--com" + n;
   if (!option_device.empty())
-    return name + ": " + option_device + " (given with " + option + ") is not a serial device";
-  return name + ": no serial port found (tried " + candidates + "); name the device with " +
-         option + " DEVICE or --port DEVICE";
+    return "COM" + n + ": " + option_device + " (given with " + option + ") is not a serial device";
+  return "COM" + n + ": no serial port found (tried " + transfer::port_candidates_text(number) +
+         "); name the device with " + option + " DEVICE or --port DEVICE";
 }
 
 }  // namespace
@@ -37,10 +38,8 @@ PortChoice choose_port(platform::SerialPort& port, const model::Options& options
   if (!port_option.empty() && name != "COM1" && name != "COM2") return {port_option, ""};
   const transfer::DetectedPorts found =
       transfer::detect_ports(port, options.com1_device, options.com2_device);
-  const std::string com1_problem =
-      not_found("COM1", options.com1_device, "/dev/ttyS0, /dev/ttyUSB0", "--com1");
-  const std::string com2_problem =
-      not_found("COM2", options.com2_device, "/dev/ttyS1, /dev/ttyUSB1", "--com2");
+  const std::string com1_problem = not_found(1, options.com1_device);
+  const std::string com2_problem = not_found(2, options.com2_device);
   if (name == "COM1") return {found.com1, found.com1.empty() ? com1_problem : ""};
   if (name == "COM2") return {found.com2, found.com2.empty() ? com2_problem : ""};
   if (!found.com1.empty()) return {found.com1, ""};

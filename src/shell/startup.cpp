@@ -22,6 +22,7 @@ void start_up(app::App& app) {
   app::reset_to_defaults(app);
   app::set_data_source(app, std::string(app::new_data_source));
   app.ui.init_menus();
+  follow_ports_in_menu(app);
   app.ui.init_windows();
   app.ui.show_mouse();
   app.state.colour_display = app.options.no_colour ? 0 : read_display_setting();

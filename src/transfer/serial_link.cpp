@@ -14,10 +14,9 @@ using platform::Nanos;
 
 namespace {
 
-std::string find_port(platform::SerialPort& port, const std::string& option,
-                      std::initializer_list<const char*> candidates) {
+std::string find_port(platform::SerialPort& port, const std::string& option, int number) {
   if (!option.empty()) return port.present(option) ? option : "";
-  for (const char* device : candidates)
+  for (const std::string& device : port_candidates(number))
     if (port.present(device)) return device;
   return "";
 }
@@ -36,11 +35,21 @@ LinkResult from_io(const platform::IoResult& r) {
 
 }  // namespace
 
+std::array<std::string, 3> port_candidates(int port) {
+  const std::string n = std::to_string(port - 1);
+  return {"/dev/ttyS" + n, "/dev/ttyUSB" + n, "/dev/ttyACM" + n};
+}
+
+std::string port_candidates_text(int port) {
+  const std::array<std::string, 3> c = port_candidates(port);
+  return c[0] + ", " + c[1] + " or " + c[2];
+}
+
 DetectedPorts detect_ports(platform::SerialPort& port, const std::string& com1_option,
                            const std::string& com2_option) {
   DetectedPorts d;
-  d.com1 = find_port(port, com1_option, {"/dev/ttyS0", "/dev/ttyUSB0"});
-  d.com2 = find_port(port, com2_option, {"/dev/ttyS1", "/dev/ttyUSB1"});
+  d.com1 = find_port(port, com1_option, 1);
+  d.com2 = find_port(port, com2_option, 2);
   d.ports_found = (d.com1.empty() ? 0 : 1) + (d.com2.empty() ? 0 : 2);
   return d;
 }

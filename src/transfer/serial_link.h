@@ -3,6 +3,7 @@
 // sending bytes paced at 2 ms, and receiving with time-outs counted in PC timer ticks.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,8 +28,15 @@ struct DetectedPorts {
   std::string com2;
 };
 
-// COM1 is /dev/ttyS0, else /dev/ttyUSB0; COM2 /dev/ttyS1, else /dev/ttyUSB1. A device named
-// on the command line replaces a port's candidates.
+// The devices that may stand for COM1 (port 1) or COM2 (port 2), the first present one
+// taken: COM1 is /dev/ttyS0, else /dev/ttyUSB0, else /dev/ttyACM0; COM2 the same with 1.
+std::array<std::string, 3> port_candidates(int port);
+// "/dev/ttyS0, /dev/ttyUSB0 or /dev/ttyACM0"
+std::string port_candidates_text(int port);
+
+// Finds COM1 and COM2 among their candidates. A device named on the command line
+// (`com1_option`, `com2_option`) replaces a port's candidates. Asked again whenever the
+// ports may have changed: a USB adapter comes and goes.
 DetectedPorts detect_ports(platform::SerialPort& port, const std::string& com1_option,
                            const std::string& com2_option);
 

@@ -39,21 +39,51 @@ const char* model_name(const app::App& app) {
 }
 
 void choose_port(app::App& app, int port) {
-  const int found = app.state.ports_found;
-  if (!(found == 3 || found == port)) {
+  if (!app::port_found(app.state, port)) {
     app.ui.beep();
     return;
   }
   app.state.selected_port = port;
+  app.state.port_chosen = true;
   app.ui.set_menu_item_state(port_menu, port, 2);
-  app.ui.set_menu_item_state(port_menu, 3 - port, found == 3 ? 1 : 0);
+  app.ui.set_menu_item_state(port_menu, 3 - port, app::port_found(app.state, 3 - port) ? 1 : 0);
 }
 
+// "COM1 (/dev/ttyS0, /dev/ttyUSB0 or /dev/ttyACM0)", or the device named with --com1.
+std::string looked_for(const app::App& app, int port) {
+  const std::string& named = port == 1 ? app.options.com1_device : app.options.com2_device;
+  const std::string n = std::to_string(port);
+  if (!named.empty()) return "COM" + n + " (" + named + ", given with --com" + n + ")";
+  return "COM" + n + " (" + port_candidates_text(port) + ")";
+}
+
+// What was looked for and how to choose a device, for "COM port is unavailable": the port the
+// user chose, or both when none was found.
+std::string unavailable_advice(const app::App& app) {
+  const int port = app.state.selected_port;
+  if (port == 0)
+    return "No serial device was found for " + looked_for(app, 1) + " or " + looked_for(app, 2) +
+           ". Plug in the serial adapter, or start the program with --com1 DEVICE.";
+  const int other = 3 - port;
+  return "No serial device was found for " + looked_for(app, port) +
+         ". Plug in the serial adapter" +
+         (app::port_found(app.state, other)
+              ? ", choose COM" + std::to_string(other) + " in the Port menu,"
+              : std::string(",")) +
+         " or start the program with --com" + std::to_string(port) + " DEVICE.";
+}
+
+// Finds the ports again (an adapter may have come or gone) and tells the user when the
+// selected one cannot be used.
 bool port_unavailable(app::App& app) {
-  if (app.state.selected_port != 0 && app.serial_port != nullptr && app.clock != nullptr &&
-      !selected_device(app).empty())
+  detect_serial_ports(app);
+  if (app::port_found(app.state, app.state.selected_port) && app.serial_port != nullptr &&
+      app.clock != nullptr && !selected_device(app).empty())
     return false;
-  app.ui.alert_box(4, "COM port is unavailable", 6, 22, 9, 58, "Cancel");
+  const std::vector<std::string> advice = model::wrapped_words(unavailable_advice(app), 60);
+  std::string text = "COM port is unavailable|";
+  for (const std::string& line : advice) text += line + "|";
+  app.ui.alert_box(4, text, 6, 8, 9 + static_cast<int>(advice.size()), 72, "Cancel");
   return true;
 }
 
@@ -126,6 +156,8 @@ void detect_serial_ports(app::App& app) {
     if (!d.com1.empty()) app.state.com1_base = d.com1;
     if (!d.com2.empty()) app.state.com2_base = d.com2;
   }
+  const int selected = app.state.selected_port;
+  if (app::port_found(app.state, selected) || (app.state.port_chosen && selected != 0)) return;
   app.state.selected_port = app::selected_port_for(app.state.ports_found);
 }
 

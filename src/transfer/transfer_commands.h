@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's side of radio transfer: the Port menu, Transfer > Program (F6) and Read (F7),
-// the data check with its messages, and the serial ports found at start-up.
+// the data check with its messages, and the serial ports found.
 #pragma once
 
 #include "app/app.h"
@@ -11,8 +11,11 @@ namespace transfer {
 inline constexpr int transfer_menu = 6;
 inline constexpr int port_menu = 7;
 
-// Start-up: finds COM1 and COM2 (or the devices of --com1/--com2) and selects the first
-// one found.
+// Finds COM1 and COM2 (or the devices of --com1/--com2): at start-up, when the Port menu
+// opens and before every Program and Read, for a USB adapter comes and goes. The port the
+// user chose in the Port menu stays selected, also while it is missing (a transfer then says
+// it is unavailable rather than going to another port); otherwise the selected port stays
+// while it is found, else the first port found is selected, as at start-up.
 void detect_serial_ports(app::App& app);
 
 // A menu choice: Transfer items 1 (Program) and 2 (Read), Port items 1 (COM1) and 2 (COM2).

@@ -306,6 +306,10 @@ void MenuBar::interact(int menu, Screen& screen, platform::Terminal& terminal,
   bool open = true;
   while (open) {
     if (shown != m) {
+      if (opening_) {
+        opening_(m);
+        selected = first_item(m);  // the items that can be chosen may have changed
+      }
       screen.restore(under);
       under = {};
       if (has_items(m)) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/terminal.h"
@@ -30,6 +32,9 @@ class MenuBar {
   void set_shortcut_key(int menu, int item, std::string_view key);
   void set_menu_colors(int normal_fore, int normal_back, int access_fore, int disabled_fore,
                        int selected_fore, int selected_back, int selected_access_fore);
+  // Called with a menu's number each time its drop-down is about to be shown, so that the
+  // program can bring the items' states up to date (the Port menu finds the ports again).
+  void on_open(std::function<void(int menu)> hook) { opening_ = std::move(hook); }
   // Draws the bar on row 1. False when the titles do not fit in 80 columns.
   bool draw(Screen& screen) const;
 
@@ -99,6 +104,7 @@ class MenuBar {
   int pending_menu_ = 0;
   int pending_item_ = 0;
   int chosen_item_ = 0;  // the item of the choice last read with menu_choice(0)
+  std::function<void(int)> opening_;
 };
 
 }  // namespace ui

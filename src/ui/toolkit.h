@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/terminal.h"
@@ -140,6 +142,8 @@ class Toolkit {
   void set_menu_item_state(int menu, int item, int state);
   void set_shortcut_key(int menu, int item, std::string_view key);
   void show_menu_bar();
+  // `hook` runs with a menu's number before its drop-down is shown (see MenuBar::on_open).
+  void on_menu_open(std::function<void(int menu)> hook) { menu_.on_open(std::move(hook)); }
   void set_menu_colors(int normal_fore, int normal_back, int access_fore, int disabled_fore,
                        int selected_fore, int selected_back, int selected_access_fore);
   // Waits for one key (the main loop has nothing else to do, so it sleeps here). Returns

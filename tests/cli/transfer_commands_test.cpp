@@ -138,7 +138,8 @@ TEST_F(TransferCommands, PortsThatCannotBeUsedAreNamed) {
   const std::string path = save("A.DAT", uhf_data());
   EXPECT_EQ(program_command(console, services, options, {path, {"COM2", ""}, 1, true}),
             exit_usage_or_io);
-  EXPECT_NE(err.str().find("COM2: no serial port found (tried /dev/ttyS1, /dev/ttyUSB1)"),
+  EXPECT_NE(err.str().find("COM2: no serial port found (tried /dev/ttyS1, /dev/ttyUSB1 or "
+                           "/dev/ttyACM1); name the device with --com2 DEVICE or --port DEVICE"),
             std::string::npos);
   port.devices.clear();
   options.com1_device = "/dev/ttyUSB7";
@@ -381,6 +382,21 @@ TEST_F(TransferCommands, PortsListsDevicesTheirStateAndTheComPorts) {
             "denied. Add yourself to the group dialout, then log in again.\n"
             "/dev/pts/4  = COM2\n  (no driver named)\n  can be opened\n"
             "COM1: /dev/ttyS0\nCOM2: /dev/pts/4 (--com2)\n");
+}
+
+TEST_F(TransferCommands, PortsNamesWhatWasLookedForWhenAPortIsMissing) {
+  const PortSources sources{[] { return std::vector<platform::SerialDeviceInfo>{}; },
+                            [](const std::string&) { return std::string(); },
+                            [](const std::string& device) {
+                              return platform::OpenError{device + " is not there", ""};
+                            }};
+  port.devices.clear();
+  options.com2_device = "/tmp/radio";
+  EXPECT_EQ(ports_command(console, port, options, sources), exit_success);
+  EXPECT_EQ(out.str(),
+            "/tmp/radio\n  (no driver named)\n  cannot be opened: /tmp/radio is not there\n"
+            "COM1: none (looked for /dev/ttyS0, /dev/ttyUSB0 or /dev/ttyACM0)\n"
+            "COM2: none (/tmp/radio, given with --com2, was not found)\n");
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // Ctrl-X and Enter, ends, and leaves the terminal as it found it, also when a signal ends it.
 // It takes the bytes other terminals send for their keys whatever TERM says, refuses
 // terminals it cannot drive, with NO_COLOR sends no colour at all, opens one serial device
-// again and again, survives a file-size limit while saving and a print queue that hangs.
+// again and again, finds a device named before it exists once it is there, survives a
+// file-size limit while saving and a print queue that hangs.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -360,6 +362,35 @@ TEST(EndToEnd, ProgramAgainOnTheSamePortAsksAgain) {
       tmux.keys("Escape");
       ASSERT_TRUE(tmux.wait_for("Turn On the KV7700 radio.", false)) << tmux.pane();
     }
+    tmux.quit();
+  }
+  // Nothing was sent: the simulated radio has only the byte that ends its wait.
+  sim.send_one_byte();
+  EXPECT_NE(sim.finish().find("bytes: 1\n"), std::string::npos);
+}
+
+// A device named with --com1 that does not exist at the start (an adapter plugged in later,
+// here a link to the simulated radio made afterwards) is found when Program begins.
+TEST(EndToEnd, ADeviceNamedBeforeItExistsIsFoundOncePluggedIn) {
+  if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
+  testing_support::ScratchDirectory dir;
+  put_file("FIELD.DAT", data_file(12));
+  testing_support::RadioSimProcess sim("record --idle-ms 100");
+  ASSERT_FALSE(sim.device.empty());
+  const std::string radio = (dir.path() / "radio").string();
+  {
+    TmuxSession tmux(dir.path().string(), {"", "--com1 " + radio + " --com2 /nonexistent/com2"});
+    tmux.start_with_file("FIELD.DAT");
+    tmux.keys("F6");
+    ASSERT_TRUE(tmux.wait_for("COM port is unavailable")) << tmux.pane();
+    EXPECT_NE(tmux.pane().find("given with --com1"), std::string::npos) << tmux.pane();
+    tmux.keys("Enter");
+    ASSERT_TRUE(tmux.wait_for("COM port is unavailable", false)) << tmux.pane();
+    ASSERT_EQ(::symlink(sim.device.c_str(), radio.c_str()), 0) << std::strerror(errno);
+    tmux.keys("F6");
+    ASSERT_TRUE(tmux.wait_for("Turn On the KV7700 radio.")) << tmux.pane();
+    tmux.keys("Escape");
+    ASSERT_TRUE(tmux.wait_for("Turn On the KV7700 radio.", false)) << tmux.pane();
     tmux.quit();
   }
   // Nothing was sent: the simulated radio has only the byte that ends its wait.

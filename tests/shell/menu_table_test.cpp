@@ -21,6 +21,11 @@ TEST(PortItems, ByPortsFoundAndThePortSelected) {
         << c.ports_found;
   }
   EXPECT_EQ(shell::port_item_states(3, 2), std::make_pair(1, 2));
+  // A port the user chose stays marked while its adapter is out; the other is enabled when
+  // it is found.
+  EXPECT_EQ(shell::port_item_states(2, 1), std::make_pair(2, 1));
+  EXPECT_EQ(shell::port_item_states(1, 2), std::make_pair(1, 2));
+  EXPECT_EQ(shell::port_item_states(0, 1), std::make_pair(2, 0));
 }
 
 TEST(PortItems, SelectedPortAtStartUp) {

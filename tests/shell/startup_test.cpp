@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the user meets it: the start-up box in the mode found in "DISPLAY.CFG",
-// switching the mode and storing it, and the Port items by the ports found.
+// switching the mode and storing it, and the Port items by the ports found, found again
+// each time the Port menu opens.
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "platform/files.h"
+#include "platform/memory_serial_port.h"
 #include "support/scratch_directory.h"
 #include "support/test_app.h"
+#include "transfer/transfer_commands.h"
 #include "ui/key_code.h"
 
 namespace {
@@ -156,6 +160,50 @@ TEST_F(StartUpTest, WithNoPortFoundCom1IsDisabledAndNeverChosen) {
   t.term.alt('p').ch('1').key(KeyName::escape);
   t.app.ui.menu_key();
   EXPECT_EQ(t.app.ui.menu_choice(2), 0);
+}
+
+// The Port menu as it shows when opened now: each item "marked", "enabled" or "disabled".
+std::string port_menu_now(testing_support::TestApp& t) {
+  t.term.alt('p');
+  EXPECT_THROW(t.app.ui.menu_key(), ScriptExhausted);  // the script ends while it is open
+  std::string states;
+  for (const int row : {3, 4}) {
+    const bool marked = static_cast<unsigned char>(t.term.row(row)[49]) == 175;
+    const bool greyed = (t.term.cell(row, 52).attr & 0x0F) == 8;
+    const char* state = marked ? "marked" : "enabled";
+    if (!marked && greyed) state = "disabled";
+    states += std::string(row == 3 ? "COM1 " : ", COM2 ") + state;
+  }
+  return states;
+}
+
+TEST_F(StartUpTest, ThePortMenuFollowsAdaptersThatComeAndGo) {
+  platform::MemorySerialPort port{t.clock};
+  t.app.serial_port = &port;
+  t.term.key(KeyName::escape);
+  shell::start_up(t.app);
+  struct Step {
+    std::set<std::string> devices;
+    const char* menu;
+    int selected;
+  };
+  const Step steps[] = {
+      {{}, "COM1 disabled, COM2 marked", 0},  // none found: as the DOS tool showed it
+      {{"/dev/ttyUSB0"}, "COM1 marked, COM2 disabled", 1},
+      {{"/dev/ttyUSB0", "/dev/ttyACM1"}, "COM1 marked, COM2 enabled", 1},
+      {{"/dev/ttyACM1"}, "COM1 disabled, COM2 marked", 2},
+      {{"/dev/ttyUSB0", "/dev/ttyACM1"}, "COM1 enabled, COM2 marked", 2},  // COM2 stays
+  };
+  for (const Step& step : steps) {
+    port.devices = step.devices;
+    EXPECT_EQ(port_menu_now(t), step.menu) << step.menu;
+    EXPECT_EQ(t.app.state.selected_port, step.selected) << step.menu;
+  }
+  // A port the user chose stays chosen, and marked, while its adapter is out.
+  transfer::choose_com1(t.app);
+  port.devices = {"/dev/ttyACM1"};
+  EXPECT_EQ(port_menu_now(t), "COM1 marked, COM2 enabled");
+  EXPECT_EQ(t.app.state.selected_port, 1);
 }
 
 }  // namespace

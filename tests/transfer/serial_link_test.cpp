@@ -60,6 +60,21 @@ TEST(DetectPorts, CandidatesInOrderAndNamedDevices) {
   EXPECT_EQ(detect_ports(port, "", "").ports_found, 0);
 }
 
+TEST(DetectPorts, AcmDevicesComeAfterTheUsbAdapters) {
+  platform::FakeClock clock;
+  platform::MemorySerialPort port{clock};
+  port.devices = {"/dev/ttyACM0", "/dev/ttyACM1"};
+  DetectedPorts d = detect_ports(port, "", "");
+  EXPECT_EQ(d.ports_found, 3);
+  EXPECT_EQ(d.com1, "/dev/ttyACM0");
+  EXPECT_EQ(d.com2, "/dev/ttyACM1");
+  port.devices = {"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyACM1", "/dev/ttyS1"};
+  d = detect_ports(port, "", "");
+  EXPECT_EQ(d.com1, "/dev/ttyUSB0");
+  EXPECT_EQ(d.com2, "/dev/ttyS1");
+  EXPECT_EQ(port_candidates_text(2), "/dev/ttyS1, /dev/ttyUSB1 or /dev/ttyACM1");
+}
+
 TEST_F(Link, BytesGoOutEveryTwoMilliseconds) {
   EXPECT_EQ(link.calibrate_delay(), 0);
   const Nanos start = clock.now();

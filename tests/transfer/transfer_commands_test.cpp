@@ -95,13 +95,69 @@ TEST_F(Commands, APortNotFoundOnlyBeeps) {
   EXPECT_EQ(t.term.beeps(), 1);
 }
 
-TEST_F(Commands, NoPortNoTransfer) {
-  app.state.selected_port = 0;
+TEST_F(Commands, NoPortNoTransferAndTheMessageSaysWhatWasLookedFor) {
+  port.devices.clear();
   EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_EQ(app.state.selected_port, 0);
+  const std::vector<std::string> message = {
+      "COM port is unavailable",
+      "No serial device was found for COM1 (/dev/ttyS0,",
+      "/dev/ttyUSB0 or /dev/ttyACM0) or COM2 (/dev/ttyS1,",
+      "/dev/ttyUSB1 or /dev/ttyACM1). Plug in the serial adapter,",
+      "or start the program with --com1 DEVICE.",
+  };
+  for (std::size_t i = 0; i < message.size(); ++i)
+    EXPECT_EQ(window_text(6 + static_cast<int>(i)), message[i]);
+  EXPECT_TRUE(t.term.shows("<Cancel>"));
+  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("COM port is unavailable"));
-  t.term.key(KeyName::enter);
-  transfer_command(app, transfer_menu, 2);
   EXPECT_EQ(port.opens(), 0);
+}
+
+TEST_F(Commands, AnAdapterPluggedInLaterIsFoundByProgramAndRead) {
+  port.devices.clear();
+  detect_serial_ports(app);
+  port.devices = {"/dev/ttyUSB1"};
+  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_TRUE(t.term.shows("1. Turn On the KV7700 radio."));
+  EXPECT_EQ(port.opened(), "/dev/ttyUSB1");
+  EXPECT_EQ(app.state.selected_port, 2);
+  // The program's own choice follows the adapter when it comes back as another port.
+  port.devices = {"/dev/ttyACM0"};
+  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
+  EXPECT_TRUE(t.term.shows("1. Press the Monitor button while"));
+  EXPECT_EQ(port.opened(), "/dev/ttyACM0");
+  EXPECT_EQ(app.state.selected_port, 1);
+}
+
+TEST_F(Commands, TheChosenPortStaysChosenWhileItsAdapterIsOut) {
+  port.devices = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
+  detect_serial_ports(app);
+  transfer_command(app, port_menu, 2);
+  port.devices = {"/dev/ttyUSB0"};
+  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_EQ(window_text(6), "COM port is unavailable");
+  EXPECT_EQ(window_text(7), "No serial device was found for COM2 (/dev/ttyS1,");
+  EXPECT_EQ(window_text(8), "/dev/ttyUSB1 or /dev/ttyACM1). Plug in the serial adapter,");
+  EXPECT_EQ(window_text(9), "choose COM1 in the Port menu, or start the program with");
+  EXPECT_EQ(app.state.selected_port, 2);
+  EXPECT_EQ(port.opens(), 0);
+  port.devices = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
+  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_TRUE(t.term.shows("1. Turn On the KV7700 radio."));
+  EXPECT_EQ(port.opened(), "/dev/ttyUSB1");
+}
+
+TEST_F(Commands, ADeviceNamedWithCom1IsFoundOnceItAppears) {
+  port.devices.clear();
+  app.options.com1_device = "/tmp/bench/radio";
+  detect_serial_ports(app);
+  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_EQ(window_text(7), "No serial device was found for COM1 (/tmp/bench/radio, given");
+  port.devices = {"/tmp/bench/radio", "/dev/ttyUSB0"};
+  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_TRUE(t.term.shows("1. Turn On the KV7700 radio."));
+  EXPECT_EQ(port.opened(), "/tmp/bench/radio");
 }
 
 TEST_F(Commands, NothingToProgramOpensTheEditorInstead) {

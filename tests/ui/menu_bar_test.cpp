@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/scripted_terminal.h"
 #include "ui/key_code.h"
 
@@ -112,6 +114,21 @@ TEST_F(MenuBarTest, AltLetterOpensTheMenuAndEnterChoosesTheFirstEnabledItem) {
   term.key(KeyName::enter);
   EXPECT_TRUE(offer(alt('f')));
   EXPECT_EQ(choice(), std::make_pair(1, 1));
+}
+
+TEST_F(MenuBarTest, TheOpeningHookRunsBeforeEachDropDownAndItsStatesCount) {
+  std::vector<int> opened;
+  bar.on_open([&](int menu) {
+    opened.push_back(menu);
+    if (menu == 1) {  // Load goes away, Save comes back before the menu shows
+      bar.set_menu_item_state(1, 1, 0);
+      bar.set_menu_item_state(1, 2, 1);
+    }
+  });
+  term.key(KeyName::right).key(KeyName::left).key(KeyName::enter);
+  EXPECT_TRUE(offer(alt('f')));
+  EXPECT_EQ(opened, (std::vector<int>{1, 3, 1}));
+  EXPECT_EQ(choice(), std::make_pair(1, 2));
 }
 
 TEST_F(MenuBarTest, ClosingAMenuLeavesTheScreenAsFound) {
