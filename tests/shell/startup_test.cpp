@@ -3,8 +3,11 @@
 // switching the mode and storing it, and the Port items by the ports found.
 #include "shell/startup.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -156,6 +159,47 @@ TEST_F(StartUpTest, WithNoPortFoundCom1IsDisabledAndNeverChosen) {
   t.term.alt('p').ch('1').key(KeyName::escape);
   t.app.ui.menu_key();
   EXPECT_EQ(t.app.ui.menu_choice(2), 0);
+}
+
+// A data file written at 14:32 on 14 March 2026 by the machine's clock.
+void put_at_1432(const std::string& name, int minutes_later = 0) {
+  std::ofstream(name, std::ios::binary) << "MDX4710\r\n";
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 14;
+  local.tm_hour = 14;
+  local.tm_min = 32 + minutes_later;
+  local.tm_isdst = -1;
+  const timespec at{std::mktime(&local), 0};
+  const timespec times[2] = {at, at};
+  ::utimensat(AT_FDCWD, name.c_str(), times, 0);
+}
+
+TEST_F(StartUpTest, AfterTheBoxTheRescueFileIsToldOf) {
+  put_at_1432("TEST.DAT");
+  put_at_1432("RESCUE1.DAT", 1);
+  t.term.key(KeyName::escape);
+  EXPECT_THROW(shell::start_up(t.app), ScriptExhausted);  // the message waits
+  // The text's first line broken at a word to fit the screen.
+  EXPECT_EQ(t.term.picture(5, 5, 12, 77), R"(
++-----------------------------------------------------------------------+
+|   Unsaved work was kept in RESCUE1.DAT when the program was stopped   |
+|                          (2026-03-14 14:33).                          |
+|                       Load it with File > Load.                       |
+|                                                                       |
+|                                                                       |
+|                                 <OK>                                  |
++-----------------------------------------------------------------------+
+)");
+}
+
+TEST_F(StartUpTest, ARescueOlderThanASavedFileIsNotToldOf) {
+  put_at_1432("RESCUE.DAT");
+  put_at_1432("TEST.DAT", 1);
+  t.term.key(KeyName::escape);
+  shell::start_up(t.app);  // nothing waits after the box
+  EXPECT_FALSE(t.term.shows("Unsaved work"));
 }
 
 }  // namespace
