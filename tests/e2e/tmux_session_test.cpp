@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "files/data_file_reader.h"
 #include "files/data_file_writer.h"
 #include "model/programming_data.h"
 #include "support/directory_files.h"
@@ -340,6 +341,46 @@ TEST(EndToEnd, ASignalThatEndsTheProgramRestoresTheTerminal) {
     EXPECT_EQ(tmux.format("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0\n")
         << strsignal(sig);
   }
+}
+
+// A closed terminal (SIGHUP) with a changed channel: the data set is kept in RESCUE.DAT as
+// Save writes it, the terminal is given back, and the next start in the folder tells of it.
+TEST(EndToEnd, AHangUpWithUnsavedChangesLeavesRescueDat) {
+  if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
+  testing_support::ScratchDirectory dir;
+  put_file("TEST.DAT", data_file(2));
+  {
+    TmuxSession tmux(dir.path().string());
+    tmux.start_with_file("TEST.DAT");
+    tmux.keys("F8");
+    ASSERT_TRUE(tmux.wait_for("GROUP 1")) << tmux.pane();
+    tmux.keys("Enter");
+    ASSERT_TRUE(tmux.wait_for("CHANNEL DATA")) << tmux.pane();
+    tmux.keys("4501250 Enter");  // a new RX frequency, and OK
+    ASSERT_TRUE(tmux.wait_for("CHANNEL DATA", false)) << tmux.pane();
+    tmux.keys("Escape");
+    ASSERT_TRUE(tmux.wait_for(" TEST.DAT (changed)")) << tmux.pane();
+    ASSERT_EQ(::kill(tmux.program(), SIGHUP), 0);
+    ASSERT_TRUE(tmux.wait_for("EXIT=")) << tmux.pane();
+    EXPECT_NE(tmux.pane().find("EXIT=" + std::to_string(128 + SIGHUP)), std::string::npos)
+        << tmux.pane();
+    EXPECT_NE(tmux.pane().find("TTY=SAME"), std::string::npos) << tmux.pane();
+  }
+  // What Save writes for the loaded file with that change.
+  model::ProgrammingData changed = files::read_data_file(data_file(2), {}).data;
+  changed.record(1).rx_frequency = 450.125;
+  EXPECT_EQ(file_bytes("RESCUE.DAT"), files::data_file_bytes(changed));
+  EXPECT_EQ(file_bytes("TEST.DAT"), data_file(2));
+
+  TmuxSession again(dir.path().string());
+  ASSERT_TRUE(again.wait_for("MDX4710U/V")) << again.pane();
+  again.keys("Escape");
+  ASSERT_TRUE(again.wait_for("Unsaved work was kept in RESCUE.DAT when the program was stopped"))
+      << again.pane();
+  EXPECT_NE(again.pane().find("Load it with File > Load."), std::string::npos) << again.pane();
+  again.keys("Enter");
+  ASSERT_TRUE(again.wait_for("Unsaved work", false)) << again.pane();
+  again.quit();
 }
 
 // Program (F6) cancelled at its prompt, and Program again on the same pseudo-terminal: the
