@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/files.h"
+#include "support/ordinary_user.h"
 #include "support/scratch_directory.h"
 #include "support/test_app.h"
 #include "ui/key_code.h"
@@ -200,6 +202,37 @@ TEST_F(StartUpTest, ARescueOlderThanASavedFileIsNotToldOf) {
   t.term.key(KeyName::escape);
   shell::start_up(t.app);  // nothing waits after the box
   EXPECT_FALSE(t.term.shows("Unsaved work"));
+}
+
+// From a folder that takes no file the rescue went to $HOME: the message names it there and
+// says where to start the program to load it.
+TEST_F(StartUpTest, InAReadOnlyFolderTheRescueInHomeIsToldOf) {
+  std::filesystem::create_directory("work");
+  std::filesystem::create_directory("home");
+  put_at_1432("home/RESCUE.DAT");
+  ::chmod(dir.path().c_str(), 0755);
+  ::chmod("work", 0555);
+  const std::string home = (dir.path() / "home").string();
+  const char* const home_before = std::getenv("HOME");
+  const std::string kept_home = home_before != nullptr ? home_before : "";
+  ::setenv("HOME", home.c_str(), 1);
+  EXPECT_TRUE(testing_support::as_ordinary_user([&] {
+    if (::chdir("work") != 0) return false;
+    testing_support::TestApp run;
+    run.term.key(KeyName::escape);
+    try {
+      shell::start_up(run.app);
+    } catch (const ScriptExhausted&) {  // the message waits
+    }
+    // Long lines broken at words.
+    return run.term.shows("Unsaved work was kept in " + home + "/RESCUE.DAT") &&
+           run.term.shows("program was stopped (2026-03-14 14:32).") &&
+           run.term.shows("Start the program in " + home + " to load it with File >");
+  }));
+  if (home_before != nullptr)
+    ::setenv("HOME", kept_home.c_str(), 1);
+  else
+    ::unsetenv("HOME");
 }
 
 }  // namespace
