@@ -218,7 +218,8 @@ RescueFile::RescueFile(const std::vector<std::string>& folders, const timespec& 
     const SignalsBlocked blocked;
     rescue_data = {};
     for (const std::string& folder : folders) {
-      if (rescue_data.folder_count == 2 || folder.size() + 16 >= path_capacity) continue;
+      // Room for the temporary name in it too.
+      if (rescue_data.folder_count == 2 || folder.size() + 48 >= path_capacity) continue;
       std::memcpy(rescue_data.folders[rescue_data.folder_count++], folder.c_str(),
                   folder.size() + 1);
     }

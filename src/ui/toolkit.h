@@ -158,7 +158,8 @@ class Toolkit {
   std::string key_or(const platform::WakeUp& also);
 
   // Runs `step` each time the toolkit is about to wait for the user (run_dialog, menu_key,
-  // key_or): whatever a command changed is settled there. An empty step runs nothing.
+  // key_or), when whatever a command changed is in place: the shell brings the rescue file's
+  // copy of the data set up to date there. An empty step runs nothing.
   void set_wait_step(std::function<void()> step) { wait_step_ = std::move(step); }
 
   void show_mouse() {}
