@@ -12,6 +12,7 @@
 #include "platform/ending_signals.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/posix_serial_port.h"
+#include "platform/rescue_file.h"
 #include "platform/trace_serial_port.h"
 #include "shell/main_loop.h"
 #include "ui/toolkit.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
   }
 
   try {
+    // Unsaved changes are written to RESCUE.DAT when a signal ends the program.
+    platform::RescueFile rescue_file;
     // The terminal is given back when this block ends, before any message is printed.
     platform::NcursesTerminal terminal(!options.no_colour);
     ui::Toolkit toolkit(terminal);
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
     app.options = options;
     app.serial_port = trace ? static_cast<platform::SerialPort*>(trace.get()) : &serial_port;
     app.clock = &clock;
+    app.rescue_file = &rescue_file;
     shell::run_program(app);
   } catch (const platform::TerminalRefused& refused) {
     // No terminal, or one the program cannot drive: a usage error, like a bad argument.

@@ -9,6 +9,7 @@
 #include "model/options.h"
 #include "model/programming_data.h"
 #include "platform/clock.h"
+#include "platform/rescue_file.h"
 #include "platform/serial_port.h"
 #include "ui/toolkit.h"
 
@@ -62,6 +63,9 @@ struct App {
   // screen tests that do not transfer (a transfer then finds no port).
   platform::SerialPort* serial_port = nullptr;
   platform::Clock* clock = nullptr;
+  // Where the data set goes when a signal ends the program with unsaved changes; none in
+  // tests that do not end that way.
+  platform::RescueFile* rescue_file = nullptr;
 };
 
 // The port used when the program starts: COM1 when it was found, else COM2 when found, else

@@ -33,11 +33,14 @@ void MonotonicClock::sleep_until(Nanos deadline) {
   }
 }
 
-LocalTime MonotonicClock::local_time() {
-  const std::time_t now = std::time(nullptr);
+LocalTime local_time_of(std::time_t at) {
   std::tm t{};
-  localtime_r(&now, &t);
+  localtime_r(&at, &t);
   return from_tm(t);
+}
+
+LocalTime MonotonicClock::local_time() {
+  return local_time_of(std::time(nullptr));
 }
 
 LocalTime FakeClock::local_time() {

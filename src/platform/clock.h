@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 namespace platform {
 
@@ -15,6 +16,9 @@ inline constexpr Nanos ms_ns = 1'000'000;
 struct LocalTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
+
+// A moment of the system's clock (a file's modification time) in the local time zone.
+LocalTime local_time_of(std::time_t at);
 
 class Clock {
  public:

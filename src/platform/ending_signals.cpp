@@ -34,14 +34,34 @@ void set_handlers(void (*handler)(int)) {
 // Runs `change` with every signal blocked, so that the handler never sees a half-made list.
 template <typename Change>
 void with_signals_blocked(Change change) {
-  sigset_t all, old;
-  sigfillset(&all);
-  sigprocmask(SIG_BLOCK, &all, &old);
+  const SignalsBlocked blocked;
   change();
-  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+// Puts `step` at `position` of the list, the later ones moving up.
+void insert_step(LastStep step, int position) {
+  with_signals_blocked([&] {
+    if (step_count == 0) set_handlers(run_last_steps);
+    const int count = step_count;
+    if (count == static_cast<int>(steps.size())) return;
+    for (int i = count; i > position; --i)
+      steps[static_cast<std::size_t>(i)] = steps[static_cast<std::size_t>(i - 1)];
+    steps[static_cast<std::size_t>(position)] = step;
+    step_count = count + 1;
+  });
 }
 
 }  // namespace
+
+SignalsBlocked::SignalsBlocked() {
+  sigset_t all;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &old_);
+}
+
+SignalsBlocked::~SignalsBlocked() {
+  sigprocmask(SIG_SETMASK, &old_, nullptr);
+}
 
 std::vector<int> write_signals() {
   return {SIGPIPE, SIGXFSZ};
@@ -69,13 +89,11 @@ std::vector<int> ending_signals() {
 }
 
 void add_last_step(LastStep step) {
-  with_signals_blocked([&] {
-    if (step_count == 0) set_handlers(run_last_steps);
-    const int count = step_count;
-    if (count == static_cast<int>(steps.size())) return;
-    steps[static_cast<std::size_t>(count)] = step;
-    step_count = count + 1;
-  });
+  insert_step(step, step_count);
+}
+
+void add_first_step(LastStep step) {
+  insert_step(step, 0);
 }
 
 void remove_last_step(LastStep step) {

@@ -5,6 +5,8 @@
 // steps registered here (giving the terminal back), then ends the program as it would have.
 #pragma once
 
+#include <signal.h>
+
 #include <vector>
 
 namespace platform {
@@ -26,7 +28,23 @@ using LastStep = void (*)(int signal);
 // Catches the ending signals and runs `step` when one arrives, after the steps added before
 // it. At most four steps at a time.
 void add_last_step(LastStep step);
+// Runs `step` before every step added so far (the rescue file is written while the terminal
+// is still as the program left it). At most four steps at a time.
+void add_first_step(LastStep step);
 // No longer runs `step`; with no step left, the ending signals get their default action back.
 void remove_last_step(LastStep step);
+
+// Every signal blocked for its lifetime: what a last step reads is changed under it, so that
+// the step never sees it half made.
+class SignalsBlocked {
+ public:
+  SignalsBlocked();
+  ~SignalsBlocked();
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t old_{};
+};
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -290,8 +291,14 @@ Event NcursesTerminal::next_event(int timeout_ms) {
         continue;
       }
       // A blocking read only fails for a signal; failing again and again means the terminal
-      // is gone (end of input), and waiting on it would spin.
-      if (++failed_reads_ >= 100) throw std::runtime_error("the terminal has gone away");
+      // is gone (end of input), and waiting on it would spin. That is a hang-up, whether or
+      // not its SIGHUP reaches this process (it goes to the session leader, which may pass it
+      // on only later or never): the program ends as the signal ends it, after the last steps
+      // (the rescue file).
+      if (++failed_reads_ >= 100) {
+        std::raise(SIGHUP);
+        throw std::runtime_error("the terminal has gone away");
+      }
       continue;
     }
     failed_reads_ = 0;

@@ -2,8 +2,10 @@
 // The main loop with the data's source on the bottom row, and the exit question.
 #include "shell/main_loop.h"
 
+#include <optional>
 #include <string>
 
+#include "files/rescue_copy.h"
 #include "shell/menu_commands.h"
 #include "shell/startup.h"
 
@@ -38,7 +40,30 @@ bool confirm_exit(app::App& app) {
                           "Cancel") == 1;
 }
 
+namespace {
+
+// While the program runs, the rescue file holds the data set as it is whenever the program
+// waits for the user; the exit confirmed, it holds nothing.
+class RescueKeeping {
+ public:
+  explicit RescueKeeping(app::App& app) : app_(app) {
+    if (app.rescue_file == nullptr) return;
+    copy_.emplace(*app.rescue_file);
+    app.ui.set_wait_step([this] { copy_->update(app_); });
+  }
+  ~RescueKeeping() { app_.ui.set_wait_step({}); }
+  RescueKeeping(const RescueKeeping&) = delete;
+  RescueKeeping& operator=(const RescueKeeping&) = delete;
+
+ private:
+  app::App& app_;
+  std::optional<files::RescueCopy> copy_;
+};
+
+}  // namespace
+
 void run_program(app::App& app) {
+  const RescueKeeping keeping(app);
   start_up(app);
   main_loop(app);
 }

@@ -2,7 +2,16 @@
 // The start-up sequence.
 #include "shell/startup.h"
 
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/file_messages.h"
 #include "files/save_command.h"
+#include "model/word_wrap.h"
+#include "platform/clock.h"
+#include "platform/rescue_file.h"
 #include "shell/display_setting.h"
 #include "shell/menu_table.h"
 #include "transfer/transfer_commands.h"
@@ -13,6 +22,26 @@ namespace {
 
 // The line of the start-up box that names what the program is for.
 constexpr std::string_view notice_line = "Programming software for KV7700 / VR580 radios";
+
+// "2026-03-14 14:32".
+std::string date_and_time(const platform::LocalTime& at) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", at.year, at.month, at.day, at.hour,
+                at.minute);
+  return text;
+}
+
+// The lines of `text` (each ending in "|") broken at words to fit a message box.
+std::string fitted_lines(const std::string& text) {
+  std::string fitted;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t bar = text.find('|', start);
+    for (const std::string& line : model::wrapped_words(text.substr(start, bar - start), 70))
+      fitted += line + "|";
+    start = bar + 1;
+  }
+  return fitted;
+}
 
 }  // namespace
 
@@ -28,6 +57,7 @@ void start_up(app::App& app) {
   app.state.colour_display = app.options.no_colour ? 0 : read_display_setting();
   build_screen(app, app.state.colour_display != 0);
   show_startup_box(app);
+  show_rescue_note(app);
 }
 
 void build_screen(app::App& app, bool colour) {
@@ -48,6 +78,21 @@ void show_startup_box(app::App& app) {
   if (choice != 2) return;
   build_screen(app, !colour);
   files::save_display_setting(app);
+}
+
+void show_rescue_note(app::App& app) {
+  const std::optional<platform::RescueNote> note = platform::rescue_to_report();
+  if (!note) return;
+  const std::string where = note->in_working_folder
+                                ? "Load it with File > Load.|"
+                                : "Start the program in " +
+                                      note->path.substr(0, note->path.rfind('/')) +
+                                      " to load it with File > Load.|";
+  files::show_fitted_message(
+      app,
+      fitted_lines("Unsaved work was kept in " + note->path + " when the program was stopped (" +
+                   date_and_time(platform::local_time_of(note->modified)) + ").|" + where),
+      "OK");
 }
 
 }  // namespace shell

@@ -169,6 +169,7 @@ void Toolkit::run_dialog(int& current_button, int& current_edit_field, int input
   for (;;) {
     show_focus(current_button, current_edit_field, input_type, decimal_position);
     refresh();
+    before_waiting();
     const platform::Event input = terminal_.next_event(-1);
     EventRecord event;
     event.window = current_window();

@@ -159,6 +159,11 @@ class Toolkit {
   // typed, or "" when `also` came first.
   std::string key_or(const platform::WakeUp& also);
 
+  // Runs `step` each time the toolkit is about to wait for the user (run_dialog, menu_key,
+  // key_or), when whatever a command changed is in place: the shell brings the rescue file's
+  // copy of the data set up to date there. An empty step runs nothing.
+  void set_wait_step(std::function<void()> step) { wait_step_ = std::move(step); }
+
   void show_mouse() {}
   void hide_mouse() {}
   void beep();
@@ -247,7 +252,12 @@ class Toolkit {
   bool take_click(int row, int col, EventRecord& event);
   bool offer_to_menu(const platform::Event& event, bool esc_opens);
 
+  void before_waiting() {
+    if (wait_step_) wait_step_();
+  }
+
   platform::Terminal& terminal_;
+  std::function<void()> wait_step_;
   Screen screen_;
   MenuBar menu_;
   std::array<Window, max_windows + 1> windows_{};  // [0] is the bare screen

@@ -265,6 +265,7 @@ void Toolkit::beep() {
 
 std::string Toolkit::key_or(const platform::WakeUp& also) {
   refresh();
+  before_waiting();
   if (!terminal_.wait_for_event(also)) return {};
   return key_pressed();
 }

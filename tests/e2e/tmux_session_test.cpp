@@ -15,11 +15,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "files/data_file_reader.h"
 #include "files/data_file_writer.h"
 #include "model/programming_data.h"
 #include "support/directory_files.h"
@@ -103,7 +105,9 @@ class TmuxSession {
                  "TTY=CHANGED\nsleep 60\n");
     EXPECT_TRUE(run(tmux_ + "new-session -d -x 80 -y 25 -s e2e 'sh \"" + directory + "/run.sh\"'"));
   }
-  ~TmuxSession() { run(tmux_ + "kill-server 2>/dev/null"); }
+  ~TmuxSession() { close(); }
+  // The terminal closes under the program, as when an SSH connection drops.
+  void close() { run(tmux_ + "kill-server 2>/dev/null"); }
 
   std::string pane() { return output_of(tmux_ + "capture-pane -p -t e2e"); }
   // The pane with lines the terminal wrapped joined again.
@@ -341,6 +345,59 @@ TEST(EndToEnd, ASignalThatEndsTheProgramRestoresTheTerminal) {
     EXPECT_NE(tmux.pane().find("TTY=SAME"), std::string::npos) << strsignal(sig);
     EXPECT_EQ(tmux.format("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0\n")
         << strsignal(sig);
+  }
+}
+
+// A hang-up (SIGHUP) or a terminal that closes under the program, with a changed channel: the
+// data set is kept in RESCUE.DAT as Save writes it, the terminal is given back, and the next
+// start in the folder tells of it.
+TEST(EndToEnd, AHangUpWithUnsavedChangesLeavesRescueDat) {
+  if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
+  for (const bool terminal_closes : {false, true}) {
+    testing_support::ScratchDirectory dir;
+    put_file("TEST.DAT", data_file(2));
+    {
+      // When the terminal closes, its SIGHUP goes to the session leader, which may pass it
+      // on late or never (an SSH login's shell): in a session of its own the program meets
+      // only the terminal that is gone.
+      TmuxSession tmux(dir.path().string(),
+                       with_environment(terminal_closes ? "LANG=C.UTF-8 setsid" : "LANG=C.UTF-8"));
+      tmux.start_with_file("TEST.DAT");
+      tmux.keys("F8");
+      ASSERT_TRUE(tmux.wait_for("GROUP 1")) << tmux.pane();
+      tmux.keys("Enter");
+      ASSERT_TRUE(tmux.wait_for("CHANNEL DATA")) << tmux.pane();
+      tmux.keys("4501250 Enter");  // a new RX frequency, and OK
+      ASSERT_TRUE(tmux.wait_for("CHANNEL DATA", false)) << tmux.pane();
+      tmux.keys("Escape");
+      ASSERT_TRUE(tmux.wait_for(" TEST.DAT (changed)")) << tmux.pane();
+      if (terminal_closes) {
+        tmux.close();
+        for (int i = 0; i < 600 && !std::filesystem::exists("RESCUE.DAT"); ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      } else {
+        ASSERT_EQ(::kill(tmux.program(), SIGHUP), 0);
+        ASSERT_TRUE(tmux.wait_for("EXIT=")) << tmux.pane();
+        EXPECT_NE(tmux.pane().find("EXIT=" + std::to_string(128 + SIGHUP)), std::string::npos)
+            << tmux.pane();
+        EXPECT_NE(tmux.pane().find("TTY=SAME"), std::string::npos) << tmux.pane();
+      }
+    }
+    // What Save writes for the loaded file with that change.
+    model::ProgrammingData changed = files::read_data_file(data_file(2), {}).data;
+    changed.record(1).rx_frequency = 450.125;
+    EXPECT_EQ(file_bytes("RESCUE.DAT"), files::data_file_bytes(changed)) << terminal_closes;
+    EXPECT_EQ(file_bytes("TEST.DAT"), data_file(2));
+
+    TmuxSession again(dir.path().string());
+    ASSERT_TRUE(again.wait_for("MDX4710U/V")) << again.pane();
+    again.keys("Escape");
+    ASSERT_TRUE(again.wait_for("Unsaved work was kept in RESCUE.DAT when the program was stopped"))
+        << again.pane();
+    EXPECT_NE(again.pane().find("Load it with File > Load."), std::string::npos) << again.pane();
+    again.keys("Enter");
+    ASSERT_TRUE(again.wait_for("Unsaved work", false)) << again.pane();
+    again.quit();
   }
 }
 

@@ -4,14 +4,19 @@
 // each time the Port menu opens.
 #include "shell/startup.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "platform/files.h"
 #include "platform/memory_serial_port.h"
+#include "support/ordinary_user.h"
 #include "support/scratch_directory.h"
 #include "support/test_app.h"
 #include "transfer/transfer_commands.h"
@@ -204,6 +209,78 @@ TEST_F(StartUpTest, ThePortMenuFollowsAdaptersThatComeAndGo) {
   port.devices = {"/dev/ttyACM1"};
   EXPECT_EQ(port_menu_now(t), "COM1 marked, COM2 enabled");
   EXPECT_EQ(t.app.state.selected_port, 1);
+}
+
+// A data file written at 14:32 on 14 March 2026 by the machine's clock.
+void put_at_1432(const std::string& name, int minutes_later = 0) {
+  std::ofstream(name, std::ios::binary) << "MDX4710\r\n";
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 14;
+  local.tm_hour = 14;
+  local.tm_min = 32 + minutes_later;
+  local.tm_isdst = -1;
+  const timespec at{std::mktime(&local), 0};
+  const timespec times[2] = {at, at};
+  ::utimensat(AT_FDCWD, name.c_str(), times, 0);
+}
+
+TEST_F(StartUpTest, AfterTheBoxTheRescueFileIsToldOf) {
+  put_at_1432("TEST.DAT");
+  put_at_1432("RESCUE1.DAT", 1);
+  t.term.key(KeyName::escape);
+  EXPECT_THROW(shell::start_up(t.app), ScriptExhausted);  // the message waits
+  // The text's first line broken at a word to fit the screen.
+  EXPECT_EQ(t.term.picture(5, 5, 12, 77), R"(
++-----------------------------------------------------------------------+
+|   Unsaved work was kept in RESCUE1.DAT when the program was stopped   |
+|                          (2026-03-14 14:33).                          |
+|                       Load it with File > Load.                       |
+|                                                                       |
+|                                                                       |
+|                                 <OK>                                  |
++-----------------------------------------------------------------------+
+)");
+}
+
+TEST_F(StartUpTest, ARescueOlderThanASavedFileIsNotToldOf) {
+  put_at_1432("RESCUE.DAT");
+  put_at_1432("TEST.DAT", 1);
+  t.term.key(KeyName::escape);
+  shell::start_up(t.app);  // nothing waits after the box
+  EXPECT_FALSE(t.term.shows("Unsaved work"));
+}
+
+// From a folder that takes no file the rescue went to $HOME: the message names it there and
+// says where to start the program to load it.
+TEST_F(StartUpTest, InAReadOnlyFolderTheRescueInHomeIsToldOf) {
+  std::filesystem::create_directory("work");
+  std::filesystem::create_directory("home");
+  put_at_1432("home/RESCUE.DAT");
+  ::chmod(dir.path().c_str(), 0755);
+  ::chmod("work", 0555);
+  const std::string home = (dir.path() / "home").string();
+  const char* const home_before = std::getenv("HOME");
+  const std::string kept_home = home_before != nullptr ? home_before : "";
+  ::setenv("HOME", home.c_str(), 1);
+  EXPECT_TRUE(testing_support::as_ordinary_user([&] {
+    if (::chdir("work") != 0) return false;
+    testing_support::TestApp run;
+    run.term.key(KeyName::escape);
+    try {
+      shell::start_up(run.app);
+    } catch (const ScriptExhausted&) {  // the message waits
+    }
+    // Long lines broken at words.
+    return run.term.shows("Unsaved work was kept in " + home + "/RESCUE.DAT") &&
+           run.term.shows("program was stopped (2026-03-14 14:32).") &&
+           run.term.shows("Start the program in " + home + " to load it with File >");
+  }));
+  if (home_before != nullptr)
+    ::setenv("HOME", kept_home.c_str(), 1);
+  else
+    ::unsetenv("HOME");
 }
 
 }  // namespace

@@ -47,6 +47,27 @@ TEST_F(RunDialog, KeysGiveTheirEventCodes) {
   EXPECT_EQ(term.beeps(), 0);
 }
 
+// The wait step runs each time the toolkit waits for a key, after what came before is shown.
+TEST_F(RunDialog, TheWaitStepRunsBeforeEachWaitForAKey) {
+  int steps = 0;
+  ui.set_wait_step([&] { ++steps; });
+  term.ch('a').key(KeyName::enter);
+  int button = 0;
+  int edit_field = 0;
+  ui.open_edit_field(1, "", 1, 1, 0, 7, 5, 5);
+  edit_field = 1;
+  // The typed letter is taken inside run_dialog, which waits again for Enter.
+  ui.run_dialog(button, edit_field, ui::input_code, 0);
+  EXPECT_EQ(steps, 2);
+  term.key(KeyName::escape);
+  ui.menu_key();
+  EXPECT_EQ(steps, 3);
+  ui.set_wait_step({});
+  term.key(KeyName::escape);
+  ui.menu_key();
+  EXPECT_EQ(steps, 3);
+}
+
 TEST_F(RunDialog, SteppedFieldsGetPlusMinusLeftRight) {
   ui.open_edit_field(1, "ON ", 2, 5, 0, 0, 3, 3);
   term.ch('+').ch('-').key(KeyName::left).key(KeyName::right);

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rescue file: when a closed terminal (SIGHUP), SIGTERM or SIGQUIT ends the program while
+// the data set has unsaved changes, the data file kept ready here is written as RESCUE.DAT.
+#pragma once
+
+#include <time.h>
+
+#include <cstddef>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// "RESCUE.DAT", then "RESCUE1.DAT" ... "RESCUE9.DAT" (index 0 to 9).
+inline constexpr int rescue_name_count = 10;
+std::string rescue_name(int index);
+
+// Writes `length` bytes into `folder` under the first rescue name that is free or holds a
+// file older than `start`; a file made at or after `start` (another run's rescue) is never
+// replaced. The bytes go to a temporary file that is flushed to disk first and then linked
+// or renamed into place. Returns the index of the name written, or -1 when the folder cannot
+// take it (no file can be written there, or all ten names hold newer files).
+// Async-signal-safe: only open, write, fsync, close, lstat, link, rename and unlink.
+int write_rescue(const char* folder, const char* bytes, std::size_t length, const timespec& start);
+
+// The rescue of this run: the folders it tries in turn and the moment the run started are
+// fixed when it is made. Runs first among the last steps, so the rescue is on disk before the
+// terminal is given back. One at a time.
+class RescueFile {
+ public:
+  // The working folder, then $HOME; the start is now.
+  RescueFile();
+  RescueFile(const std::vector<std::string>& folders, const timespec& start);
+  ~RescueFile();
+  RescueFile(const RescueFile&) = delete;
+  RescueFile& operator=(const RescueFile&) = delete;
+
+  // The data file a rescue writes from now on.
+  void keep(std::string bytes);
+  // Nothing to rescue: the data set has no unsaved changes.
+  void forget();
+
+ private:
+  std::string bytes_;
+};
+
+// A rescue file to tell about when the program starts.
+struct RescueNote {
+  std::string path;  // "RESCUE.DAT" in the working folder, "/home/ann/RESCUE.DAT" elsewhere
+  bool in_working_folder = true;
+  std::time_t modified = 0;
+};
+
+// The newest rescue file of `folder` (names in any letter case), when it is newer than every
+// other data file (.DAT) there: nothing was saved in that folder since the rescue.
+std::optional<RescueNote> unsaved_rescue(const std::string& folder);
+
+// The rescue a run in the working folder would have left: in the working folder, or in $HOME
+// when the working folder takes no new file.
+std::optional<RescueNote> rescue_to_report();
+
+}  // namespace platform
