@@ -46,12 +46,13 @@ int main(int argc, char** argv) {
   platform::MonotonicClock clock;
   std::unique_ptr<platform::TracingSerialPort> trace;
   if (!options.trace_file.empty()) {
-    std::string error;
-    trace = platform::TracingSerialPort::create(serial_port, clock, options.trace_file, error);
-    if (!trace) {
-      std::fprintf(stderr, "mdx4710: %s\n", error.c_str());
+    platform::Result<std::unique_ptr<platform::TracingSerialPort>> created =
+        platform::TracingSerialPort::create(serial_port, clock, options.trace_file);
+    if (!created) {
+      std::fprintf(stderr, "mdx4710: %s\n", created.failure().reason.c_str());
       return 2;
     }
+    trace = std::move(created).value();
   }
 
   try {

@@ -17,7 +17,6 @@ constexpr std::string_view notice_line = "Programming software for KV7700 / VR58
 }  // namespace
 
 void start_up(app::App& app) {
-  app.state.io_error = 0;
   transfer::detect_serial_ports(app);  // also selects the port found first
   app::reset_to_defaults(app);
   app::set_data_source(app, std::string(app::new_data_source));
