@@ -33,14 +33,9 @@ Outcome stop(platform::Printer& printer) {
 // is watched: Esc stops printing at once, any other key is taken and ignored.
 Outcome keep_up(app::App& app, platform::Printer& printer) {
   for (;;) {
-    switch (printer.go_on()) {
-      case platform::PrintProgress::taken:
-        return Outcome::going;
-      case platform::PrintProgress::failed:
-        return Outcome::fault;
-      case platform::PrintProgress::waiting:
-        break;
-    }
+    const platform::Result<platform::PrintProgress> progress = printer.go_on();
+    if (!progress) return Outcome::fault;
+    if (progress.value() == platform::PrintProgress::taken) return Outcome::going;
     if (app.ui.key_or(printer.wake_up()) == ui::keys::escape) return stop(printer);
   }
 }
@@ -51,9 +46,13 @@ void print_command(app::App& app) {
   std::unique_ptr<platform::Printer> printer;
   {
     app::WaitWindow checking = app::show_wait_window(app, "....Checking....", "Please Wait");
-    printer = platform::open_printer(app.options.printer_file);
-    if (printer) printer->print_line(printer_test_line);
-    if (!printer || printer->go_on() == platform::PrintProgress::failed) {
+    platform::Result<std::unique_ptr<platform::Printer>> opened =
+        platform::open_printer(app.options.printer_file);
+    if (opened) {
+      printer = std::move(opened).value();
+      printer->print_line(printer_test_line);
+    }
+    if (!printer || !printer->go_on()) {
       printer_fault(app, checking, printer);
       return;
     }
