@@ -57,17 +57,19 @@ int main(int argc, char** argv) {
 
   try {
     // The terminal is given back when this block ends, before any message is printed.
-    platform::NcursesTerminal terminal(!options.no_colour);
-    ui::Toolkit toolkit(terminal);
+    platform::Result<std::unique_ptr<platform::NcursesTerminal>> terminal =
+        platform::NcursesTerminal::open(!options.no_colour);
+    if (!terminal) {
+      // No terminal, or one the program cannot drive: a usage error, like a bad argument.
+      std::fprintf(stderr, "mdx4710: %s\n", terminal.failure().reason.c_str());
+      return 2;
+    }
+    ui::Toolkit toolkit(*terminal.value());
     app::App app(toolkit);
     app.options = options;
     app.serial_port = trace ? static_cast<platform::SerialPort*>(trace.get()) : &serial_port;
     app.clock = &clock;
     shell::run_program(app);
-  } catch (const platform::TerminalRefused& refused) {
-    // No terminal, or one the program cannot drive: a usage error, like a bad argument.
-    std::fprintf(stderr, "mdx4710: %s\n", refused.what());
-    return 2;
   } catch (const ui::FatalStop& stop) {
     std::fprintf(stderr, "mdx4710: %s\n", stop.what());
     return 1;
