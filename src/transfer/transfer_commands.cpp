@@ -222,9 +222,7 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
   });
   wait.close();
   app.ui.beep();
-  const platform::FailureKind ended =
-      out.ended ? platform::FailureKind::failed : out.ended.failure().kind;
-  if (!out.ended && ended == platform::FailureKind::cancelled) {
+  if (!out.ended && out.ended.failure().kind == platform::FailureKind::cancelled) {
     app.ui.alert_box(4,
                      programming_stopped_text(out.bytes_sent) +
                          "|If the LED is blinking, programming was successful.|"
