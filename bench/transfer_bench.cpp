@@ -121,16 +121,18 @@ class TimedPort : public platform::SerialPort {
   TimedPort(platform::SerialPort& port, platform::Clock& clock) : port_(port), clock_(clock) {}
   std::vector<platform::Nanos> writes;
   bool present(const std::string& d) override { return port_.present(d); }
-  platform::OpenError open(const std::string& d) override { return port_.open(d); }
+  platform::Result<void> open(const std::string& d) override { return port_.open(d); }
   bool is_open() const override { return port_.is_open(); }
-  platform::IoResult write_byte(std::uint8_t b) override {
-    const platform::IoResult r = port_.write_byte(b);
+  platform::Result<void> write_byte(std::uint8_t b) override {
+    platform::Result<void> r = port_.write_byte(b);
     writes.push_back(clock_.now());
     return r;
   }
-  platform::IoResult read_byte(platform::Nanos t) override { return port_.read_byte(t); }
+  platform::Result<std::uint8_t> read_byte(platform::Nanos t) override {
+    return port_.read_byte(t);
+  }
   void discard_input() override { port_.discard_input(); }
-  platform::IoResult drain() override { return port_.drain(); }
+  platform::Result<void> drain() override { return port_.drain(); }
 
  private:
   platform::SerialPort& port_;
@@ -154,7 +156,7 @@ void PacedProgrammingRun(benchmark::State& state) {
     port.writes.reserve(130'000);
     transfer::SerialLink link(port, clock);
     link.calibrate_delay();
-    if (link.open_port(device)) {
+    if (!link.open_port(device)) {
       state.SkipWithError("cannot open the simulated radio");
       pclose(sim);
       return;

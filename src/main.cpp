@@ -47,30 +47,33 @@ int main(int argc, char** argv) {
   platform::MonotonicClock clock;
   std::unique_ptr<platform::TracingSerialPort> trace;
   if (!options.trace_file.empty()) {
-    std::string error;
-    trace = platform::TracingSerialPort::create(serial_port, clock, options.trace_file, error);
-    if (!trace) {
-      std::fprintf(stderr, "mdx4710: %s\n", error.c_str());
+    platform::Result<std::unique_ptr<platform::TracingSerialPort>> created =
+        platform::TracingSerialPort::create(serial_port, clock, options.trace_file);
+    if (!created) {
+      std::fprintf(stderr, "mdx4710: %s\n", created.failure().reason.c_str());
       return 2;
     }
+    trace = std::move(created).value();
   }
 
   try {
     // Unsaved changes are written to RESCUE.DAT when a signal ends the program.
     platform::RescueFile rescue_file;
     // The terminal is given back when this block ends, before any message is printed.
-    platform::NcursesTerminal terminal(!options.no_colour);
-    ui::Toolkit toolkit(terminal);
+    platform::Result<std::unique_ptr<platform::NcursesTerminal>> terminal =
+        platform::NcursesTerminal::open(!options.no_colour);
+    if (!terminal) {
+      // No terminal, or one the program cannot drive: a usage error, like a bad argument.
+      std::fprintf(stderr, "mdx4710: %s\n", terminal.failure().reason.c_str());
+      return 2;
+    }
+    ui::Toolkit toolkit(*terminal.value());
     app::App app(toolkit);
     app.options = options;
     app.serial_port = trace ? static_cast<platform::SerialPort*>(trace.get()) : &serial_port;
     app.clock = &clock;
     app.rescue_file = &rescue_file;
     shell::run_program(app);
-  } catch (const platform::TerminalRefused& refused) {
-    // No terminal, or one the program cannot drive: a usage error, like a bad argument.
-    std::fprintf(stderr, "mdx4710: %s\n", refused.what());
-    return 2;
   } catch (const ui::FatalStop& stop) {
     std::fprintf(stderr, "mdx4710: %s\n", stop.what());
     return 1;

@@ -64,11 +64,10 @@ void show_data_source(App& app) {
   app.ui.refresh();
 }
 
-void show_wait_window(App& app, std::string_view line1, std::string_view line2,
-                      std::string_view line3) {
+WaitWindow show_wait_window(App& app, std::string_view line1, std::string_view line2,
+                            std::string_view line3) {
   int handle = 1;
   while (handle <= 10 && app.ui.window_open(handle)) ++handle;
-  app.state.wait_window = handle;
   const int w = static_cast<int>(std::max({line1.size(), line2.size(), line3.size()}));
   const int n = !line3.empty() ? 3 : !line2.empty() ? 2 : 1;
   const int col1 = 37 - w / 2;
@@ -79,17 +78,25 @@ void show_wait_window(App& app, std::string_view line1, std::string_view line2,
     app.ui.window_print(4, lines[i - 1]);
   }
   app.ui.refresh();
+  return WaitWindow(app.ui, handle);
 }
 
-void set_wait_line(App& app, int line, std::string_view text) {
-  const int w = app.state.wait_window;
-  if (line < 1 || line > 4 || !app.ui.window_open(w) || app.ui.current_window() != w) return;
+void WaitWindow::close() {
+  if (ui_ == nullptr) return;
+  ui_->close_window(handle_);
+  ui_ = nullptr;
+}
+
+void WaitWindow::set_line(int line, std::string_view text) {
+  if (ui_ == nullptr || line < 1 || line > 4 || !ui_->window_open(handle_) ||
+      ui_->current_window() != handle_)
+    return;
   // Blanks cut at the window's edge clear the old text, however long it was.
-  app.ui.window_locate(line + 1, 1);
-  app.ui.window_print(1, std::string(80, ' '));
-  app.ui.window_locate(line + 1, 2);
-  app.ui.window_print(4, text);
-  app.ui.refresh();
+  ui_->window_locate(line + 1, 1);
+  ui_->window_print(1, std::string(80, ' '));
+  ui_->window_locate(line + 1, 2);
+  ui_->window_print(4, text);
+  ui_->refresh();
 }
 
 }  // namespace app

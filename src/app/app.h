@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/options.h"
 #include "model/programming_data.h"
@@ -31,9 +32,7 @@ struct WorkingState {
   double reference_frequency = 0.0;  // kHz: the channel step of the last data check or reading
   int colour_display = 0;            // -1 colour, 0 monochrome
   std::string file_name;
-  int io_error = 0;
   int help_context = 0;
-  int wait_window = 0;
   int quit_requested = 0;
   // Where the data set came from, named on the bottom row: "New data", the data file's name
   // or "Read from the radio at 14:32". Set with set_data_source.
@@ -88,12 +87,32 @@ bool data_changed(const App& app);
 std::string data_source_line(const App& app);
 // Draws the bottom row of the main screen (row 25) when no window is open.
 void show_data_source(App& app);
-// Opens the "Please Wait" window (first free handle) and returns at once; the caller closes
-// it with close_window(app.state.wait_window).
-void show_wait_window(App& app, std::string_view line1, std::string_view line2 = "",
-                      std::string_view line3 = "");
-// Replaces line 1 to 4 of the open wait window (line 4 is the row below the third line, where
-// long commands show their progress) and shows that row alone; the window keeps its size.
-void set_wait_line(App& app, int line, std::string_view text);
+// The open "Please Wait" window. It closes when it goes out of scope, however the scope is
+// left; a message that must stand alone on the screen comes after close().
+class WaitWindow {
+ public:
+  WaitWindow(ui::Toolkit& ui, int handle) : ui_(&ui), handle_(handle) {}
+  ~WaitWindow() { close(); }
+  WaitWindow(WaitWindow&& other) noexcept
+      : ui_(std::exchange(other.ui_, nullptr)), handle_(other.handle_) {}
+  WaitWindow(const WaitWindow&) = delete;
+  WaitWindow& operator=(const WaitWindow&) = delete;
+  WaitWindow& operator=(WaitWindow&&) = delete;
+
+  // Closes the window now; nothing when it is closed already.
+  void close();
+  // Replaces line 1 to 4 (line 4 is the row below the third line, where long commands show
+  // their progress) and shows that row alone; the window keeps its size. Nothing while
+  // another window is on top of it or after close().
+  void set_line(int line, std::string_view text);
+
+ private:
+  ui::Toolkit* ui_;  // null once closed
+  int handle_;
+};
+
+// Opens the "Please Wait" window (first free handle) and returns at once.
+[[nodiscard]] WaitWindow show_wait_window(App& app, std::string_view line1,
+                                          std::string_view line2 = "", std::string_view line3 = "");
 
 }  // namespace app

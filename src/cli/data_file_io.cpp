@@ -3,7 +3,6 @@
 #include "cli/data_file_io.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <ostream>
 
 #include "files/data_file_reader.h"
@@ -15,14 +14,15 @@ LoadedFile load_data_file(Console& console, const std::string& path) {
   LoadedFile loaded;
   const std::string found =
       path.find('/') == std::string::npos ? platform::find_file(path).value_or(path) : path;
-  const platform::FileContents contents = platform::read_file_contents(found);
-  if (contents.error) {
-    loaded.problem = contents.error.error_number == ENOENT
+  const platform::Result<std::string> contents = platform::read_file_contents(found);
+  if (!contents) {
+    loaded.problem = contents.failure().kind == platform::FailureKind::not_found
                          ? std::string("no such file")
-                         : "cannot be read: " + reason(contents.error);
+                         : "cannot be read: " + reason(contents.failure());
     return loaded;
   }
-  const files::DataFileRead read = files::read_data_file(contents.bytes, model::ProgrammingData{});
+  const files::DataFileRead read =
+      files::read_data_file(contents.value(), model::ProgrammingData{});
   switch (read.outcome) {
     case files::ReadOutcome::complete:
       loaded.data = read.data;
@@ -66,9 +66,9 @@ bool write_output(Console& console, const std::string& path, std::string_view by
     console.out.flush();
     return static_cast<bool>(console.out);
   }
-  const platform::FileError error = platform::write_output_file(path, bytes);
-  if (!error) return true;
-  report_failure(console, path, "cannot be written: " + reason(error));
+  const platform::Result<void> written = platform::write_output_file(path, bytes);
+  if (written) return true;
+  report_failure(console, path, "cannot be written: " + reason(written.failure()));
   return false;
 }
 
@@ -86,9 +86,9 @@ bool may_replace(Console& console, const std::string& path, bool force) {
   return false;
 }
 
-std::string reason(const platform::FileError& error) {
+std::string reason(const platform::Failure& failure) {
   // The lines of a message box make one sentence here.
-  std::string text = platform::file_error_message(error);
+  std::string text = platform::file_error_message(failure);
   if (!text.empty() && text.back() == '|') text.pop_back();
   std::replace(text.begin(), text.end(), '|', ' ');
   return text;

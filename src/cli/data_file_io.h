@@ -47,6 +47,6 @@ bool is_standard_output(const std::string& path);
 bool may_replace(Console& console, const std::string& path, bool force);
 
 // A file error in words on one line: "Disk is full", "Permission denied".
-std::string reason(const platform::FileError& error);
+std::string reason(const platform::Failure& failure);
 
 }  // namespace cli

@@ -17,11 +17,11 @@ namespace cli {
 
 int decode_command(Console& console, const DecodeArguments& arguments) {
   const std::string& path = arguments.stream;
-  const platform::FileContents contents = platform::read_file_contents(path);
-  if (contents.error)
-    return report_failure(console, path, "cannot be read: " + reason(contents.error));
+  const platform::Result<std::string> contents = platform::read_file_contents(path);
+  if (!contents)
+    return report_failure(console, path, "cannot be read: " + reason(contents.failure()));
   const std::span<const std::uint8_t> bytes(
-      reinterpret_cast<const std::uint8_t*>(contents.bytes.data()), contents.bytes.size());
+      reinterpret_cast<const std::uint8_t*>(contents.value().data()), contents.value().size());
 
   // The image starts where Read would have found it on the serial line: line noise or a
   // prefix before the header is passed over.

@@ -38,8 +38,8 @@ std::string summary(const exchange::PlanImport& plan, const model::ProgrammingDa
 // imported with it as --common gives that file back byte for byte.
 void keep_blank_ani_code(const std::string& path, model::ProgrammingData& base) {
   if (!base.common.ani_code.empty()) return;
-  const platform::FileContents contents = platform::read_file_contents(path);
-  const std::vector<std::string_view> lines = files::split_lines(contents.bytes);
+  const std::string bytes = platform::read_file(path).value_or("");
+  const std::vector<std::string_view> lines = files::split_lines(bytes);
   constexpr std::size_t ani_code_line = 30;  // line 31 of the file
   if (lines.size() > ani_code_line &&
       lines[ani_code_line].find_first_not_of(' ') == std::string_view::npos)
@@ -49,9 +49,9 @@ void keep_blank_ani_code(const std::string& path, model::ProgrammingData& base) 
 }  // namespace
 
 int import_command(Console& console, const ImportArguments& arguments) {
-  const platform::FileContents contents = platform::read_file_contents(arguments.plan);
-  if (contents.error)
-    return report_failure(console, arguments.plan, "cannot be read: " + reason(contents.error));
+  const platform::Result<std::string> contents = platform::read_file_contents(arguments.plan);
+  if (!contents)
+    return report_failure(console, arguments.plan, "cannot be read: " + reason(contents.failure()));
   model::ProgrammingData base;
   if (!arguments.common.empty()) {
     const LoadedFile loaded = load_data_file(console, arguments.common);
@@ -67,7 +67,7 @@ int import_command(Console& console, const ImportArguments& arguments) {
   else if (!arguments.common.empty())
     band = base.band;
 
-  const exchange::PlanImport plan = exchange::import_channel_plan(contents.bytes, base, band);
+  const exchange::PlanImport plan = exchange::import_channel_plan(contents.value(), base, band);
   const bool leave_out = arguments.force && plan.data;
   for (const exchange::PlanProblem& p : plan.problems)
     console.err << "mdx4710: " << arguments.plan << ": " << problem_text(p)

@@ -40,11 +40,12 @@ int ports_command(Console& console, platform::SerialPort& port, const model::Opt
     std::string role;
     if (d.device == found.com1) role += "  = COM1";
     if (d.device == found.com2) role += "  = COM2";
-    const platform::OpenError problem = sources.probe(d.device);
+    const platform::Result<void> probed = sources.probe(d.device);
     console.out << d.device << role << "\n  "
                 << (d.description.empty() ? "(no driver named)" : d.description) << "\n  "
-                << (problem ? "cannot be opened: " + problem.reason +
-                                  (problem.advice.empty() ? "" : ". " + problem.advice)
+                << (!probed ? "cannot be opened: " + probed.failure().reason +
+                                  (probed.failure().advice.empty() ? ""
+                                                                   : ". " + probed.failure().advice)
                             : std::string("can be opened"))
                 << '\n';
   }

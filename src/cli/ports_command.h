@@ -17,7 +17,7 @@ namespace cli {
 struct PortSources {
   std::function<std::vector<platform::SerialDeviceInfo>()> list;
   std::function<std::string(const std::string&)> describe;
-  std::function<platform::OpenError(const std::string&)> probe;
+  std::function<platform::Result<void>(const std::string&)> probe;
 };
 
 // Always 0: an empty listing is an answer too.

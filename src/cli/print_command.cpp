@@ -16,16 +16,19 @@ std::string listing_bytes(const model::ProgrammingData& data) {
 
 namespace {
 
-bool print_on(const std::string& printer_file, const model::ProgrammingData& data) {
-  const std::unique_ptr<platform::Printer> printer = platform::open_printer(printer_file);
-  if (!printer) return false;
-  printer->print_line(files::printer_test_line);
+platform::Result<void> print_on(const std::string& printer_file,
+                                const model::ProgrammingData& data) {
+  platform::Result<std::unique_ptr<platform::Printer>> opened =
+      platform::open_printer(printer_file);
+  if (!opened) return opened.failure();
+  platform::Printer& printer = *opened.value();
+  printer.print_line(files::printer_test_line);
   for (const files::ReportLine& line : files::report_listing(data)) {
-    printer->print_line(line.text);
-    if (!platform::wait_until_taken(*printer)) return false;
+    printer.print_line(line.text);
+    if (platform::Result<void> taken = platform::wait_until_taken(printer); !taken) return taken;
   }
-  printer->end_of_listing();
-  return platform::wait_until_taken(*printer);
+  printer.end_of_listing();
+  return platform::wait_until_taken(printer);
 }
 
 }  // namespace
@@ -37,7 +40,7 @@ int print_command(Console& console, const std::string& path, const std::string& 
   const LoadedFile loaded = load_data_file(console, path);
   if (!loaded.data) return report_failure(console, path, loaded.problem);
   if (!printer_file.empty())
-    return print_on(printer_file, *loaded.data)
+    return print_on(printer_file, *loaded.data).ok()
                ? exit_success
                : report_failure(console, printer_file, "Printer fault: it cannot be written");
   return write_output(console, output, listing_bytes(*loaded.data)) ? exit_success

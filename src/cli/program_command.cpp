@@ -47,22 +47,21 @@ RunResult program_one(Console& console, TransferServices& services, transfer::Se
     return services.interrupted();
   });
   progress.end();
-  switch (sent.status) {
-    case transfer::TransferStatus::completed:
-      console.err << label << "all " << transfer::programming_passes << " passes sent ("
-                  << sent.bytes_sent << " bytes). If the LED is blinking, programming was "
-                  << "successful; if it is not blinking, programming has failed.\n";
-      return {};
-    case transfer::TransferStatus::cancelled:
-      console.err << label << "stopped with Ctrl-C " << position_of(sent.bytes_sent) << " ("
-                  << sent.bytes_sent << " of " << bytes_per_run
-                  << " bytes sent); the radio is not programmed.\n";
-      return {exit_interrupted, true};
-    default:
-      console.err << label << "programming failed " << position_of(sent.bytes_sent) << ": "
-                  << sent.error << '\n';
-      return {exit_usage_or_io, true};
+  if (sent.ended) {
+    console.err << label << "all " << transfer::programming_passes << " passes sent ("
+                << sent.bytes_sent << " bytes). If the LED is blinking, programming was "
+                << "successful; if it is not blinking, programming has failed.\n";
+    return {};
   }
+  if (sent.ended.failure().kind == platform::FailureKind::cancelled) {
+    console.err << label << "stopped with Ctrl-C " << position_of(sent.bytes_sent) << " ("
+                << sent.bytes_sent << " of " << bytes_per_run
+                << " bytes sent); the radio is not programmed.\n";
+    return {exit_interrupted, true};
+  }
+  console.err << label << "programming failed " << position_of(sent.bytes_sent) << ": "
+              << sent.ended.failure().reason << '\n';
+  return {exit_usage_or_io, true};
 }
 
 }  // namespace
@@ -80,9 +79,11 @@ int program_command(Console& console, TransferServices& services, const model::O
     if (choice.device.empty()) return report_failure(console, "program", choice.problem);
     transfer::SerialLink link(io.port, io.clock);
     link.calibrate_delay();
-    if (const platform::OpenError error = link.open_port(choice.device))
+    if (const platform::Result<void> opened = link.open_port(choice.device); !opened) {
+      const platform::Failure& error = opened.failure();
       return report_failure(console, "program",
                             error.reason + (error.advice.empty() ? "" : ". " + error.advice));
+    }
 
     int programmed = 0;
     int status = exit_success;

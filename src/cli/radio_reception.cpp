@@ -40,10 +40,12 @@ Reception receive_from_radio(Console& console, TransferServices& services,
       },
       services.interrupted);
   transfer::SerialLink link(port, services.clock);
-  if (const platform::OpenError error = link.open_port(device))
+  if (const platform::Result<void> opened = link.open_port(device); !opened) {
+    const platform::Failure& error = opened.failure();
     return {report_failure(console, device,
                            error.reason + (error.advice.empty() ? "" : ". " + error.advice)),
             {}};
+  }
   if (ask && !ask_for_enter(console, services,
                             "Press the Monitor button while turning on the radio on " + device +
                                 ", then press Enter (Ctrl-C stops). "))
@@ -68,22 +70,21 @@ Reception receive_from_radio(Console& console, TransferServices& services,
                 << '\n';
     return {exit_interrupted, {}};
   }
-  switch (outcome.status) {
-    case transfer::TransferStatus::completed:
-      return {exit_success, std::move(outcome.stream)};
-    case transfer::TransferStatus::no_header:
+  if (outcome.ended) return {exit_success, std::move(outcome.stream)};
+  switch (outcome.ended.failure().kind) {
+    case platform::FailureKind::no_header:
       return {report_failure(console, device,
                              "Communication failed: the radio did not start sending within " +
                                  std::to_string(header_wait_ns / 1'000'000'000 + 1) + " s"),
               {}};
-    case transfer::TransferStatus::timed_out:
+    case platform::FailureKind::timed_out:
       return {report_failure(console, device,
                              "the radio stopped sending after " +
                                  std::to_string(outcome.stream.size()) + " of " +
                                  std::to_string(transfer::image_stream_bytes) + " bytes"),
               {}};
     default:
-      return {report_failure(console, device, outcome.error + ""), {}};
+      return {report_failure(console, device, outcome.ended.failure().reason), {}};
   }
 }
 

@@ -19,12 +19,12 @@ namespace {
 void keep_reading(Console& console, platform::Clock& clock, const std::vector<std::uint8_t>& stream,
                   const model::ProgrammingData& decoded) {
   const files::Backup backup = files::keep_reading(clock.local_time(), stream, decoded);
-  if (backup.error)
+  if (!backup)
     console.err << "mdx4710: " << files::backup_folder
-                << ": warning: the reading could not be kept there: " << reason(backup.error)
+                << ": warning: the reading could not be kept there: " << reason(backup.failure())
                 << '\n';
   else
-    console.err << "The reading is kept in " << backup.name << ".IMG and .DAT\n";
+    console.err << "The reading is kept in " << backup.value() << ".IMG and .DAT\n";
 }
 
 }  // namespace

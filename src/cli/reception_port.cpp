@@ -4,11 +4,12 @@
 
 namespace cli {
 
-platform::IoResult ReceptionPort::read_byte(platform::Nanos timeout) {
-  if (interrupted_()) return {platform::IoStatus::failed, 0, "stopped with Ctrl-C"};
-  const platform::IoResult result = inner_.read_byte(timeout);
-  if (result.status == platform::IoStatus::ok) on_byte_(result.byte);
-  return result;
+platform::Result<std::uint8_t> ReceptionPort::read_byte(platform::Nanos timeout) {
+  if (interrupted_())
+    return platform::Failure{platform::FailureKind::failed, "stopped with Ctrl-C"};
+  platform::Result<std::uint8_t> read = inner_.read_byte(timeout);
+  if (read) on_byte_(read.value());
+  return read;
 }
 
 }  // namespace cli

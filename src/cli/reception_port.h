@@ -16,12 +16,12 @@ class ReceptionPort : public platform::SerialPort {
       : inner_(inner), on_byte_(std::move(on_byte)), interrupted_(std::move(interrupted)) {}
 
   bool present(const std::string& device) override { return inner_.present(device); }
-  platform::OpenError open(const std::string& device) override { return inner_.open(device); }
+  platform::Result<void> open(const std::string& device) override { return inner_.open(device); }
   bool is_open() const override { return inner_.is_open(); }
-  platform::IoResult write_byte(std::uint8_t byte) override { return inner_.write_byte(byte); }
-  platform::IoResult read_byte(platform::Nanos timeout) override;
+  platform::Result<void> write_byte(std::uint8_t byte) override { return inner_.write_byte(byte); }
+  platform::Result<std::uint8_t> read_byte(platform::Nanos timeout) override;
   void discard_input() override { inner_.discard_input(); }
-  platform::IoResult drain() override { return inner_.drain(); }
+  platform::Result<void> drain() override { return inner_.drain(); }
 
  private:
   platform::SerialPort& inner_;

@@ -50,9 +50,9 @@ PortChoice choose_port(platform::SerialPort& port, const model::Options& options
 int with_trace(Console& console, TransferServices& services, const std::string& trace,
                const std::function<int(TransferServices&)>& job) {
   if (trace.empty()) return job(services);
-  std::string error;
-  auto traced = platform::TracingSerialPort::create(services.port, services.clock, trace, error);
-  if (!traced) return report_failure(console, "--trace", error);
+  auto created = platform::TracingSerialPort::create(services.port, services.clock, trace);
+  if (!created) return report_failure(console, "--trace", created.failure().reason);
+  std::unique_ptr<platform::TracingSerialPort> traced = std::move(created).value();
   TransferServices with{*traced, services.clock, services.interrupted};
   const int status = job(with);
   const std::string write_error = traced->write_error();

@@ -27,22 +27,23 @@ void set_first_channel_current(app::App& app) {
 
 bool clear_data(app::App& app, ClearMode mode) {
   switch (mode) {
-    case ClearMode::all_groups:
+    case ClearMode::all_groups: {
       if (!confirmed(app, "Do you really want to erase data of all groups ?|")) return false;
-      app::show_wait_window(app, "....Erasing data....", "Please Wait", "");
+      const app::WaitWindow wait =
+          app::show_wait_window(app, "....Erasing data....", "Please Wait");
       app::clear_all_channels(app);
-      app.ui.close_window(app.state.wait_window);
       return true;
+    }
     case ClearMode::one_group: {
       const int group = channel::choose_group(app);
       if (group == 0) return false;
       if (!confirmed(
               app, "Do you really want to erase data of GROUP" + model::number_text(group) + " ?|"))
         return false;
-      app::show_wait_window(app, "....Erasing data....", "Please Wait", "");
+      const app::WaitWindow wait =
+          app::show_wait_window(app, "....Erasing data....", "Please Wait");
       clear_group_records(app.data, group);
       set_first_channel_current(app);
-      app.ui.close_window(app.state.wait_window);
       return true;
     }
     case ClearMode::channel:

@@ -30,17 +30,17 @@ std::string backup_stem(std::string_view kind, const platform::LocalTime& at) {
 }
 
 Backup write_backup(std::string_view stem, std::span<const BackupFile> files) {
-  Backup backup;
   const std::string folder(backup_folder);
-  if ((backup.error = platform::make_folder(folder))) return backup;
+  if (platform::Result<void> made = platform::make_folder(folder); !made) return made.failure();
   const std::string base = folder + "/" + std::string(stem);
   std::string name = base;
   for (int n = 2; name_taken(name, files); ++n) name = base + "-" + std::to_string(n);
   for (const BackupFile& f : files)
-    if ((backup.error = platform::write_path_atomically(path_of(name, f.extension), f.bytes)))
-      return backup;
-  backup.name = name;
-  return backup;
+    if (platform::Result<void> written =
+            platform::write_path_atomically(path_of(name, f.extension), f.bytes);
+        !written)
+      return written.failure();
+  return name;
 }
 
 Backup keep_reading(const platform::LocalTime& at, std::span<const std::uint8_t> stream,

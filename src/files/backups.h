@@ -24,10 +24,8 @@ struct BackupFile {
   std::string_view bytes;
 };
 
-struct Backup {
-  std::string name;  // "BACKUP/READ-20260314-143200" without extension; "" when not written
-  platform::FileError error;
-};
+// The name the backup was written under, "BACKUP/READ-20260314-143200" without extension.
+using Backup = platform::Result<std::string>;
 
 // Makes BACKUP/ when needed and writes every file under one free name: BACKUP/STEM, or
 // STEM-2, STEM-3 ... when a file of the name with any of the extensions is there already.

@@ -12,21 +12,23 @@ constexpr std::size_t max_listed_files = 120;
 }
 
 void choose_data_file(app::App& app) {
-  const platform::FileList list = platform::list_files_with_extension(".dat", max_listed_files);
-  if (list.error) {
+  const platform::Result<std::vector<std::string>> list =
+      platform::list_files_with_extension(".dat", max_listed_files);
+  if (!list) {
     app.state.file_name = "";
-    show_fitted_message(app, file_error_text(list.error, "list the data files in", "this folder"),
-                        "Cancel");
+    show_fitted_message(
+        app, file_error_text(list.failure(), "list the data files in", "this folder"), "Cancel");
     return;
   }
-  if (list.names.empty()) {
+  const std::vector<std::string>& names = list.value();
+  if (names.empty()) {
     app.state.file_name = no_file;
     return;
   }
-  const int count = static_cast<int>(list.names.size());
-  const int chosen = app.ui.list_box(list.names, count, 14);
+  const int count = static_cast<int>(names.size());
+  const int chosen = app.ui.list_box(names, count, 14);
   app.state.file_name =
-      chosen >= 1 && chosen <= count ? list.names[static_cast<std::size_t>(chosen - 1)] : "";
+      chosen >= 1 && chosen <= count ? names[static_cast<std::size_t>(chosen - 1)] : "";
 }
 
 void show_no_data_file(app::App& app) {

@@ -6,12 +6,12 @@
 
 namespace files {
 
-std::string file_error_text(const platform::FileError& error, std::string_view action,
+std::string file_error_text(const platform::Failure& failure, std::string_view action,
                             std::string_view file_name) {
   // "Cannot save RO.DAT: the file is read-only." fits on one line.
-  const char* separator = error.kind == platform::FileError::Kind::read_only ? ": " : ":|";
+  const char* separator = failure.kind == platform::FailureKind::read_only ? ": " : ":|";
   return "Cannot " + std::string(action) + " " + std::string(file_name) + separator +
-         platform::file_error_message(error);
+         platform::file_error_message(failure);
 }
 
 void show_fitted_message(app::App& app, std::string_view text, std::string_view button) {
@@ -29,24 +29,25 @@ void show_fitted_message(app::App& app, std::string_view text, std::string_view 
   app.ui.alert_box(4, text, 6, col1, 8 + lines, col1 + width - 1, button);
 }
 
-void show_file_error(app::App& app, const platform::FileError& error, std::string_view action,
+void show_file_error(app::App& app, const platform::Result<void>& done, std::string_view action,
                      std::string_view file_name) {
-  switch (error.kind) {
-    case platform::FileError::Kind::none:
+  if (!done) show_file_error(app, done.failure(), action, file_name);
+}
+
+void show_file_error(app::App& app, const platform::Failure& failure, std::string_view action,
+                     std::string_view file_name) {
+  switch (failure.kind) {
+    case platform::FailureKind::disk_full:
+      app.ui.alert_box(4, platform::file_error_message(failure), 6, 35, 9, 59, "Cancel");
       return;
-    case platform::FileError::Kind::disk_full:
-      app.ui.alert_box(4, platform::file_error_message(error), 6, 35, 9, 59, "Cancel");
+    case platform::FailureKind::write_protected:
+      app.ui.alert_box(4, platform::file_error_message(failure), 6, 35, 9, 62, "Cancel");
       return;
-    case platform::FileError::Kind::write_protected:
-      app.ui.alert_box(4, platform::file_error_message(error), 6, 35, 9, 62, "Cancel");
+    case platform::FailureKind::not_ready:
+      app.ui.alert_box(4, platform::file_error_message(failure), 6, 35, 9, 55, "Cancel");
       return;
-    case platform::FileError::Kind::not_ready:
-      app.ui.alert_box(4, platform::file_error_message(error), 6, 35, 9, 55, "Cancel");
-      return;
-    case platform::FileError::Kind::read_only:
-    case platform::FileError::Kind::folder_closed:
-    case platform::FileError::Kind::other:
-      show_fitted_message(app, file_error_text(error, action, file_name), "Cancel");
+    default:
+      show_fitted_message(app, file_error_text(failure, action, file_name), "Cancel");
       return;
   }
 }

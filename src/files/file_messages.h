@@ -12,7 +12,10 @@
 namespace files {
 
 // `action` completes "Cannot ... NAME": "save", "load", "delete".
-void show_file_error(app::App& app, const platform::FileError& error, std::string_view action,
+// Nothing when the operation was done.
+void show_file_error(app::App& app, const platform::Result<void>& done, std::string_view action,
+                     std::string_view file_name);
+void show_file_error(app::App& app, const platform::Failure& failure, std::string_view action,
                      std::string_view file_name);
 
 // A message box of style 4 with one button, its width fitted to the longest line and centred.
@@ -20,7 +23,7 @@ void show_file_error(app::App& app, const platform::FileError& error, std::strin
 void show_fitted_message(app::App& app, std::string_view text, std::string_view button);
 
 // The message text of a failure that is none of the fixed disk messages (for tests too).
-std::string file_error_text(const platform::FileError& error, std::string_view action,
+std::string file_error_text(const platform::Failure& failure, std::string_view action,
                             std::string_view file_name);
 
 }  // namespace files

@@ -16,9 +16,10 @@ namespace {
 
 // Runs the file list under a wait window; false when there is nothing to work on.
 bool pick_file(app::App& app, std::string_view wait_text) {
-  app::show_wait_window(app, wait_text, "Please Wait");
-  choose_data_file(app);
-  app.ui.close_window(app.state.wait_window);
+  {
+    const app::WaitWindow wait = app::show_wait_window(app, wait_text, "Please Wait");
+    choose_data_file(app);
+  }
   if (app.state.file_name == no_file) {
     show_no_data_file(app);
     return false;
@@ -38,29 +39,25 @@ std::string in_lines(std::string text) {
 void load_command(app::App& app) {
   if (!pick_file(app, "....Loading....")) return;
   const std::string& name = app.state.file_name;
-  app.state.io_error = 0;
-  app::show_wait_window(app, "....Loading....", "Please Wait");
-  const platform::FileContents file = platform::read_file_contents(name);
-  if (file.error) {
-    app.state.io_error = 1;
-    app.ui.close_window(app.state.wait_window);
-    show_file_error(app, file.error, "load", name);
+  app::WaitWindow wait = app::show_wait_window(app, "....Loading....", "Please Wait");
+  const platform::Result<std::string> file = platform::read_file_contents(name);
+  if (!file) {
+    wait.close();
+    show_file_error(app, file.failure(), "load", name);
     return;
   }
-  const DataFileRead read = read_data_file(file.bytes, app.data);
+  const DataFileRead read = read_data_file(file.value(), app.data);
+  wait.close();
   switch (read.outcome) {
     case ReadOutcome::not_data_file:
-      app.ui.close_window(app.state.wait_window);
       app.ui.alert_box(4, "This is not data file of MDX4710 radio", 6, 15, 9, 65, "Cancel");
       return;
     case ReadOutcome::invalid_band:
-      app.ui.close_window(app.state.wait_window);
       show_fitted_message(
           app, name + ": " + in_lines(invalid_band_text(read)) + ".|Nothing was loaded.|",
           "Cancel");
       return;
     case ReadOutcome::impossible_layout:
-      app.ui.close_window(app.state.wait_window);
       show_fitted_message(app,
                           name + " holds an impossible group layout|" +
                               "(1 to 9 groups, 200 channels at most).|" + "Nothing was loaded.|",
@@ -68,7 +65,6 @@ void load_command(app::App& app) {
       return;
     case ReadOutcome::complete:
     case ReadOutcome::incomplete: {
-      app.ui.close_window(app.state.wait_window);
       const ScreenBackup kept = keep_data_on_screen(app, name);
       if (!kept.go_on) return;
       app::clear_all_channels(app);

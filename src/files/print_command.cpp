@@ -15,10 +15,10 @@ namespace {
 enum class Outcome { going, stopped, fault };
 
 // The printer is given up (a job's `lp` ended and reaped) before the message waits for a key.
-void printer_fault(app::App& app, std::unique_ptr<platform::Printer>& printer) {
+void printer_fault(app::App& app, app::WaitWindow& wait,
+                   std::unique_ptr<platform::Printer>& printer) {
   printer.reset();
-  app.state.io_error = 1;
-  app.ui.close_window(app.state.wait_window);
+  wait.close();
   app.ui.alert_box(4, "Printer fault|", 6, 22, 9, 58, "Cancel");
 }
 
@@ -33,14 +33,9 @@ Outcome stop(platform::Printer& printer) {
 // is watched: Esc stops printing at once, any other key is taken and ignored.
 Outcome keep_up(app::App& app, platform::Printer& printer) {
   for (;;) {
-    switch (printer.go_on()) {
-      case platform::PrintProgress::taken:
-        return Outcome::going;
-      case platform::PrintProgress::failed:
-        return Outcome::fault;
-      case platform::PrintProgress::waiting:
-        break;
-    }
+    const platform::Result<platform::PrintProgress> progress = printer.go_on();
+    if (!progress) return Outcome::fault;
+    if (progress.value() == platform::PrintProgress::taken) return Outcome::going;
     if (app.ui.key_or(printer.wake_up()) == ui::keys::escape) return stop(printer);
   }
 }
@@ -48,16 +43,22 @@ Outcome keep_up(app::App& app, platform::Printer& printer) {
 }  // namespace
 
 void print_command(app::App& app) {
-  app.state.io_error = 0;
-  app::show_wait_window(app, "....Checking....", "Please Wait");
-  std::unique_ptr<platform::Printer> printer = platform::open_printer(app.options.printer_file);
-  if (printer) printer->print_line(printer_test_line);
-  if (!printer || printer->go_on() == platform::PrintProgress::failed) {
-    printer_fault(app, printer);
-    return;
+  std::unique_ptr<platform::Printer> printer;
+  {
+    app::WaitWindow checking = app::show_wait_window(app, "....Checking....", "Please Wait");
+    platform::Result<std::unique_ptr<platform::Printer>> opened =
+        platform::open_printer(app.options.printer_file);
+    if (opened) {
+      printer = std::move(opened).value();
+      printer->print_line(printer_test_line);
+    }
+    if (!printer || !printer->go_on()) {
+      printer_fault(app, checking, printer);
+      return;
+    }
   }
-  app.ui.close_window(app.state.wait_window);
-  app::show_wait_window(app, "....Printing....", "Please Wait", "< ESC : Abort >");
+  app::WaitWindow printing =
+      app::show_wait_window(app, "....Printing....", "Please Wait", "< ESC : Abort >");
   Outcome outcome = Outcome::going;
   for (const ReportLine& line : report_listing(app.data)) {
     if (line.esc_check && app.ui.key_pressed() == ui::keys::escape) {
@@ -72,11 +73,7 @@ void print_command(app::App& app) {
     printer->end_of_listing();
     outcome = keep_up(app, *printer);
   }
-  if (outcome == Outcome::fault) {
-    printer_fault(app, printer);
-    return;
-  }
-  app.ui.close_window(app.state.wait_window);
+  if (outcome == Outcome::fault) printer_fault(app, printing, printer);
 }
 
 }  // namespace files

@@ -2,7 +2,6 @@
 // The save command.
 #include "files/save_command.h"
 
-#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -31,16 +30,16 @@ std::string trimmed(const std::string& text) {
 
 // Ends a failed or aborted write: the wait window goes, the temporary file is removed and
 // the older file stays as it was.
-void end_writing(app::App& app, platform::AtomicFile& file) {
+void end_writing(app::WaitWindow& wait, platform::AtomicFile& file) {
   file.discard();
-  app.ui.close_window(app.state.wait_window);
+  wait.close();
 }
 
-bool write_failed(app::App& app, platform::AtomicFile& file, const platform::FileError& error) {
-  if (!error) return false;
-  app.state.io_error = 1;
-  end_writing(app, file);
-  show_file_error(app, error, "save", app.state.file_name);
+bool write_failed(app::App& app, app::WaitWindow& wait, platform::AtomicFile& file,
+                  const platform::Result<void>& done) {
+  if (done) return false;
+  end_writing(wait, file);
+  show_file_error(app, done.failure(), "save", app.state.file_name);
   return true;
 }
 
@@ -48,30 +47,30 @@ bool write_failed(app::App& app, platform::AtomicFile& file, const platform::Fil
 // differs from it only in letter case; once it is complete, that file is the data's source.
 void write_data_file(app::App& app) {
   platform::AtomicFile file(app.state.file_name);
-  if (const platform::FileError error = file.open()) {
-    app.state.io_error = 1;
-    show_file_error(app, error, "save", app.state.file_name);
+  if (const platform::Result<void> opened = file.open(); !opened) {
+    show_file_error(app, opened.failure(), "save", app.state.file_name);
     return;
   }
-  app::show_wait_window(app, "....Saving....", "Please Wait", "< ESC : Abort >");
+  app::WaitWindow wait =
+      app::show_wait_window(app, "....Saving....", "Please Wait", "< ESC : Abort >");
   if (app.data.common.ani_code.empty()) app.data.common.ani_code = "  ";
   const std::vector<std::string> lines = data_file_lines(app.data);
   std::string pending;  // lines since the last look at the keyboard
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (save_check_point(static_cast<int>(i) + 1)) {
-      if (write_failed(app, file, file.write(pending))) return;
+      if (write_failed(app, wait, file, file.write(pending))) return;
       pending.clear();
       if (app.ui.key_pressed() == ui::keys::escape) {
-        end_writing(app, file);
+        end_writing(wait, file);
         return;
       }
     }
     pending += lines[i];
     pending += "\r\n";
   }
-  if (write_failed(app, file, file.write(pending))) return;
-  if (write_failed(app, file, file.commit())) return;
-  app.ui.close_window(app.state.wait_window);
+  if (write_failed(app, wait, file, file.write(pending))) return;
+  if (write_failed(app, wait, file, file.commit())) return;
+  wait.close();
   app::set_data_source(app, file.target());
 }
 
@@ -106,33 +105,35 @@ NameCheck check_file_name(app::App& app) {
       return NameCheck::ask_again;
     }
   }
-  const platform::FileError error = platform::probe_file(platform::find_file(name).value_or(name));
-  if (error.error_number == ENOENT) return NameCheck::go_ahead;
-  switch (error.kind) {
-    case platform::FileError::Kind::write_protected:
-    case platform::FileError::Kind::not_ready:
-      show_file_error(app, error, "save", name);
-      return NameCheck::ask_again;
-    default:
-      return app.ui.alert_box(4, "File " + name + " already exists.|" + "Overwrite or Abandon ?|",
-                              9, 35, 13, 73, "Abandon", "Overwrite") == 2
-                 ? NameCheck::go_ahead
-                 : NameCheck::ask_again;
+  const platform::Result<void> probed =
+      platform::probe_file(platform::find_file(name).value_or(name));
+  if (!probed) {
+    switch (probed.failure().kind) {
+      case platform::FailureKind::not_found:
+        return NameCheck::go_ahead;
+      case platform::FailureKind::write_protected:
+      case platform::FailureKind::not_ready:
+        show_file_error(app, probed.failure(), "save", name);
+        return NameCheck::ask_again;
+      default:
+        break;
+    }
   }
+  return app.ui.alert_box(4, "File " + name + " already exists.|" + "Overwrite or Abandon ?|", 9,
+                          35, 13, 73, "Abandon", "Overwrite") == 2
+             ? NameCheck::go_ahead
+             : NameCheck::ask_again;
 }
 
 void save_display_setting(app::App& app) {
-  app.state.io_error = 0;
   app.state.file_name = "display.cfg";
-  const platform::FileError error = platform::write_file_atomically(
-      "DISPLAY.CFG", integer_line(app.state.colour_display) + "\r\n");
-  if (!error) return;
-  app.state.io_error = 1;
-  show_file_error(app, error, "save", "DISPLAY.CFG");
+  show_file_error(app,
+                  platform::write_file_atomically("DISPLAY.CFG",
+                                                  integer_line(app.state.colour_display) + "\r\n"),
+                  "save", "DISPLAY.CFG");
 }
 
 void save_command(app::App& app) {
-  app.state.io_error = 0;
   ui::Toolkit& ui = app.ui;
   ui.open_window(save_window, 8, 10, 12, 50);
   ui.window_line(4);

@@ -20,11 +20,11 @@ ScreenBackup keep_data_on_screen(app::App& app, std::string_view replacement) {
   ScreenBackup kept;
   if (is_unchanged_new_data(app)) return kept;
   const Backup backup = keep_screen_data(app.clock->local_time(), app.data);
-  if (!backup.error) {
-    kept.note = "The data on screen before was kept in|" + backup.name + ".DAT.|";
+  if (backup) {
+    kept.note = "The data on screen before was kept in|" + backup.value() + ".DAT.|";
     return kept;
   }
-  std::string reason = platform::file_error_message(backup.error);
+  std::string reason = platform::file_error_message(backup.failure());
   const std::string text = "The data on screen could not be kept in " + std::string(backup_folder) +
                            "/:|" + reason + "Replace it with " + std::string(replacement) +
                            " all the same ?|";

@@ -26,15 +26,12 @@ bool same_name(std::string_view a, std::string_view b) {
          });
 }
 
-FileError error_now() {
-  return file_error_from_errno(errno);
+Failure error_now() {
+  return file_failure(errno);
 }
 
-FileError error_of_kind(FileError::Kind kind, int error_number) {
-  FileError e;
-  e.kind = kind;
-  e.error_number = error_number;
-  return e;
+Failure failure_of_kind(FailureKind kind, int error_number) {
+  return {kind, std::strerror(error_number)};
 }
 
 // A file size limit (ulimit -f) would end the program with SIGXFSZ in the middle of a save,
@@ -56,7 +53,7 @@ class FileSizeSignalIgnored {
   struct sigaction old_ {};
 };
 
-FileError write_all(int fd, std::string_view bytes) {
+Result<void> write_all(int fd, std::string_view bytes) {
   const FileSizeSignalIgnored no_file_size_signal;
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -71,37 +68,35 @@ FileError write_all(int fd, std::string_view bytes) {
 
 }  // namespace
 
-FileError file_error_from_errno(int error_number) {
-  FileError e;
-  e.error_number = error_number;
+Failure file_failure(int error_number) {
+  FailureKind kind = FailureKind::failed;
   // clang-format off
   switch (error_number) {
-    case 0: e.kind = FileError::Kind::none; break;
-    case ENOSPC: case EDQUOT: e.kind = FileError::Kind::disk_full; break;
-    case EROFS: e.kind = FileError::Kind::write_protected; break;
-    case EIO: case ENXIO: case ENODEV: case ENOMEDIUM: e.kind = FileError::Kind::not_ready; break;
-    default: e.kind = FileError::Kind::other; break;
+    case ENOENT: kind = FailureKind::not_found; break;
+    case ENOSPC: case EDQUOT: kind = FailureKind::disk_full; break;
+    case EROFS: kind = FailureKind::write_protected; break;
+    case EIO: case ENXIO: case ENODEV: case ENOMEDIUM: kind = FailureKind::not_ready; break;
+    default: break;
   }
   // clang-format on
-  return e;
+  return {kind, std::strerror(error_number)};
 }
 
-std::string file_error_message(const FileError& error) {
+std::string file_error_message(const Failure& failure) {
   // clang-format off
-  switch (error.kind) {
-    case FileError::Kind::none: return "";
-    case FileError::Kind::disk_full: return "Disk is full|";
-    case FileError::Kind::write_protected: return "Disk is write-protected|";
-    case FileError::Kind::not_ready: return "Disk is not ready|";
-    case FileError::Kind::read_only:
+  switch (failure.kind) {
+    case FailureKind::disk_full: return "Disk is full|";
+    case FailureKind::write_protected: return "Disk is write-protected|";
+    case FailureKind::not_ready: return "Disk is not ready|";
+    case FailureKind::read_only:
       return "the file is read-only.|";
-    case FileError::Kind::folder_closed:
+    case FailureKind::folder_closed:
       return "the folder takes no new files, and a save needs|"
              "room for a new copy beside the old one.|";
-    case FileError::Kind::other: break;
+    default: break;
   }
   // clang-format on
-  return std::string(std::strerror(error.error_number)) + "|";
+  return failure.reason + "|";
 }
 
 std::optional<std::string> find_file(std::string_view name) {
@@ -120,24 +115,22 @@ std::optional<std::string> find_file(std::string_view name) {
 }
 
 std::optional<std::string> read_file(const std::string& path) {
-  FileContents contents = read_file_contents(path);
-  if (contents.error) return std::nullopt;
-  return std::move(contents.bytes);
+  Result<std::string> contents = read_file_contents(path);
+  if (!contents) return std::nullopt;
+  return std::move(contents).value();
 }
 
-FileContents read_file_contents(const std::string& path) {
-  FileContents contents;
+Result<std::string> read_file_contents(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    contents.error = error_now();
-    return contents;
-  }
+  if (fd < 0) return error_now();
+  std::string bytes;
+  std::optional<Failure> failure;
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
-    contents.error = error_now();
+    failure = error_now();
   } else if (!S_ISREG(st.st_mode)) {
     // A folder, a pipe or a device is no data file (and a pipe could keep us waiting).
-    contents.error = file_error_from_errno(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    failure = file_failure(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
   } else {
     char buffer[65536];
     for (;;) {
@@ -145,53 +138,51 @@ FileContents read_file_contents(const std::string& path) {
       if (n == 0) break;
       if (n < 0) {
         if (errno == EINTR) continue;
-        contents.error = error_now();
-        contents.bytes.clear();
+        failure = error_now();
         break;
       }
-      contents.bytes.append(buffer, static_cast<std::size_t>(n));
+      bytes.append(buffer, static_cast<std::size_t>(n));
     }
   }
   ::close(fd);
-  return contents;
+  if (failure) return *std::move(failure);
+  return bytes;
 }
 
-FileError probe_file(const std::string& path) {
+Result<void> probe_file(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return error_now();
   ::close(fd);
   return {};
 }
 
-FileError remove_file(const std::string& path) {
+Result<void> remove_file(const std::string& path) {
   if (::unlink(path.c_str()) != 0) return error_now();
   return {};
 }
 
-FileList list_files_with_extension(std::string_view extension, std::size_t limit) {
-  FileList list;
+Result<std::vector<std::string>> list_files_with_extension(std::string_view extension,
+                                                           std::size_t limit) {
+  std::vector<std::string> names;
   DIR* dir = opendir(".");
-  if (dir == nullptr) {
-    list.error = error_now();
-    return list;
-  }
+  if (dir == nullptr) return error_now();
   while (const dirent* entry = readdir(dir)) {
     const std::string_view name = entry->d_name;
     if (name.size() <= extension.size() ||
         !same_name(name.substr(name.size() - extension.size()), extension))
       continue;
     struct stat st {};
-    if (::stat(entry->d_name, &st) == 0 && S_ISREG(st.st_mode)) list.names.emplace_back(name);
+    if (::stat(entry->d_name, &st) == 0 && S_ISREG(st.st_mode)) names.emplace_back(name);
   }
   closedir(dir);
-  std::sort(list.names.begin(), list.names.end(), [](const std::string& a, const std::string& b) {
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const int c = strcasecmp(a.c_str(), b.c_str());
     return c != 0 ? c < 0 : a < b;
   });
   // One name, one file: the first spelling of each name stays, as find_file finds it.
-  list.names.erase(std::unique(list.names.begin(), list.names.end(), same_name), list.names.end());
-  if (list.names.size() > limit) list.names.resize(limit);
-  return list;
+  names.erase(std::unique(names.begin(), names.end(), same_name), names.end());
+  if (names.size() > limit) names.resize(limit);
+  return names;
 }
 
 PathKind path_kind(const std::string& path) {
@@ -213,7 +204,7 @@ std::string directory_part(const std::string& path) {
 // The path with its symbolic links followed, a relative link from the link's own folder. A
 // link to nothing gives the path it points to, where the new file is then made, as writing
 // through the link would make it.
-FileError follow_links(const std::string& path, std::string& followed) {
+Result<void> follow_links(const std::string& path, std::string& followed) {
   followed = path;
   for (int links = 0; links < 40; ++links) {
     struct stat st {};
@@ -224,7 +215,7 @@ FileError follow_links(const std::string& path, std::string& followed) {
     text.resize(static_cast<std::size_t>(n));
     followed = text.front() == '/' ? text : directory_part(followed) + text;
   }
-  return file_error_from_errno(ELOOP);
+  return file_failure(ELOOP);
 }
 
 bool in_my_groups(gid_t gid) {
@@ -298,22 +289,22 @@ AtomicFile::~AtomicFile() {
   discard();
 }
 
-FileError AtomicFile::open() {
+Result<void> AtomicFile::open() {
   discard();
   {
     const std::string directory = directory_part(target_);
     if (target_.size() == directory.size() || (!directory.empty() && !path_given_))
-      return file_error_from_errno(EINVAL);
+      return file_failure(EINVAL);
   }
-  if (FileError e = follow_links(target_, destination_)) return e;
+  if (Result<void> followed = follow_links(target_, destination_); !followed) return followed;
   const std::string directory = directory_part(destination_);
   const std::string base = destination_.substr(directory.size());
-  if (base.empty()) return file_error_from_errno(EISDIR);
+  if (base.empty()) return file_failure(EISDIR);
   // A new file gets the usual permissions (0666 less the umask), a replaced one its own.
   struct stat old {};
   const bool replacing = ::stat(destination_.c_str(), &old) == 0;
   if (replacing && S_ISREG(old.st_mode) && !mode_lets_me_write(old))
-    return error_of_kind(FileError::Kind::read_only, EACCES);
+    return failure_of_kind(FailureKind::read_only, EACCES);
   remove_stale_temporaries(directory, base);
   // Saved through a link, the name's own temporaries beside the link go too.
   if (destination_ != target_) {
@@ -329,25 +320,25 @@ FileError AtomicFile::open() {
       const int error_number = errno;
       temporary_.clear();
       if (error_number == EACCES || error_number == EPERM)
-        return error_of_kind(FileError::Kind::folder_closed, error_number);
-      return file_error_from_errno(error_number);
+        return failure_of_kind(FailureKind::folder_closed, error_number);
+      return file_failure(error_number);
     }
   }
   if (fd_ < 0) {
     temporary_.clear();
-    return file_error_from_errno(EEXIST);
+    return file_failure(EEXIST);
   }
   if (replacing) keep_owner_and_mode(fd_, old);
   return {};
 }
 
-FileError AtomicFile::write(std::string_view bytes) {
-  if (fd_ < 0) return file_error_from_errno(EBADF);
+Result<void> AtomicFile::write(std::string_view bytes) {
+  if (fd_ < 0) return file_failure(EBADF);
   return write_all(fd_, bytes);
 }
 
-FileError AtomicFile::commit() {
-  if (fd_ < 0) return file_error_from_errno(EBADF);
+Result<void> AtomicFile::commit() {
+  if (fd_ < 0) return file_failure(EBADF);
   if (::fsync(fd_) != 0) return error_now();
   const int fd = fd_;
   fd_ = -1;
@@ -374,41 +365,41 @@ void AtomicFile::discard() {
 
 namespace {
 
-FileError write_atomically(AtomicFile& file, std::string_view bytes) {
-  if (FileError e = file.open()) return e;
-  if (FileError e = file.write(bytes)) return e;
+Result<void> write_atomically(AtomicFile& file, std::string_view bytes) {
+  if (Result<void> opened = file.open(); !opened) return opened;
+  if (Result<void> written = file.write(bytes); !written) return written;
   return file.commit();
 }
 
 // A device or a FIFO takes the bytes as they come; it is never replaced by a file.
-FileError write_stream(const std::string& path, std::string_view bytes) {
+Result<void> write_stream(const std::string& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return error_now();
-  FileError e = write_all(fd, bytes);
-  if (::close(fd) != 0 && !e) e = error_now();
-  return e;
+  Result<void> written = write_all(fd, bytes);
+  if (::close(fd) != 0 && written) written = error_now();
+  return written;
 }
 
 }  // namespace
 
-FileError write_file_atomically(std::string_view name, std::string_view bytes) {
+Result<void> write_file_atomically(std::string_view name, std::string_view bytes) {
   AtomicFile file(name);
   return write_atomically(file, bytes);
 }
 
-FileError write_path_atomically(std::string_view path, std::string_view bytes) {
+Result<void> write_path_atomically(std::string_view path, std::string_view bytes) {
   AtomicFile file = AtomicFile::for_path(path);
   return write_atomically(file, bytes);
 }
 
-FileError make_folder(const std::string& path) {
+Result<void> make_folder(const std::string& path) {
   if (::mkdir(path.c_str(), 0777) == 0) return {};
   const int error_number = errno;
   if (error_number == EEXIST && path_kind(path) == PathKind::directory) return {};
-  return file_error_from_errno(error_number == EEXIST ? ENOTDIR : error_number);
+  return file_failure(error_number == EEXIST ? ENOTDIR : error_number);
 }
 
-FileError write_output_file(const std::string& path, std::string_view bytes) {
+Result<void> write_output_file(const std::string& path, std::string_view bytes) {
   const bool bare_name = path.find('/') == std::string::npos;
   const std::string found = bare_name ? find_file(path).value_or(path) : path;
   if (path_kind(found) == PathKind::other) return write_stream(found, bytes);

@@ -9,23 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure.h"
+
 namespace platform {
 
-// A failed file operation, sorted the way the user is told about it.
-struct FileError {
-  // read_only: a save would replace a file that has no write permission for this user;
-  // folder_closed: the folder takes no new file, so no new copy can be written beside the
-  // old one.
-  enum class Kind { none, disk_full, write_protected, not_ready, read_only, folder_closed, other };
-  Kind kind = Kind::none;
-  int error_number = 0;  // errno of the failure
-  explicit operator bool() const { return kind != Kind::none; }
-};
-
-FileError file_error_from_errno(int error_number);
+// A failed file operation, sorted the way the user is told about it: the system's reason for
+// this errno, with the kind of the DOS disk messages (disk_full, write_protected, not_ready)
+// or not_found where it is one of those, else failed.
+Failure file_failure(int error_number);
 // "Disk is full|", "Disk is write-protected|", "Disk is not ready|", the program's own words
-// for read_only and folder_closed, or the system's reason followed by "|"; "" for no error.
-std::string file_error_message(const FileError& error);
+// for read_only and folder_closed, or the system's reason followed by "|".
+std::string file_error_message(const Failure& failure);
 
 // The file of the current directory that `name` stands for, or nullopt. Names that differ
 // only in letter case are one name, as on the DOS file system the data files come from: of
@@ -38,25 +32,18 @@ std::optional<std::string> find_file(std::string_view name);
 std::optional<std::string> read_file(const std::string& path);
 
 // The whole content of a regular file, or why it could not be read.
-struct FileContents {
-  std::string bytes;
-  FileError error;
-};
-FileContents read_file_contents(const std::string& path);
+Result<std::string> read_file_contents(const std::string& path);
 
-// Opens the file for reading and closes it again: no error when it opened (ENOENT in
-// error_number when there is no such file).
-FileError probe_file(const std::string& path);
-FileError remove_file(const std::string& path);
+// Opens the file for reading and closes it again: done when it opened (not_found when there
+// is no such file).
+Result<void> probe_file(const std::string& path);
+Result<void> remove_file(const std::string& path);
 
 // Regular files of the current directory whose names end in `extension` (".dat") in any
 // letter case, sorted by name without regard to case; at most `limit` of them. Of names
 // that differ only in case, the one find_file finds is listed.
-struct FileList {
-  std::vector<std::string> names;
-  FileError error;
-};
-FileList list_files_with_extension(std::string_view extension, std::size_t limit);
+Result<std::vector<std::string>> list_files_with_extension(std::string_view extension,
+                                                           std::size_t limit);
 
 // What a path names, following symbolic links.
 enum class PathKind { none, regular, directory, other };
@@ -81,10 +68,10 @@ class AtomicFile {
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
-  FileError open();
-  FileError write(std::string_view bytes);
+  Result<void> open();
+  Result<void> write(std::string_view bytes);
   // Flushes, closes and renames; the file is then in place.
-  FileError commit();
+  Result<void> commit();
   // Removes the temporary file; the older file stays as it was.
   void discard();
   // The name the file has (or will have) in the directory.
@@ -101,19 +88,19 @@ class AtomicFile {
 };
 
 // Open, write and commit in one go.
-FileError write_file_atomically(std::string_view name, std::string_view bytes);
+Result<void> write_file_atomically(std::string_view name, std::string_view bytes);
 
 // The same for a path used as given ("BACKUP/READ-20260314-143200.IMG").
-FileError write_path_atomically(std::string_view path, std::string_view bytes);
+Result<void> write_path_atomically(std::string_view path, std::string_view bytes);
 
 // Makes a folder (for everyone the umask allows); no error when it is there already. A file
-// of that name is ENOTDIR.
-FileError make_folder(const std::string& path);
+// of that name fails with ENOTDIR's reason.
+Result<void> make_folder(const std::string& path);
 
 // Writes an output named on the command line. A bare name is a file of the current directory
 // found whatever its letter case; a path is used as given. A regular file (or none) is
 // written through AtomicFile; a character device, a FIFO or anything else that is not a
 // regular file or a folder is opened and written as a stream, never replaced.
-FileError write_output_file(const std::string& path, std::string_view bytes);
+Result<void> write_output_file(const std::string& path, std::string_view bytes);
 
 }  // namespace platform

@@ -12,38 +12,47 @@ void MemorySerialPort::arrive(const std::vector<std::uint8_t>& bytes, Nanos gap)
   }
 }
 
-OpenError MemorySerialPort::open(const std::string& device) {
+namespace {
+
+const Failure not_open{FailureKind::failed, "no serial port is open"};
+
+}  // namespace
+
+Result<void> MemorySerialPort::open(const std::string& device) {
   opened_.clear();
   ++opens_;
   if (devices.count(device) == 0)
-    return {device + " is not there", "Is the serial adapter plugged in?"};
-  if (!refuse_open.empty()) return {device + ": " + refuse_open, refuse_advice};
+    return Failure{FailureKind::failed, device + " is not there",
+                   "Is the serial adapter plugged in?"};
+  if (!refuse_open.empty())
+    return Failure{FailureKind::failed, device + ": " + refuse_open, refuse_advice};
   opened_ = device;
   return {};
 }
 
-IoResult MemorySerialPort::write_byte(std::uint8_t byte) {
-  if (opened_.empty()) return {IoStatus::failed, 0, "no serial port is open"};
+Result<void> MemorySerialPort::write_byte(std::uint8_t byte) {
+  if (opened_.empty()) return not_open;
   if (writes_left_ == 0)
-    return {IoStatus::failed, 0, opened_ + ": write failed (Input/output error)"};
+    return Failure{FailureKind::failed, opened_ + ": write failed (Input/output error)"};
   if (writes_left_ > 0) --writes_left_;
   if (static_cast<long>(written_.size()) == slow_index_) clock_.advance(slow_by_);
   written_.push_back({byte, clock_.now()});
   return {};
 }
 
-IoResult MemorySerialPort::read_byte(Nanos timeout) {
-  if (opened_.empty()) return {IoStatus::failed, 0, "no serial port is open"};
+Result<std::uint8_t> MemorySerialPort::read_byte(Nanos timeout) {
+  if (opened_.empty()) return not_open;
   const Nanos limit = clock_.now() + timeout;
   if (!incoming_.empty() && incoming_.front().at <= limit) {
     const Arrival a = incoming_.front();
     incoming_.pop_front();
     clock_.sleep_until(a.at);
-    return {IoStatus::ok, a.byte, ""};
+    return a.byte;
   }
-  if (incoming_.empty() && hang_up_) return {IoStatus::failed, 0, opened_ + ": the line went down"};
+  if (incoming_.empty() && hang_up_)
+    return Failure{FailureKind::failed, opened_ + ": the line went down"};
   clock_.sleep_until(limit);
-  return {IoStatus::timed_out, 0, ""};
+  return Failure{FailureKind::timed_out, ""};
 }
 
 void MemorySerialPort::discard_input() {
@@ -51,9 +60,10 @@ void MemorySerialPort::discard_input() {
   while (!incoming_.empty() && incoming_.front().at <= clock_.now()) incoming_.pop_front();
 }
 
-IoResult MemorySerialPort::drain() {
+Result<void> MemorySerialPort::drain() {
   ++drains_;
-  return opened_.empty() ? IoResult{IoStatus::failed, 0, "no serial port is open"} : IoResult{};
+  if (opened_.empty()) return not_open;
+  return {};
 }
 
 }  // namespace platform

@@ -43,12 +43,12 @@ class MemorySerialPort : public SerialPort {
   int drains() const { return drains_; }
 
   bool present(const std::string& device) override { return devices.count(device) != 0; }
-  OpenError open(const std::string& device) override;
+  Result<void> open(const std::string& device) override;
   bool is_open() const override { return !opened_.empty(); }
-  IoResult write_byte(std::uint8_t byte) override;
-  IoResult read_byte(Nanos timeout) override;
+  Result<void> write_byte(std::uint8_t byte) override;
+  Result<std::uint8_t> read_byte(Nanos timeout) override;
   void discard_input() override;
-  IoResult drain() override;
+  Result<void> drain() override;
 
  private:
   struct Arrival {

@@ -66,9 +66,9 @@ constexpr std::uint8_t xterm_mouse_off[] = "\033[?1000l\033[?1002l\033[?1006l";
 // sequence, a UTF-8 character): short, so that a lone Esc stays quick.
 constexpr int key_wait_ms = 25;
 
-// Looks TERM up in terminfo and tells whether the program can drive that terminal; throws
-// TerminalRefused when not. The description read for the look-up is freed again.
-void check_terminal() {
+// Looks TERM up in terminfo and tells whether the program can drive that terminal. The
+// description read for the look-up is freed again.
+Result<void> check_terminal() {
   TerminalFacts facts;
   const char* term = std::getenv("TERM");
   facts.term = term != nullptr ? term : "";
@@ -92,20 +92,27 @@ void check_terminal() {
     }
   }
   const std::string refusal = terminal_refusal(facts);
-  if (!refusal.empty()) throw TerminalRefused(refusal);
+  if (!refusal.empty()) return Failure{FailureKind::failed, refusal};
+  return {};
 }
 
 }  // namespace
 
-NcursesTerminal::NcursesTerminal(bool use_colour) {
+Result<std::unique_ptr<NcursesTerminal>> NcursesTerminal::open(bool use_colour) {
+  std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal());
+  if (Result<void> started = terminal->start(use_colour); !started) return started.failure();
+  return terminal;
+}
+
+Result<void> NcursesTerminal::start(bool use_colour) {
   if (terminal_in_use) throw std::logic_error("only one terminal can be open");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    throw TerminalRefused("needs a terminal: standard input and output must be one");
+    return Failure{FailureKind::failed, "needs a terminal: standard input and output must be one"};
   // Only the character type: numbers are always written with a decimal point.
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   decoder_ = KeyDecoder(utf8_ ? Charset::utf8 : Charset::eight_bit);
-  check_terminal();
+  if (Result<void> drivable = check_terminal(); !drivable) return drivable;
 
   restore_data = {};
   restore_data.have_saved = tcgetattr(STDIN_FILENO, &restore_data.saved) == 0;
@@ -116,7 +123,8 @@ NcursesTerminal::NcursesTerminal(bool use_colour) {
   if (screen_ == nullptr) {
     remove_last_step(restore_terminal);
     const char* term = std::getenv("TERM");
-    throw TerminalRefused(std::string("cannot open the terminal TERM=") + (term ? term : ""));
+    return Failure{FailureKind::failed,
+                   std::string("cannot open the terminal TERM=") + (term ? term : "")};
   }
   terminal_in_use = true;
   set_term(screen_);
@@ -147,9 +155,11 @@ NcursesTerminal::NcursesTerminal(bool use_colour) {
     putp("\033[8;25;80t");
   }
   paint();
+  return {};
 }
 
 NcursesTerminal::~NcursesTerminal() {
+  if (screen_ == nullptr) return;  // never started
   remove_last_step(restore_terminal);
   mousemask(0, nullptr);
   curs_set(1);

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 
+#include "platform/failure.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal.h"
 #include "platform/terminal_check.h"
@@ -17,10 +19,10 @@ namespace platform {
 
 class NcursesTerminal : public Terminal {
  public:
-  // Takes over the terminal on standard input and output; throws TerminalRefused when there is
-  // none or the program cannot drive it. Without `use_colour` (NO_COLOR) no colour is ever
-  // sent, as on a terminal that has none.
-  explicit NcursesTerminal(bool use_colour = true);
+  // Takes over the terminal on standard input and output; fails, naming the reason and what to
+  // set instead, when there is none or the program cannot drive it. Without `use_colour`
+  // (NO_COLOR) no colour is ever sent, as on a terminal that has none.
+  static Result<std::unique_ptr<NcursesTerminal>> open(bool use_colour = true);
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -31,6 +33,8 @@ class NcursesTerminal : public Terminal {
   void beep() override;
 
  private:
+  NcursesTerminal() = default;
+  Result<void> start(bool use_colour);
   // Paints the last screen shown for the terminal's present size.
   void paint();
   void paint_cell(int row, int col, const Cell& cell);

@@ -72,22 +72,24 @@ void release(int fd, bool exclusive) {
 
 }  // namespace
 
-OpenError serial_open_error(const std::string& device, int e) {
+Failure serial_open_error(const std::string& device, int e) {
+  const FailureKind failed = FailureKind::failed;
   switch (e) {
     case EACCES:
     case EPERM:
-      return {device + ": permission denied", device_permission_advice(device)};
+      return {failed, device + ": permission denied", device_permission_advice(device)};
     case EBUSY:
     case EWOULDBLOCK:
-      return {device + " is in use by another program", "Close that program and try again."};
+      return {failed, device + " is in use by another program",
+              "Close that program and try again."};
     case ENOENT:
     case ENODEV:
     case ENXIO:
-      return {device + " is not there", "Is the serial adapter plugged in?"};
+      return {failed, device + " is not there", "Is the serial adapter plugged in?"};
     case EIO:
-      return {device + " has no serial port behind it", "Choose the other port."};
+      return {failed, device + " has no serial port behind it", "Choose the other port."};
     default:
-      return {device + ": " + std::strerror(e), ""};
+      return {failed, device + ": " + std::strerror(e), ""};
   }
 }
 
@@ -114,21 +116,21 @@ bool PosixSerialPort::present(const std::string& device) {
   return found;
 }
 
-OpenError PosixSerialPort::open(const std::string& device) {
+Result<void> PosixSerialPort::open(const std::string& device) {
   close_device();
   device_ = device;
   const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return serial_open_error(device, errno);
   bool exclusive = false;
-  auto give_up = [&](OpenError why) {
+  auto give_up = [&](Failure why) -> Result<void> {
     release(fd, exclusive);
     return why;
   };
   auto fail = [&](int e) { return give_up(serial_open_error(device, e)); };
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(errno == EWOULDBLOCK ? EBUSY : errno);
   if (!isatty(fd))
-    return give_up(
-        {device + " is not a serial device", "Name a serial port with --com1 or --com2."});
+    return give_up({FailureKind::failed, device + " is not a serial device",
+                    "Name a serial port with --com1 or --com2."});
   if (ioctl(fd, TIOCEXCL) != 0) return fail(errno);
   exclusive = true;
 
@@ -153,7 +155,8 @@ OpenError PosixSerialPort::open(const std::string& device) {
   const tcflag_t kept = is_virtual_port(fd) ? line_flags & ~parity_flags : line_flags;
   if ((back.c_cflag & kept) != (t.c_cflag & kept) || (back.c_iflag & input_flags) != 0 ||
       cfgetospeed(&back) != B9600 || cfgetispeed(&back) != B9600)
-    return give_up({device + " does not take 9600 baud, 8 data bits, even parity, 2 stop bits",
+    return give_up({FailureKind::failed,
+                    device + " does not take 9600 baud, 8 data bits, even parity, 2 stop bits",
                     "Use another serial adapter."});
 
   // DTR powers the radio's interface; RTS stays low. A pseudo-terminal has no modem lines.
@@ -166,12 +169,19 @@ OpenError PosixSerialPort::open(const std::string& device) {
   return {};
 }
 
-IoResult PosixSerialPort::fault(const char* what, int error_number) const {
-  return {IoStatus::failed, 0, device_ + ": " + what + " (" + std::strerror(error_number) + ")"};
+namespace {
+
+const Failure not_open{FailureKind::failed, "no serial port is open"};
+const Failure timed_out{FailureKind::timed_out, ""};
+
+}  // namespace
+
+Failure PosixSerialPort::fault(const char* what, int error_number) const {
+  return {FailureKind::failed, device_ + ": " + what + " (" + std::strerror(error_number) + ")"};
 }
 
-IoResult PosixSerialPort::write_byte(std::uint8_t byte) {
-  if (fd_ < 0) return {IoStatus::failed, 0, "no serial port is open"};
+Result<void> PosixSerialPort::write_byte(std::uint8_t byte) {
+  if (fd_ < 0) return not_open;
   for (;;) {
     const ssize_t n = ::write(fd_, &byte, 1);
     if (n == 1) return {};
@@ -188,19 +198,18 @@ IoResult PosixSerialPort::write_byte(std::uint8_t byte) {
   }
 }
 
-IoResult PosixSerialPort::read_byte(Nanos timeout) {
-  if (fd_ < 0) return {IoStatus::failed, 0, "no serial port is open"};
+Result<std::uint8_t> PosixSerialPort::read_byte(Nanos timeout) {
+  if (fd_ < 0) return not_open;
   const int ms = static_cast<int>((timeout + ms_ns - 1) / ms_ns);
   pollfd p{fd_, POLLIN, 0};
   const int r = poll(&p, 1, ms < 1 ? 1 : ms);
-  if (r < 0)
-    return errno == EINTR ? IoResult{IoStatus::timed_out, 0, ""} : fault("read failed", errno);
-  if (r == 0) return {IoStatus::timed_out, 0, ""};
+  if (r < 0) return errno == EINTR ? timed_out : fault("read failed", errno);
+  if (r == 0) return timed_out;
   if ((p.revents & POLLIN) == 0) return fault("the line went down", EIO);
   std::uint8_t byte = 0;
   const ssize_t n = ::read(fd_, &byte, 1);
-  if (n == 1) return {IoStatus::ok, byte, ""};
-  if (n < 0 && (errno == EAGAIN || errno == EINTR)) return {IoStatus::timed_out, 0, ""};
+  if (n == 1) return byte;
+  if (n < 0 && (errno == EAGAIN || errno == EINTR)) return timed_out;
   return fault("read failed", n < 0 ? errno : EIO);
 }
 
@@ -208,8 +217,8 @@ void PosixSerialPort::discard_input() {
   if (fd_ >= 0) tcflush(fd_, TCIFLUSH);
 }
 
-IoResult PosixSerialPort::drain() {
-  if (fd_ < 0) return {IoStatus::failed, 0, "no serial port is open"};
+Result<void> PosixSerialPort::drain() {
+  if (fd_ < 0) return not_open;
   while (tcdrain(fd_) != 0) {
     if (errno != EINTR) return fault("the last bytes did not leave the port", errno);
   }

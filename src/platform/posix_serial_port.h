@@ -11,7 +11,7 @@ namespace platform {
 
 // What to tell the user when `device` cannot be opened with this errno: the fault and what
 // to do about it.
-OpenError serial_open_error(const std::string& device, int error_number);
+Failure serial_open_error(const std::string& device, int error_number);
 
 class PosixSerialPort : public SerialPort {
  public:
@@ -24,16 +24,16 @@ class PosixSerialPort : public SerialPort {
   // other device counts when it is a terminal device, or exists and cannot be opened (so that
   // opening it reports why).
   bool present(const std::string& device) override;
-  OpenError open(const std::string& device) override;
+  Result<void> open(const std::string& device) override;
   bool is_open() const override { return fd_ >= 0; }
-  IoResult write_byte(std::uint8_t byte) override;
-  IoResult read_byte(Nanos timeout) override;
+  Result<void> write_byte(std::uint8_t byte) override;
+  Result<std::uint8_t> read_byte(Nanos timeout) override;
   void discard_input() override;
-  IoResult drain() override;
+  Result<void> drain() override;
 
  private:
   void close_device();
-  IoResult fault(const char* what, int error_number) const;
+  Failure fault(const char* what, int error_number) const;
 
   int fd_ = -1;
   std::string device_;

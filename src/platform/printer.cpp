@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -41,9 +42,13 @@ int process_descriptor(pid_t pid) {
 #endif
 }
 
-std::unique_ptr<Printer> start_lp() {
+Failure lp_failure(int error_number) {
+  return {FailureKind::failed, std::string("lp cannot be started: ") + std::strerror(error_number)};
+}
+
+Result<std::unique_ptr<Printer>> start_lp() {
   int pipe_fds[2];
-  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return nullptr;
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return lp_failure(errno);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // lp reads the listing from the pipe; its own words ("request id is ...") must not reach
@@ -71,15 +76,16 @@ std::unique_ptr<Printer> start_lp() {
   ::close(pipe_fds[0]);
   if (spawned != 0) {
     ::close(pipe_fds[1]);
-    return nullptr;
+    return lp_failure(spawned);
   }
   ::fcntl(pipe_fds[1], F_SETFL, ::fcntl(pipe_fds[1], F_GETFL) | O_NONBLOCK);
-  return std::make_unique<Printer>(pipe_fds[1], pid);
+  return std::make_unique<Printer>(pipe_fds[1], pid, "lp");
 }
 
 }  // namespace
 
-Printer::Printer(int fd, pid_t pid) : fd_(fd), pid_(pid), is_job_(pid > 0) {
+Printer::Printer(int fd, pid_t pid, std::string name)
+    : fd_(fd), pid_(pid), is_job_(pid > 0), name_(std::move(name)) {
   if (pid_ > 0) pid_fd_ = process_descriptor(pid_);
 }
 
@@ -88,7 +94,7 @@ Printer::~Printer() {
 }
 
 void Printer::print_line(std::string_view text) {
-  if (ending_ || failed_) return;
+  if (ending_ || fault_) return;
   queue_ += text;
   queue_ += "\r\n";
 }
@@ -102,11 +108,15 @@ void Printer::close_output() {
   const int fd = fd_;
   fd_ = -1;
   // A device may report a failed write only when it is closed.
-  if (::close(fd) != 0 && errno != EINTR) failed_ = true;
+  if (::close(fd) != 0 && errno != EINTR) fail(errno);
 }
 
-PrintProgress Printer::go_on() {
-  while (!failed_ && !queue_.empty()) {
+void Printer::fail(int error_number) {
+  if (!fault_) fault_ = Failure{FailureKind::failed, name_ + ": " + std::strerror(error_number)};
+}
+
+Result<PrintProgress> Printer::go_on() {
+  while (!fault_ && !queue_.empty()) {
     const ssize_t n = ::write(fd_, queue_.data(), queue_.size());
     if (n > 0) {
       queue_.erase(0, static_cast<std::size_t>(n));
@@ -115,15 +125,16 @@ PrintProgress Printer::go_on() {
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       return PrintProgress::waiting;
     } else {
-      failed_ = true;  // lp gave up (EPIPE), the disk or device is full or gone
+      fail(n < 0 ? errno : EIO);  // lp gave up (EPIPE), the disk or device is full or gone
     }
   }
-  if (failed_) return PrintProgress::failed;
+  if (fault_) return *fault_;
   if (!ending_) return PrintProgress::taken;
   close_output();
-  if (failed_) return PrintProgress::failed;
+  if (fault_) return *fault_;
   if (pid_ > 0 && !lp_ended(0)) return PrintProgress::waiting;
-  return !is_job_ || job_ok_ ? PrintProgress::taken : PrintProgress::failed;
+  if (is_job_ && !job_ok_) return Failure{FailureKind::failed, "lp did not take the job"};
+  return PrintProgress::taken;
 }
 
 WakeUp Printer::wake_up() const {
@@ -174,25 +185,20 @@ void Printer::cancel() {
   lp_ended(-1);
 }
 
-std::unique_ptr<Printer> open_printer(const std::string& printer_file) {
+Result<std::unique_ptr<Printer>> open_printer(const std::string& printer_file) {
   if (printer_file.empty()) return start_lp();
   // A printer device that is busy or off line must not hold the program up either.
   const int fd = ::open(printer_file.c_str(),
                         O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
-  if (fd < 0) return nullptr;
-  return std::make_unique<Printer>(fd, -1);
+  if (fd < 0) return Failure{FailureKind::failed, printer_file + ": " + std::strerror(errno)};
+  return std::make_unique<Printer>(fd, -1, printer_file);
 }
 
-bool wait_until_taken(Printer& printer) {
+Result<void> wait_until_taken(Printer& printer) {
   for (;;) {
-    switch (printer.go_on()) {
-      case PrintProgress::taken:
-        return true;
-      case PrintProgress::failed:
-        return false;
-      case PrintProgress::waiting:
-        break;
-    }
+    const Result<PrintProgress> progress = printer.go_on();
+    if (!progress) return progress.failure();
+    if (progress.value() == PrintProgress::taken) return {};
     const WakeUp also = printer.wake_up();
     pollfd p{also.fd, static_cast<short>(also.writable ? POLLOUT : POLLIN), 0};
     poll(&p, also.fd >= 0 ? 1 : 0, also.after_ms);

@@ -73,14 +73,14 @@ std::vector<SerialDeviceInfo> list_serial_devices(SerialPort& port) {
   return devices;
 }
 
-OpenError probe_serial_device(const std::string& device) {
+Result<void> probe_serial_device(const std::string& device) {
   const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return serial_open_error(device, errno);
-  OpenError result;
+  Result<void> result;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0)
     result = serial_open_error(device, errno == EWOULDBLOCK ? EBUSY : errno);
   else if (!isatty(fd))
-    result = {device + " is not a serial device", ""};
+    result = Failure{FailureKind::failed, device + " is not a serial device", ""};
   ::close(fd);
   return result;
 }

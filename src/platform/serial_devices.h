@@ -22,8 +22,8 @@ std::vector<SerialDeviceInfo> list_serial_devices(SerialPort& port);
 // The driver or adapter of a device ("" when the kernel tells nothing, as for a pty).
 std::string serial_device_description(const std::string& device);
 
-// Opens the device without changing its settings and closes it again; empty when it can be
+// Opens the device without changing its settings and closes it again; done when it can be
 // used, otherwise why not and what to do.
-OpenError probe_serial_device(const std::string& device);
+Result<void> probe_serial_device(const std::string& device);
 
 }  // namespace platform

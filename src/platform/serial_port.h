@@ -7,24 +7,13 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/failure.h"
 
 namespace platform {
 
-enum class IoStatus { ok, timed_out, failed };
-
-struct IoResult {
-  IoStatus status = IoStatus::ok;
-  std::uint8_t byte = 0;  // the byte read
-  std::string error;      // what went wrong (failed), naming the device
-};
-
-// Why a device could not be opened: `reason` names the device and the fault, `advice` says
-// what the user can do about it ("" when nothing).
-struct OpenError {
-  std::string reason;
-  std::string advice;
-  explicit operator bool() const { return !reason.empty(); }
-};
+// A port's failures name the device: "/dev/ttyUSB0 is not there" with what the user can do
+// about it when the device cannot be opened, "/dev/ttyUSB0: write failed (...)" when it stops
+// working; a read that waited in vain is timed_out.
 
 class SerialPort {
  public:
@@ -32,15 +21,15 @@ class SerialPort {
   // Whether the device can serve as a serial port (see the detection rules of each port).
   virtual bool present(const std::string& device) = 0;
   // Closes any device opened before, then opens and configures this one for the radio.
-  virtual OpenError open(const std::string& device) = 0;
+  virtual Result<void> open(const std::string& device) = 0;
   virtual bool is_open() const = 0;
-  virtual IoResult write_byte(std::uint8_t byte) = 0;
+  virtual Result<void> write_byte(std::uint8_t byte) = 0;
   // Waits at most `timeout` for one byte.
-  virtual IoResult read_byte(Nanos timeout) = 0;
+  virtual Result<std::uint8_t> read_byte(Nanos timeout) = 0;
   // Drops whatever arrived before now.
   virtual void discard_input() = 0;
   // Waits until everything written has left the port.
-  virtual IoResult drain() = 0;
+  virtual Result<void> drain() = 0;
 };
 
 }  // namespace platform

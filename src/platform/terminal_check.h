@@ -3,16 +3,9 @@
 // the terminal's description says; the refusal names the reason and what to set instead.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 namespace platform {
-
-// The program cannot run full-screen here: no terminal at all, or one it cannot drive.
-// what() is the message for the user, without the program's name.
-struct TerminalRefused : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // What the terminfo look-up of TERM found.
 enum class TermLookup { found, unknown, no_database, hardcopy };

@@ -33,14 +33,12 @@ std::string wall_clock_now() {
 
 }  // namespace
 
-std::unique_ptr<TracingSerialPort> TracingSerialPort::create(SerialPort& inner, Clock& clock,
-                                                             const std::string& path,
-                                                             std::string& error) {
+Result<std::unique_ptr<TracingSerialPort>> TracingSerialPort::create(SerialPort& inner,
+                                                                     Clock& clock,
+                                                                     const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "we");
-  if (file == nullptr) {
-    error = path + ": cannot be written: " + std::strerror(errno);
-    return nullptr;
-  }
+  if (file == nullptr)
+    return Failure{FailureKind::failed, path + ": cannot be written: " + std::strerror(errno)};
   return std::unique_ptr<TracingSerialPort>(new TracingSerialPort(inner, clock, file, path));
 }
 
@@ -102,40 +100,37 @@ void TracingSerialPort::add_byte(Direction direction, std::uint8_t byte, Nanos a
   last_byte_at_ = at;
 }
 
-OpenError TracingSerialPort::open(const std::string& device) {
-  const OpenError error = inner_.open(device);
-  note(clock_.now(), error ? "open " + device + " failed: " + error.reason : "open " + device);
-  return error;
+Result<void> TracingSerialPort::open(const std::string& device) {
+  Result<void> opened = inner_.open(device);
+  note(clock_.now(),
+       !opened ? "open " + device + " failed: " + opened.failure().reason : "open " + device);
+  return opened;
 }
 
-IoResult TracingSerialPort::write_byte(std::uint8_t byte) {
+Result<void> TracingSerialPort::write_byte(std::uint8_t byte) {
   end_silence();
   const Nanos at = clock_.now();
-  const IoResult result = inner_.write_byte(byte);
-  if (result.status == IoStatus::ok)
+  Result<void> written = inner_.write_byte(byte);
+  if (written)
     add_byte(Direction::sent, byte, at);
   else
-    note(at, "write failed: " + result.error);
-  return result;
+    note(at, "write failed: " + written.failure().reason);
+  return written;
 }
 
-IoResult TracingSerialPort::read_byte(Nanos timeout) {
+Result<std::uint8_t> TracingSerialPort::read_byte(Nanos timeout) {
   const Nanos asked = clock_.now();
-  const IoResult result = inner_.read_byte(timeout);
-  switch (result.status) {
-    case IoStatus::ok:
-      end_silence();
-      add_byte(Direction::received, result.byte, clock_.now());
-      break;
-    case IoStatus::timed_out:
-      if (silent_since_ < 0) silent_since_ = asked;
-      silent_until_ = clock_.now();
-      break;
-    case IoStatus::failed:
-      note(clock_.now(), "read failed: " + result.error);
-      break;
+  Result<std::uint8_t> read = inner_.read_byte(timeout);
+  if (read) {
+    end_silence();
+    add_byte(Direction::received, read.value(), clock_.now());
+  } else if (read.failure().kind == FailureKind::timed_out) {
+    if (silent_since_ < 0) silent_since_ = asked;
+    silent_until_ = clock_.now();
+  } else {
+    note(clock_.now(), "read failed: " + read.failure().reason);
   }
-  return result;
+  return read;
 }
 
 void TracingSerialPort::discard_input() {
@@ -143,10 +138,10 @@ void TracingSerialPort::discard_input() {
   note(clock_.now(), "input discarded");
 }
 
-IoResult TracingSerialPort::drain() {
-  const IoResult result = inner_.drain();
-  note(clock_.now(), result.status == IoStatus::ok ? "all sent" : "drain failed: " + result.error);
-  return result;
+Result<void> TracingSerialPort::drain() {
+  Result<void> drained = inner_.drain();
+  note(clock_.now(), drained ? "all sent" : "drain failed: " + drained.failure().reason);
+  return drained;
 }
 
 }  // namespace platform

@@ -14,20 +14,20 @@ namespace platform {
 
 class TracingSerialPort : public SerialPort {
  public:
-  // Creates (or empties) the trace file; null with `error` set when it cannot be written.
-  static std::unique_ptr<TracingSerialPort> create(SerialPort& inner, Clock& clock,
-                                                   const std::string& path, std::string& error);
+  // Creates (or empties) the trace file; fails when it cannot be written.
+  static Result<std::unique_ptr<TracingSerialPort>> create(SerialPort& inner, Clock& clock,
+                                                           const std::string& path);
   TracingSerialPort(const TracingSerialPort&) = delete;
   TracingSerialPort& operator=(const TracingSerialPort&) = delete;
   ~TracingSerialPort() override;
 
   bool present(const std::string& device) override { return inner_.present(device); }
-  OpenError open(const std::string& device) override;
+  Result<void> open(const std::string& device) override;
   bool is_open() const override { return inner_.is_open(); }
-  IoResult write_byte(std::uint8_t byte) override;
-  IoResult read_byte(Nanos timeout) override;
+  Result<void> write_byte(std::uint8_t byte) override;
+  Result<std::uint8_t> read_byte(Nanos timeout) override;
   void discard_input() override;
-  IoResult drain() override;
+  Result<void> drain() override;
 
   // Set when the trace file could not take everything: the trace is incomplete.
   const std::string& write_error() const { return write_error_; }

@@ -46,7 +46,6 @@ std::string fitted_lines(const std::string& text) {
 }  // namespace
 
 void start_up(app::App& app) {
-  app.state.io_error = 0;
   transfer::detect_serial_ports(app);  // also selects the port found first
   app::reset_to_defaults(app);
   app::set_data_source(app, std::string(app::new_data_source));

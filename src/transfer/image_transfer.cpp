@@ -13,60 +13,41 @@ SendOutcome send_image(SerialLink& link, const RadioImage& image,
   for (int pass = 0; pass < programming_passes; ++pass) {
     for (int k = 1; k <= image_records; ++k) {
       for (const std::uint8_t b : frame_record(k, image.record(k))) {
-        const LinkResult r = link.send_byte(b);
-        if (!r.ok()) {
-          out.status = TransferStatus::failed;
-          out.error = r.error;
-          return out;
-        }
+        out.ended = link.send_byte(b);
+        if (!out.ended) return out;
         ++out.bytes_sent;
       }
       if (escape_pressed && escape_pressed()) {
-        out.status = TransferStatus::cancelled;
+        out.ended = platform::Failure{platform::FailureKind::cancelled, ""};
         return out;
       }
     }
   }
-  const LinkResult drained = link.finish_sending();
-  if (!drained.ok()) {
-    out.status = TransferStatus::failed;
-    out.error = drained.error;
-  }
+  out.ended = link.finish_sending();
   return out;
 }
 
 ReceiveOutcome receive_image(SerialLink& link, const std::function<bool()>& escape_pressed,
                              const std::function<void(long)>& received) {
   ReceiveOutcome out;
-  const LinkResult header = link.wait_for_header(escape_pressed);
-  switch (header.status) {
-    case LinkStatus::ok:
-      break;
-    case LinkStatus::cancelled:
-      out.status = TransferStatus::cancelled;
-      return out;
-    case LinkStatus::timed_out:
-      out.status = TransferStatus::no_header;
-      return out;
-    case LinkStatus::failed:
-      out.status = TransferStatus::failed;
-      out.error = header.error;
-      return out;
+  if (const platform::Result<void> header = link.wait_for_header(escape_pressed); !header) {
+    out.ended = header.failure();
+    // The whole wait for the header timed out: the radio never started.
+    if (header.failure().kind == platform::FailureKind::timed_out)
+      out.ended = platform::Failure{platform::FailureKind::no_header, ""};
+    return out;
   }
   out.stream.reserve(static_cast<std::size_t>(image_stream_bytes));
   out.stream.assign({0x60, 0x70, 0x80});
   while (out.stream.size() < static_cast<std::size_t>(image_stream_bytes)) {
-    const LinkResult r = link.receive_byte();
-    if (r.status == LinkStatus::ok) {
-      out.stream.push_back(static_cast<std::uint8_t>(r.byte));
-      if (received && out.stream.size() % frame_bytes == 0)
-        received(static_cast<long>(out.stream.size()));
-      continue;
+    const platform::Result<std::uint8_t> read = link.receive_byte();
+    if (!read) {
+      out.ended = read.failure();
+      return out;
     }
-    out.status =
-        r.status == LinkStatus::timed_out ? TransferStatus::timed_out : TransferStatus::failed;
-    out.error = r.error;
-    return out;
+    out.stream.push_back(read.value());
+    if (received && out.stream.size() % frame_bytes == 0)
+      received(static_cast<long>(out.stream.size()));
   }
   return out;
 }

@@ -13,23 +13,24 @@
 
 namespace transfer {
 
-enum class TransferStatus { completed, cancelled, no_header, timed_out, failed };
-
+// How far a transfer came, and how it ended: done, or the failure that stopped it (cancelled,
+// or the port's failure naming the device).
 struct SendOutcome {
-  TransferStatus status = TransferStatus::completed;
   long bytes_sent = 0;
-  std::string error;  // with failed: the port's words, naming the device
+  platform::Result<void> ended;
 };
 
 // Sends the image seven times, record by record; `escape_pressed` is asked after every
-// record and stops the stream after the frame in progress.
+// record and stops the stream after the frame in progress (cancelled).
 SendOutcome send_image(SerialLink& link, const RadioImage& image,
                        const std::function<bool()>& escape_pressed);
 
+// The ends of a reading: done (the stream holds the 17,424 bytes of the image, header
+// included), cancelled, no_header, timed_out (the stream holds what came) or the port's
+// failure.
 struct ReceiveOutcome {
-  TransferStatus status = TransferStatus::completed;
-  std::vector<std::uint8_t> stream;  // the 17,424 bytes of the image, header included
-  std::string error;
+  std::vector<std::uint8_t> stream;
+  platform::Result<void> ended;
 };
 
 // Waits for the radio's header (Esc cancels), then takes the rest of the image. A byte that

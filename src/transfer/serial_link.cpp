@@ -9,8 +9,10 @@
 
 namespace transfer {
 
-using platform::IoStatus;
+using platform::Failure;
+using platform::FailureKind;
 using platform::Nanos;
+using platform::Result;
 
 namespace {
 
@@ -19,18 +21,6 @@ std::string find_port(platform::SerialPort& port, const std::string& option, int
   for (const std::string& device : port_candidates(number))
     if (port.present(device)) return device;
   return "";
-}
-
-LinkResult from_io(const platform::IoResult& r) {
-  switch (r.status) {
-    case IoStatus::ok:
-      return {LinkStatus::ok, r.byte, ""};
-    case IoStatus::timed_out:
-      return {LinkStatus::timed_out, 0, ""};
-    case IoStatus::failed:
-      break;
-  }
-  return {LinkStatus::failed, 0, r.error};
 }
 
 }  // namespace
@@ -66,19 +56,19 @@ Nanos SerialLink::calibrate_delay() {
   return wake_early_;
 }
 
-platform::OpenError SerialLink::open_port(const std::string& device) {
+Result<void> SerialLink::open_port(const std::string& device) {
   scheduled_ = false;
   return port_.open(device);
 }
 
-LinkResult SerialLink::send_byte(int value) {
+Result<void> SerialLink::send_byte(int value) {
   Nanos target = clock_.now();
   if (scheduled_) {
     target = next_write_;
     clock_.sleep_until(target - wake_early_);
   }
-  const platform::IoResult r = port_.write_byte(static_cast<std::uint8_t>(value & 0xFF));
-  if (r.status != IoStatus::ok) return from_io(r);
+  Result<void> sent = port_.write_byte(static_cast<std::uint8_t>(value & 0xFF));
+  if (!sent) return sent;
   const Nanos written = clock_.now();
   // Keeping the schedule after a late write would bring the next byte too close.
   const bool late = written > target + byte_period_ns - min_byte_gap_ns - wake_early_;
@@ -87,21 +77,21 @@ LinkResult SerialLink::send_byte(int value) {
   return {};
 }
 
-LinkResult SerialLink::finish_sending() {
+Result<void> SerialLink::finish_sending() {
   scheduled_ = false;
-  return from_io(port_.drain());
+  return port_.drain();
 }
 
-LinkResult SerialLink::read_until(Nanos deadline) {
+Result<std::uint8_t> SerialLink::read_until(Nanos deadline) {
   for (;;) {
     const Nanos left = deadline - clock_.now();
-    if (left <= 0) return {LinkStatus::timed_out, 0, ""};
-    const LinkResult r = from_io(port_.read_byte(left));
-    if (r.status != LinkStatus::timed_out) return r;
+    if (left <= 0) return Failure{FailureKind::timed_out, ""};
+    Result<std::uint8_t> read = port_.read_byte(left);
+    if (read || read.failure().kind != FailureKind::timed_out) return read;
   }
 }
 
-LinkResult SerialLink::wait_for_header(const std::function<bool()>& cancelled) {
+Result<void> SerialLink::wait_for_header(const std::function<bool()>& cancelled) {
   static constexpr Nanos look_every = 100 * platform::ms_ns;
   port_.discard_input();
   const Nanos deadline = clock_.now() + header_timeout_ticks * tick_ns;
@@ -109,20 +99,22 @@ LinkResult SerialLink::wait_for_header(const std::function<bool()>& cancelled) {
   int state = 0;  // header bytes matched so far
   for (;;) {
     const Nanos now = clock_.now();
-    if (now >= deadline) return {LinkStatus::timed_out, 0, ""};
+    if (now >= deadline) return Failure{FailureKind::timed_out, ""};
     if (now >= next_look) {
-      if (cancelled && cancelled()) return {LinkStatus::cancelled, 0, ""};
+      if (cancelled && cancelled()) return Failure{FailureKind::cancelled, ""};
       next_look = now + look_every;
     }
-    const LinkResult r = read_until(std::min(deadline, next_look));
-    if (r.status == LinkStatus::failed) return r;
-    if (r.status != LinkStatus::ok) continue;
-    state = header_progress(state, static_cast<std::uint8_t>(r.byte));
+    const Result<std::uint8_t> read = read_until(std::min(deadline, next_look));
+    if (!read) {
+      if (read.failure().kind == FailureKind::timed_out) continue;
+      return read.failure();
+    }
+    state = header_progress(state, read.value());
     if (state == 3) return {};
   }
 }
 
-LinkResult SerialLink::receive_byte() {
+Result<std::uint8_t> SerialLink::receive_byte() {
   return read_until(clock_.now() + receive_timeout_ticks * tick_ns);
 }
 

@@ -40,15 +40,6 @@ std::string port_candidates_text(int port);
 DetectedPorts detect_ports(platform::SerialPort& port, const std::string& com1_option,
                            const std::string& com2_option);
 
-enum class LinkStatus { ok, timed_out, cancelled, failed };
-
-struct LinkResult {
-  LinkStatus status = LinkStatus::ok;
-  int byte = 0;       // the byte received
-  std::string error;  // with failed: what went wrong, naming the device
-  bool ok() const { return status == LinkStatus::ok; }
-};
-
 class SerialLink {
  public:
   SerialLink(platform::SerialPort& port, platform::Clock& clock) : port_(port), clock_(clock) {}
@@ -57,20 +48,20 @@ class SerialLink {
   // deadlines. Returns the lateness allowed for (at most 0.5 ms).
   platform::Nanos calibrate_delay();
   // Opens the device at 9600 baud 8E2 and starts a new pacing schedule.
-  platform::OpenError open_port(const std::string& device);
+  platform::Result<void> open_port(const std::string& device);
   // Writes one byte 2.0 ms after the previous one. A late write moves the schedule on
   // instead of sending a burst to catch up; no gap is ever under one character time.
-  LinkResult send_byte(int value);
+  platform::Result<void> send_byte(int value);
   // After the last byte: waits until the port has sent everything.
-  LinkResult finish_sending();
-  // Waits for 0x60 0x70 0x80 in a row; 1500 ticks in all, however many other bytes come.
-  // `cancelled` is asked every 100 ms (Esc stops the wait).
-  LinkResult wait_for_header(const std::function<bool()>& cancelled);
+  platform::Result<void> finish_sending();
+  // Waits for 0x60 0x70 0x80 in a row; 1500 ticks in all (then timed_out), however many
+  // other bytes come. `cancelled` is asked every 100 ms (Esc stops the wait: cancelled).
+  platform::Result<void> wait_for_header(const std::function<bool()>& cancelled);
   // One byte, or timed_out after 100 ticks.
-  LinkResult receive_byte();
+  platform::Result<std::uint8_t> receive_byte();
 
  private:
-  LinkResult read_until(platform::Nanos deadline);
+  platform::Result<std::uint8_t> read_until(platform::Nanos deadline);
 
   platform::SerialPort& port_;
   platform::Clock& clock_;

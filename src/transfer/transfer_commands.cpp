@@ -87,7 +87,7 @@ bool port_unavailable(app::App& app) {
   return true;
 }
 
-void tell_open_failed(app::App& app, const platform::OpenError& e) {
+void tell_open_failed(app::App& app, const platform::Failure& e) {
   const std::vector<std::string> advice = model::wrapped_words(e.advice, 60);
   std::string text = "Cannot open the COM port:|" + e.reason + "|";
   for (const std::string& line : advice) text += line + "|";
@@ -140,9 +140,9 @@ void take_reading(app::App& app, const std::vector<std::uint8_t>& stream,
     files::show_fitted_message(
         app, model::missing_emergency_message("The radio", *decoded.dropped_emergency), "OK");
   const std::string where =
-      reading.error ? "The reading could not be kept in " + std::string(files::backup_folder) +
-                          "/:|" + platform::file_error_message(reading.error)
-                    : "The reading is kept in|" + reading.name + ".IMG and .DAT.|";
+      !reading ? "The reading could not be kept in " + std::string(files::backup_folder) + "/:|" +
+                     platform::file_error_message(reading.failure())
+               : "The reading is kept in|" + reading.value() + ".IMG and .DAT.|";
   files::show_fitted_message(app, "The data was read from the radio.|" + where + kept.note, "OK");
 }
 
@@ -169,8 +169,8 @@ void program_command(app::App& app) {
   }
   const std::string device = selected_device(app);
   SerialLink link(*app.serial_port, *app.clock);
-  if (const platform::OpenError e = link.open_port(device)) {
-    tell_open_failed(app, e);
+  if (const platform::Result<void> opened = link.open_port(device); !opened) {
+    tell_open_failed(app, opened.failure());
     return;
   }
   const std::string prompt = std::string("|   1. Turn On the ") + model_name(app) +
@@ -183,8 +183,8 @@ void read_command(app::App& app) {
   if (port_unavailable(app)) return;
   const std::string device = selected_device(app);
   SerialLink link(*app.serial_port, *app.clock);
-  if (const platform::OpenError e = link.open_port(device)) {
-    tell_open_failed(app, e);
+  if (const platform::Result<void> opened = link.open_port(device); !opened) {
+    tell_open_failed(app, opened.failure());
     return;
   }
   const std::string prompt =
@@ -208,9 +208,11 @@ void transfer_command(app::App& app, int menu, int item) {
 }
 
 bool check_before_programming(app::App& app) {
-  app::show_wait_window(app, "....Checking Programming Data....", "Please Wait", "");
-  const CheckOutcome out = transfer::check_data(app.data);
-  app.ui.close_window(app.state.wait_window);
+  const CheckOutcome out = [&] {
+    const app::WaitWindow wait =
+        app::show_wait_window(app, "....Checking Programming Data....", "Please Wait");
+    return transfer::check_data(app.data);
+  }();
   app.state.reference_frequency = out.reference_frequency;
   if (out.result == 0) return true;
   if (out.result == 1)
@@ -230,8 +232,8 @@ bool check_before_programming(app::App& app) {
 void program_radio(app::App& app, SerialLink& link, const std::string& device) {
   link.calibrate_delay();
   const RadioImage image = build_radio_image(app.data, app.state.reference_frequency);
-  app::show_wait_window(app, "....Programming....", "Please Wait Approximately 4 Minutes",
-                        "< ESC: Abort >");
+  app::WaitWindow wait = app::show_wait_window(
+      app, "....Programming....", "Please Wait Approximately 4 Minutes", "< ESC: Abort >");
   const platform::Nanos started = app.clock->now();
   platform::Nanos next_show = started;
   long records = 0;
@@ -240,9 +242,9 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
     if (now < next_show) return;
     next_show = now + progress_every_ns;
     const long sent = records * frame_bytes;
-    app::set_wait_line(app, progress_line,
-                       programming_progress_text(
-                           sent, programming_time_left(sent, now - started, byte_period_ns)));
+    wait.set_line(progress_line,
+                  programming_progress_text(
+                      sent, programming_time_left(sent, now - started, byte_period_ns)));
   };
   show_progress();
   const SendOutcome out = send_image(link, image, [&] {
@@ -250,9 +252,9 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
     show_progress();
     return escape_pressed(app);
   });
-  app.ui.close_window(app.state.wait_window);
+  wait.close();
   app.ui.beep();
-  if (out.status == TransferStatus::cancelled) {
+  if (!out.ended && out.ended.failure().kind == platform::FailureKind::cancelled) {
     app.ui.alert_box(4,
                      programming_stopped_text(out.bytes_sent) +
                          "|If the LED is blinking, programming was successful.|"
@@ -260,11 +262,12 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
                      6, 12, 11, 67, "OK");
     return;
   }
-  if (out.status == TransferStatus::failed) {
+  if (!out.ended) {
     // The radio cannot have taken a complete image: do not let the LED message stand.
     app.ui.alert_box(4,
-                     "Programming failed: the COM port stopped working.|" + out.error +
-                         "|Check the cable and " + device + ", then program again.|",
+                     "Programming failed: the COM port stopped working.|" +
+                         out.ended.failure().reason + "|Check the cable and " + device +
+                         ", then program again.|",
                      6, 6, 11, 74, "OK");
     return;
   }
@@ -277,11 +280,11 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
 void read_radio(app::App& app, SerialLink& link, const std::string& device) {
   for (;;) {
     // Esc works while the radio is awaited: the third line says so until the image comes.
-    app::show_wait_window(app, "....Reading....", "Please Wait Approximately 1 Minute",
-                          "< ESC: Abort >");
+    app::WaitWindow wait = app::show_wait_window(
+        app, "....Reading....", "Please Wait Approximately 1 Minute", "< ESC: Abort >");
     const platform::Nanos deadline = app.clock->now() + header_timeout_ticks * tick_ns;
     platform::Nanos next_show = app.clock->now() + progress_every_ns;
-    app::set_wait_line(app, progress_line, header_wait_text(deadline - app.clock->now()));
+    wait.set_line(progress_line, header_wait_text(deadline - app.clock->now()));
     bool receiving = false;
     const ReceiveOutcome got = receive_image(
         link,
@@ -289,50 +292,49 @@ void read_radio(app::App& app, SerialLink& link, const std::string& device) {
           const platform::Nanos now = app.clock->now();
           if (now >= next_show) {
             next_show = now + progress_every_ns;
-            app::set_wait_line(app, progress_line, header_wait_text(deadline - now));
+            wait.set_line(progress_line, header_wait_text(deadline - now));
           }
           return escape_pressed(app);
         },
         [&](long bytes) {
           const platform::Nanos now = app.clock->now();
           if (receiving && now < next_show) return;
-          if (!receiving) app::set_wait_line(app, 3, "");
+          if (!receiving) wait.set_line(3, "");
           receiving = true;
           next_show = now + progress_every_ns;
-          app::set_wait_line(app, progress_line, received_text(bytes));
+          wait.set_line(progress_line, received_text(bytes));
         });
     std::string why;
-    switch (got.status) {
-      case TransferStatus::completed: {
-        const DecodedImage decoded = decode_radio_image(got.stream, app.data);
-        app.ui.close_window(app.state.wait_window);
-        if (decoded.ok) {
-          take_reading(app, got.stream, decoded);
-          return;
-        }
-        why = decoded.failure;
-        break;
-      }
-      case TransferStatus::cancelled:
-        app.ui.close_window(app.state.wait_window);
+    bool port_failed = false;
+    if (got.ended) {
+      const DecodedImage decoded = decode_radio_image(got.stream, app.data);
+      wait.close();
+      if (decoded.ok) {
+        take_reading(app, got.stream, decoded);
         return;
-      case TransferStatus::no_header:
-        app.ui.close_window(app.state.wait_window);
-        break;
-      case TransferStatus::timed_out:
-        app.ui.close_window(app.state.wait_window);
-        why = "The radio stopped sending; nothing was changed.";
-        break;
-      case TransferStatus::failed:
-        app.ui.close_window(app.state.wait_window);
-        why = got.error;
-        break;
+      }
+      why = decoded.failure;
+    } else {
+      wait.close();
+      switch (got.ended.failure().kind) {
+        case platform::FailureKind::cancelled:
+          return;
+        case platform::FailureKind::no_header:
+          break;
+        case platform::FailureKind::timed_out:
+          why = "The radio stopped sending; nothing was changed.";
+          break;
+        default:
+          why = got.ended.failure().reason;
+          port_failed = true;
+          break;
+      }
     }
     if (!retry_after_failure(app, why)) return;
-    if (got.status == TransferStatus::failed) {
+    if (port_failed) {
       // The port itself failed: open it again before listening once more.
-      if (const platform::OpenError e = link.open_port(device)) {
-        tell_open_failed(app, e);
+      if (const platform::Result<void> opened = link.open_port(device); !opened) {
+        tell_open_failed(app, opened.failure());
         return;
       }
     }

@@ -150,8 +150,9 @@ TEST_F(CommandLine, ImageIsTheBuildersStreamAndPrintIsThePrintersListing) {
   EXPECT_EQ(dir.read("a.img"), std::string(expected.begin(), expected.end()));
   EXPECT_EQ(run(dir, {"image", "A.DAT"}).out, dir.read("a.img"));  // standard output is a file
 
-  auto printer = platform::open_printer(dir.file("printer.txt"));
-  ASSERT_TRUE(printer);
+  auto opened = platform::open_printer(dir.file("printer.txt"));
+  ASSERT_TRUE(opened.ok());
+  std::unique_ptr<platform::Printer> printer = std::move(opened).value();
   printer->print_line(files::printer_test_line);
   for (const files::ReportLine& line : files::report_listing(data)) printer->print_line(line.text);
   ASSERT_TRUE(testing_support::print_to_end(*printer));

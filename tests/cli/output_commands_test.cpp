@@ -33,8 +33,9 @@ std::string bytes_of(const std::vector<std::uint8_t>& v) {
 TEST_F(OutputCommands, PrintOutputIsWhatThePrinterFileReceives) {
   const model::ProgrammingData data = uhf_data();
   const std::string path = save("A.DAT", data);
-  auto printer = platform::open_printer(dir.file("printer.txt"));
-  ASSERT_TRUE(printer);
+  auto opened = platform::open_printer(dir.file("printer.txt"));
+  ASSERT_TRUE(opened.ok());
+  std::unique_ptr<platform::Printer> printer = std::move(opened).value();
   printer->print_line(files::printer_test_line);
   for (const files::ReportLine& line : files::report_listing(data)) printer->print_line(line.text);
   ASSERT_TRUE(testing_support::print_to_end(*printer));

@@ -24,7 +24,7 @@ struct StandardOutput : ::testing::Test, cli_testing::CliFixture {
   TransferServices services{port, clock, [] { return false; }};
   PortSources ports{[] { return std::vector<platform::SerialDeviceInfo>{}; },
                     [](const std::string&) { return std::string(); },
-                    [](const std::string&) { return platform::OpenError{}; }};
+                    [](const std::string&) { return platform::Result<void>{}; }};
 
   StandardOutput() {
     save("A.DAT", uhf_data());

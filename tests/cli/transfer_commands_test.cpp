@@ -369,11 +369,10 @@ TEST_F(TransferCommands, PortsListsDevicesTheirStateAndTheComPorts) {
                                                        {"/dev/ttyUSB0", "ftdi_sio: FTDI FT232R"}};
       },
       [](const std::string&) { return std::string(); },
-      [](const std::string& device) {
-        return device == "/dev/ttyUSB0"
-                   ? platform::OpenError{"/dev/ttyUSB0: permission denied",
-                                         "Add yourself to the group dialout, then log in again."}
-                   : platform::OpenError{};
+      [](const std::string& device) -> platform::Result<void> {
+        if (device != "/dev/ttyUSB0") return {};
+        return platform::Failure{platform::FailureKind::failed, "/dev/ttyUSB0: permission denied",
+                                 "Add yourself to the group dialout, then log in again."};
       }};
   EXPECT_EQ(ports_command(console, port, options, sources), exit_success);
   EXPECT_EQ(out.str(),

@@ -21,21 +21,20 @@ TEST(Backups, ATakenNameGetsANumber) {
   testing_support::ScratchDirectory dir;
   const std::uint8_t stream[] = {0x60, 0x70, 0x80};
   const model::ProgrammingData data;
-  EXPECT_EQ(files::keep_reading(moment, stream, data).name, "BACKUP/READ-20260304-090507");
+  EXPECT_EQ(files::keep_reading(moment, stream, data).value(), "BACKUP/READ-20260304-090507");
   // Only the .DAT of the next name is there: the pair takes the name after it.
   testing_support::put_file("BACKUP/READ-20260304-090507-2.DAT", "older");
-  EXPECT_EQ(files::keep_reading(moment, stream, data).name, "BACKUP/READ-20260304-090507-3");
+  EXPECT_EQ(files::keep_reading(moment, stream, data).value(), "BACKUP/READ-20260304-090507-3");
   EXPECT_EQ(testing_support::file_bytes("BACKUP/READ-20260304-090507-3.IMG"), "\x60\x70\x80");
   EXPECT_EQ(testing_support::file_bytes("BACKUP/READ-20260304-090507-2.DAT"), "older");
-  EXPECT_EQ(files::keep_screen_data(moment, data).name, "BACKUP/SCREEN-20260304-090507");
+  EXPECT_EQ(files::keep_screen_data(moment, data).value(), "BACKUP/SCREEN-20260304-090507");
 }
 
 TEST(Backups, AFolderThatCannotBeMadeIsAnError) {
   testing_support::ScratchDirectory dir;
   testing_support::put_file("BACKUP", "a file");
   const files::Backup b = files::keep_screen_data(moment, {});
-  EXPECT_TRUE(b.error);
-  EXPECT_EQ(b.name, "");
+  EXPECT_FALSE(b.ok());
 }
 
 }  // namespace

@@ -37,7 +37,6 @@ TEST_F(PrintCommand, DefaultDataPrintsTheFirstPageOnly) {
   EXPECT_EQ(out.substr(0, 6), "    \r\n");
   EXPECT_NE(out.find("\r\n            Group  1 :  12  channels\r\n"), std::string::npos);
   EXPECT_EQ(out.find(", Channel"), std::string::npos);
-  EXPECT_EQ(app.state.io_error, 0);
   app.ui.refresh();
   EXPECT_FALSE(term.shows("Printing"));
 }
@@ -71,7 +70,6 @@ TEST_F(PrintCommand, AFullDeviceIsAPrinterFault) {
   app.options.printer_file = "/dev/full";
   EXPECT_THROW(files::print_command(app), ScriptExhausted);
   EXPECT_TRUE(term.shows("Printer fault"));
-  EXPECT_EQ(app.state.io_error, 1);
 }
 
 TEST_F(PrintCommand, NoLpIsAPrinterFault) {
@@ -82,7 +80,6 @@ TEST_F(PrintCommand, NoLpIsAPrinterFault) {
   setenv("PATH", old_path.c_str(), 1);
   EXPECT_TRUE(term.shows("Printer fault"));
   EXPECT_FALSE(term.shows("Checking")) << "the wait window is closed before the message";
-  EXPECT_EQ(app.state.io_error, 1);
 }
 
 // A stand-in `lp` first on PATH for one test.
@@ -106,7 +103,6 @@ TEST_F(PrintCommand, AJobLpRefusesIsAPrinterFault) {
   StandInLp lp(dir.path().string(), "cat > /dev/null\nexit 1\n");
   EXPECT_THROW(files::print_command(app), ScriptExhausted);
   EXPECT_TRUE(term.shows("Printer fault"));
-  EXPECT_EQ(app.state.io_error, 1);
 }
 
 // An lp that hangs: while the command waits for it, whether for room in the pipe (a listing
@@ -126,7 +122,6 @@ TEST_F(PrintCommand, EscWhileLpHangsEndsPrintingAndLp) {
     app.ui.refresh();
     EXPECT_FALSE(term.shows("Printing")) << channels;
     EXPECT_FALSE(term.shows("Printer fault")) << channels;
-    EXPECT_EQ(app.state.io_error, 0);
     // lp has been reaped: no child is left, running or a zombie.
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << channels;
     EXPECT_EQ(errno, ECHILD);

@@ -139,7 +139,6 @@ TEST_F(SaveCommand, AFailedSaveIsShownAndLeavesNothingBehind) {
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
   EXPECT_TRUE(term.shows("Cannot save TEST.DAT"));
   EXPECT_TRUE(term.shows("Is a directory"));
-  EXPECT_EQ(app.state.io_error, 1);
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"});
 }
 
@@ -150,7 +149,6 @@ TEST_F(SaveCommand, AReadOnlyFileIsKeptAndSaysSo) {
   term.type("TEST").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);  // Overwrite
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
   EXPECT_TRUE(term.shows("Cannot save TEST.DAT: the file is read-only."));
-  EXPECT_EQ(app.state.io_error, 1);
   EXPECT_EQ(testing_support::file_bytes("TEST.DAT"), old);
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"});
 }
@@ -167,7 +165,7 @@ TEST_F(SaveCommand, AFolderWithoutRoomForANewCopyIsNamed) {
     return user.term.shows("Cannot save TEST.DAT:") &&
            user.term.shows("the folder takes no new files, and a save needs") &&
            user.term.shows("room for a new copy beside the old one.") &&
-           !user.term.shows("Permission denied") && user.app.state.io_error == 1;
+           !user.term.shows("Permission denied");
   }));
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{});
 }

@@ -17,25 +17,25 @@ TEST(AtomicFilePath, APathIsWrittenAsGivenAndReplacesOnlyThatFile) {
   dir.write("OUT.DAT", "cwd file");
   {
     AtomicFile file = AtomicFile::for_path(dir.file("sub/OUT.DAT"));
-    ASSERT_FALSE(file.open());
-    ASSERT_FALSE(file.write("new"));
-    ASSERT_FALSE(file.commit());
+    ASSERT_TRUE(file.open().ok());
+    ASSERT_TRUE(file.write("new").ok());
+    ASSERT_TRUE(file.commit().ok());
   }
   EXPECT_EQ(dir.read("sub/OUT.DAT"), "new");
   EXPECT_EQ(dir.read("sub/out.dat"), "old");  // a path is taken as given
   EXPECT_EQ(dir.read("OUT.DAT"), "cwd file");
 
   AtomicFile failed = AtomicFile::for_path(dir.file("sub/OUT.DAT"));
-  ASSERT_FALSE(failed.open());
-  failed.write("half");
+  ASSERT_TRUE(failed.open().ok());
+  ASSERT_TRUE(failed.write("half").ok());
   failed.discard();
   EXPECT_EQ(dir.read("sub/OUT.DAT"), "new");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("sub")),
                           std::filesystem::directory_iterator()),
             2);
-  EXPECT_TRUE(AtomicFile::for_path(dir.file("missing/OUT.DAT")).open());
-  EXPECT_TRUE(AtomicFile::for_path(dir.file("sub/")).open());
-  EXPECT_TRUE(AtomicFile(dir.file("sub/OUT.DAT")).open());  // the dialogs' names stay here
+  EXPECT_FALSE(AtomicFile::for_path(dir.file("missing/OUT.DAT")).open().ok());
+  EXPECT_FALSE(AtomicFile::for_path(dir.file("sub/")).open().ok());
+  EXPECT_FALSE(AtomicFile(dir.file("sub/OUT.DAT")).open().ok());  // the dialogs' names stay here
 }
 
 }  // namespace

@@ -10,15 +10,18 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "support/failure_kind.h"
 #include "support/ordinary_user.h"
 #include "support/scratch_directory.h"
 
 namespace {
 
-using platform::FileError;
+using platform::FailureKind;
+using testing_support::failure_kind;
 
 void put(const std::string& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary) << bytes;
@@ -35,20 +38,20 @@ std::vector<std::string> listing() {
 TEST(FileErrors, SortedAsTheUserIsTold) {
   struct Case {
     int error_number;
-    FileError::Kind kind;
+    FailureKind kind;
     std::string message;
   };
   const Case cases[] = {
-      {0, FileError::Kind::none, ""},
-      {ENOSPC, FileError::Kind::disk_full, "Disk is full|"},
-      {EDQUOT, FileError::Kind::disk_full, "Disk is full|"},
-      {EROFS, FileError::Kind::write_protected, "Disk is write-protected|"},
-      {EIO, FileError::Kind::not_ready, "Disk is not ready|"},
-      {ENXIO, FileError::Kind::not_ready, "Disk is not ready|"},
-      {EACCES, FileError::Kind::other, "Permission denied|"},
+      {ENOSPC, FailureKind::disk_full, "Disk is full|"},
+      {EDQUOT, FailureKind::disk_full, "Disk is full|"},
+      {EROFS, FailureKind::write_protected, "Disk is write-protected|"},
+      {EIO, FailureKind::not_ready, "Disk is not ready|"},
+      {ENXIO, FailureKind::not_ready, "Disk is not ready|"},
+      {ENOENT, FailureKind::not_found, "No such file or directory|"},
+      {EACCES, FailureKind::failed, "Permission denied|"},
   };
   for (const Case& c : cases) {
-    const FileError e = platform::file_error_from_errno(c.error_number);
+    const platform::Failure e = platform::file_failure(c.error_number);
     EXPECT_EQ(e.kind, c.kind) << c.error_number;
     EXPECT_EQ(platform::file_error_message(e), c.message) << c.error_number;
   }
@@ -82,7 +85,7 @@ TEST(ReadFile, WholeContentOrNothing) {
 
 TEST(AtomicFile, WritesANewFileAndLeavesNothingElse) {
   testing_support::ScratchDirectory dir;
-  EXPECT_FALSE(platform::write_file_atomically("NEW.DAT", "-1 \r\n"));
+  EXPECT_TRUE(platform::write_file_atomically("NEW.DAT", "-1 \r\n").ok());
   EXPECT_EQ(platform::read_file("NEW.DAT"), "-1 \r\n");
   EXPECT_EQ(listing(), std::vector<std::string>{"NEW.DAT"});
 }
@@ -91,7 +94,7 @@ TEST(AtomicFile, ReplacesAnotherSpellingUnderItsOwnNameAndKeepsItsMode) {
   testing_support::ScratchDirectory dir;
   put("test.dat", "old");
   ::chmod("test.dat", 0640);
-  EXPECT_FALSE(platform::write_file_atomically("TEST.DAT", "new"));
+  EXPECT_TRUE(platform::write_file_atomically("TEST.DAT", "new").ok());
   EXPECT_EQ(listing(), std::vector<std::string>{"test.dat"});
   EXPECT_EQ(platform::read_file("test.dat"), "new");
   struct stat st {};
@@ -106,13 +109,14 @@ TEST(AtomicFile, AReadOnlyFileIsNotReplaced) {
   put("RO.DAT", "old bytes");
   ::chmod("RO.DAT", 0444);
   // A file without a write bit is read-only for root too.
-  const FileError e = platform::write_file_atomically("RO.DAT", "new");
-  EXPECT_EQ(e.kind, FileError::Kind::read_only);
-  EXPECT_EQ(platform::file_error_message(e), "the file is read-only.|");
+  const platform::Result<void> e = platform::write_file_atomically("RO.DAT", "new");
+  ASSERT_FALSE(e.ok());
+  EXPECT_EQ(e.failure().kind, FailureKind::read_only);
+  EXPECT_EQ(platform::file_error_message(e.failure()), "the file is read-only.|");
   EXPECT_EQ(platform::read_file("RO.DAT"), "old bytes");
   EXPECT_EQ(listing(), std::vector<std::string>{"RO.DAT"});
   ::chmod("RO.DAT", 0644);
-  EXPECT_FALSE(platform::write_file_atomically("RO.DAT", "new"));
+  EXPECT_TRUE(platform::write_file_atomically("RO.DAT", "new").ok());
   EXPECT_EQ(platform::read_file("RO.DAT"), "new");
 
   // Another user's file that this one may not write stays, even in a folder open to all
@@ -120,12 +124,13 @@ TEST(AtomicFile, AReadOnlyFileIsNotReplaced) {
   if (::geteuid() == 0) {
     ::chmod(".", 0777);
     EXPECT_TRUE(as_ordinary_user([] {
-      return platform::write_file_atomically("RO.DAT", "other").kind == FileError::Kind::read_only;
+      return failure_kind(platform::write_file_atomically("RO.DAT", "other")) ==
+             FailureKind::read_only;
     }));
     EXPECT_EQ(platform::read_file("RO.DAT"), "new");
     ::chmod("RO.DAT", 0666);
     EXPECT_TRUE(
-        as_ordinary_user([] { return !platform::write_file_atomically("RO.DAT", "other"); }));
+        as_ordinary_user([] { return platform::write_file_atomically("RO.DAT", "other").ok(); }));
     EXPECT_EQ(platform::read_file("RO.DAT"), "other");
   }
 }
@@ -136,9 +141,9 @@ TEST(AtomicFile, AFolderWithoutRoomForTheNewCopyIsNamed) {
   ::chmod("KEEP.DAT", 0666);
   ::chmod(".", 0555);
   EXPECT_TRUE(as_ordinary_user([] {
-    const FileError e = platform::write_file_atomically("KEEP.DAT", "new");
-    return e.kind == FileError::Kind::folder_closed &&
-           platform::file_error_message(e) ==
+    const platform::Result<void> e = platform::write_file_atomically("KEEP.DAT", "new");
+    return failure_kind(e) == FailureKind::folder_closed &&
+           platform::file_error_message(e.failure()) ==
                "the folder takes no new files, and a save needs|"
                "room for a new copy beside the old one.|";
   }));
@@ -157,14 +162,14 @@ TEST(AtomicFile, ALinkStaysALinkAndTheFileItPointsToIsReplaced) {
   std::filesystem::create_symlink("real/NEW.DAT", "DANGLING.DAT");
   put(".LINK.DAT.77-0.tmp", "left beside the link");
   put("real/.X.DAT.77-1.tmp", "left beside the file");
-  EXPECT_FALSE(platform::write_file_atomically("link.dat", "new"));
+  EXPECT_TRUE(platform::write_file_atomically("link.dat", "new").ok());
   EXPECT_TRUE(std::filesystem::is_symlink("LINK.DAT"));
   EXPECT_EQ(platform::read_file("real/X.DAT"), "new");
-  EXPECT_FALSE(platform::write_file_atomically("CHAIN.DAT", "newer"));
+  EXPECT_TRUE(platform::write_file_atomically("CHAIN.DAT", "newer").ok());
   EXPECT_TRUE(std::filesystem::is_symlink("CHAIN.DAT"));
   EXPECT_TRUE(std::filesystem::is_symlink("real/deeper/UP.DAT"));
   EXPECT_EQ(platform::read_file("real/X.DAT"), "newer");
-  EXPECT_FALSE(platform::write_file_atomically("DANGLING.DAT", "made"));
+  EXPECT_TRUE(platform::write_file_atomically("DANGLING.DAT", "made").ok());
   EXPECT_TRUE(std::filesystem::is_symlink("DANGLING.DAT"));
   EXPECT_EQ(platform::read_file("real/NEW.DAT"), "made");
   EXPECT_EQ(listing(), (std::vector<std::string>{"CHAIN.DAT", "DANGLING.DAT", "LINK.DAT", "real"}));
@@ -175,7 +180,9 @@ TEST(AtomicFile, ALinkStaysALinkAndTheFileItPointsToIsReplaced) {
   EXPECT_EQ(real, (std::vector<std::string>{"NEW.DAT", "X.DAT", "deeper"}));
 
   std::filesystem::create_symlink("LOOP.DAT", "LOOP.DAT");
-  EXPECT_EQ(platform::write_file_atomically("LOOP.DAT", "x").error_number, ELOOP);
+  const platform::Result<void> loop = platform::write_file_atomically("LOOP.DAT", "x");
+  ASSERT_FALSE(loop.ok());
+  EXPECT_EQ(loop.failure().reason, std::strerror(ELOOP));
 }
 
 TEST(AtomicFile, AReplacedFileKeepsItsOwnerAndGroup) {
@@ -184,7 +191,7 @@ TEST(AtomicFile, AReplacedFileKeepsItsOwnerAndGroup) {
   put("OWNED.DAT", "old");
   ASSERT_EQ(::chown("OWNED.DAT", 1234, 5678), 0);
   ::chmod("OWNED.DAT", 0604);
-  EXPECT_FALSE(platform::write_file_atomically("OWNED.DAT", "new"));
+  EXPECT_TRUE(platform::write_file_atomically("OWNED.DAT", "new").ok());
   struct stat st {};
   ASSERT_EQ(::stat("OWNED.DAT", &st), 0);
   EXPECT_EQ(st.st_uid, 1234u);
@@ -198,9 +205,9 @@ TEST(AtomicFile, TemporariesOfAKilledSaveGoWithTheNextSaveOfThatName) {
   for (const char* name : {".TEST.DAT.4242-0.tmp", ".test.dat.17-3.tmp", ".OTHER.DAT.4242-0.tmp",
                            ".TEST.DAT.notes.tmp", "TEST.DAT"})
     put(name, "x");
-  EXPECT_EQ(platform::list_files_with_extension(".dat", 120).names,
+  EXPECT_EQ(platform::list_files_with_extension(".dat", 120).value(),
             std::vector<std::string>{"TEST.DAT"});
-  EXPECT_FALSE(platform::write_file_atomically("TEST.DAT", "new"));
+  EXPECT_TRUE(platform::write_file_atomically("TEST.DAT", "new").ok());
   EXPECT_EQ(listing(),
             (std::vector<std::string>{".OTHER.DAT.4242-0.tmp", ".TEST.DAT.notes.tmp", "TEST.DAT"}));
 }
@@ -210,8 +217,8 @@ TEST(AtomicFile, DiscardKeepsTheOlderFile) {
   put("KEEP.DAT", "old bytes");
   {
     platform::AtomicFile file("KEEP.DAT");
-    ASSERT_FALSE(file.open());
-    ASSERT_FALSE(file.write("half of the new"));
+    ASSERT_TRUE(file.open().ok());
+    ASSERT_TRUE(file.write("half of the new").ok());
     // Leaving without commit, as Esc during the writing does.
   }
   EXPECT_EQ(platform::read_file("KEEP.DAT"), "old bytes");
@@ -229,19 +236,20 @@ TEST(AtomicFile, AFailedWriteIsReportedAndTheOlderFileStays) {
   rlimit small = saved;
   small.rlim_cur = 100;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const FileError e = platform::write_file_atomically("KEEP.DAT", std::string(5000, 'x'));
+  const platform::Result<void> e =
+      platform::write_file_atomically("KEEP.DAT", std::string(5000, 'x'));
   ::setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_EQ(std::signal(SIGXFSZ, old_handler), SIG_DFL) << "the signal's action is given back";
-  EXPECT_EQ(e.kind, FileError::Kind::other);
-  EXPECT_EQ(platform::file_error_message(e), "File too large|");
+  EXPECT_EQ(failure_kind(e), FailureKind::failed);
+  EXPECT_EQ(platform::file_error_message(e.failure()), "File too large|");
   EXPECT_EQ(platform::read_file("KEEP.DAT"), "old bytes");
   EXPECT_EQ(listing(), std::vector<std::string>{"KEEP.DAT"});
 }
 
 TEST(AtomicFile, NamesOutsideTheCurrentDirectoryAreRefused) {
   testing_support::ScratchDirectory dir;
-  EXPECT_TRUE(platform::write_file_atomically("../X.DAT", "x"));
-  EXPECT_TRUE(platform::write_file_atomically("", "x"));
+  EXPECT_FALSE(platform::write_file_atomically("../X.DAT", "x").ok());
+  EXPECT_FALSE(platform::write_file_atomically("", "x").ok());
   EXPECT_TRUE(listing().empty());
 }
 

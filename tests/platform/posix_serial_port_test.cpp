@@ -15,8 +15,12 @@
 #include <memory>
 #include <string>
 
+#include "support/failure_kind.h"
+
 namespace platform {
 namespace {
+
+using testing_support::failure_kind;
 
 struct Pty : ::testing::Test {
   int master = -1;
@@ -46,8 +50,8 @@ struct Pty : ::testing::Test {
 TEST_F(Pty, OpensAt9600Baud8E2Raw) {
   PosixSerialPort port;
   ASSERT_TRUE(port.present(path));
-  const OpenError e = port.open(path);
-  ASSERT_FALSE(e) << e.reason;
+  const Result<void> e = port.open(path);
+  ASSERT_TRUE(e.ok()) << e.failure().reason;
   termios t{};
   ASSERT_EQ(tcgetattr(slave, &t), 0);
   EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B9600));
@@ -68,28 +72,28 @@ TEST_F(Pty, OpensAt9600Baud8E2Raw) {
 
 TEST_F(Pty, BytesBothWaysUnchanged) {
   PosixSerialPort port;
-  ASSERT_FALSE(port.open(path));
+  ASSERT_TRUE(port.open(path).ok());
   for (const int b : {0x00, 0x0A, 0x0D, 0x11, 0x13, 0x7F, 0xFF})
-    ASSERT_EQ(port.write_byte(static_cast<std::uint8_t>(b)).status, IoStatus::ok);
+    ASSERT_TRUE(port.write_byte(static_cast<std::uint8_t>(b)).ok());
   for (const int b : {0x00, 0x0A, 0x0D, 0x11, 0x13, 0x7F, 0xFF}) EXPECT_EQ(read_master(), b);
   const unsigned char in[] = {0x60, 0x03, 0x1A, 0xFF};
   ASSERT_EQ(write(master, in, sizeof in), static_cast<ssize_t>(sizeof in));
   for (const unsigned char b : in) {
-    const IoResult r = port.read_byte(2000 * ms_ns);
-    ASSERT_EQ(r.status, IoStatus::ok);
-    EXPECT_EQ(r.byte, b);
+    const Result<std::uint8_t> r = port.read_byte(2000 * ms_ns);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.value(), b);
   }
-  EXPECT_EQ(port.read_byte(20 * ms_ns).status, IoStatus::timed_out);
+  EXPECT_EQ(failure_kind(port.read_byte(20 * ms_ns)), platform::FailureKind::timed_out);
 }
 
 TEST_F(Pty, StaleInputIsDiscarded) {
   PosixSerialPort port;
-  ASSERT_FALSE(port.open(path));
+  ASSERT_TRUE(port.open(path).ok());
   const unsigned char junk[] = {1, 2, 3};
   ASSERT_EQ(write(master, junk, 3), 3);
   usleep(20'000);
   port.discard_input();
-  EXPECT_EQ(port.read_byte(20 * ms_ns).status, IoStatus::timed_out);
+  EXPECT_EQ(failure_kind(port.read_byte(20 * ms_ns)), platform::FailureKind::timed_out);
 }
 
 // Each transfer opens the port anew: whatever the device kept from an earlier open (by this
@@ -107,24 +111,24 @@ TEST_F(Pty, OpensAgainAndAgainWhateverTheDeviceKept) {
   };
   auto first_run = std::make_unique<PosixSerialPort>();
   for (int round = 0; round < 3; ++round) {
-    const OpenError again = first_run->open(path);  // the earlier open still in place
-    ASSERT_FALSE(again) << round << ": " << again.reason;
+    const Result<void> again = first_run->open(path);  // the earlier open still in place
+    ASSERT_TRUE(again.ok()) << round << ": " << again.failure().reason;
   }
   leave_behind(CS7 | PARODD | CMSPAR | CRTSCTS | HUPCL, B1200);
-  ASSERT_FALSE(first_run->open(path));
+  ASSERT_TRUE(first_run->open(path).ok());
   first_run.reset();
   PosixSerialPort port;  // the next run of the program
-  ASSERT_FALSE(port.open(path));
+  ASSERT_TRUE(port.open(path).ok());
   leave_behind(CS8, B9600);
-  const OpenError last = port.open(path);
-  ASSERT_FALSE(last) << last.reason;
+  const Result<void> last = port.open(path);
+  ASSERT_TRUE(last.ok()) << last.failure().reason;
   termios t{};
   ASSERT_EQ(tcgetattr(slave, &t), 0);
   EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B9600));
   EXPECT_EQ(t.c_cflag & (CSIZE | CSTOPB | PARODD | CMSPAR | CRTSCTS | HUPCL),
             static_cast<tcflag_t>(CS8 | CSTOPB));
   EXPECT_EQ(t.c_iflag & (IXON | ISTRIP), 0u);
-  EXPECT_EQ(port.write_byte(0x60).status, IoStatus::ok);
+  EXPECT_TRUE(port.write_byte(0x60).ok());
   EXPECT_EQ(read_master(), 0x60);
 }
 
@@ -134,10 +138,10 @@ TEST_F(Pty, ExclusiveUseEndsWithTheOpen) {
   int exclusive = -1;
   {
     PosixSerialPort port;
-    ASSERT_FALSE(port.open(path));
+    ASSERT_TRUE(port.open(path).ok());
     ASSERT_EQ(ioctl(slave, TIOCGEXCL, &exclusive), 0);
     EXPECT_EQ(exclusive, 1);
-    ASSERT_FALSE(port.open(path));
+    ASSERT_TRUE(port.open(path).ok());
     ASSERT_EQ(ioctl(slave, TIOCGEXCL, &exclusive), 0);
     EXPECT_EQ(exclusive, 1);
   }
@@ -147,38 +151,40 @@ TEST_F(Pty, ExclusiveUseEndsWithTheOpen) {
 
 TEST_F(Pty, ASecondOpenFindsThePortInUse) {
   PosixSerialPort first, second;
-  ASSERT_FALSE(first.open(path));
-  const OpenError e = second.open(path);
-  ASSERT_TRUE(e);
-  EXPECT_NE(e.reason.find(path), std::string::npos);
-  EXPECT_NE(e.reason.find("in use"), std::string::npos);
+  ASSERT_TRUE(first.open(path).ok());
+  const Result<void> e = second.open(path);
+  ASSERT_FALSE(e.ok());
+  EXPECT_NE(e.failure().reason.find(path), std::string::npos);
+  EXPECT_NE(e.failure().reason.find("in use"), std::string::npos);
 }
 
 TEST_F(Pty, AVanishedLineFailsInsteadOfWaiting) {
   PosixSerialPort port;
-  ASSERT_FALSE(port.open(path));
+  ASSERT_TRUE(port.open(path).ok());
   close(master);
   master = -1;
-  EXPECT_EQ(port.read_byte(2000 * ms_ns).status, IoStatus::failed);
-  const IoResult w = port.write_byte(0x42);
-  EXPECT_EQ(w.status, IoStatus::failed);
-  EXPECT_NE(w.error.find(path), std::string::npos);
+  EXPECT_EQ(failure_kind(port.read_byte(2000 * ms_ns)), platform::FailureKind::failed);
+  const Result<void> w = port.write_byte(0x42);
+  EXPECT_EQ(failure_kind(w), platform::FailureKind::failed);
+  EXPECT_NE(w.failure().reason.find(path), std::string::npos);
 }
 
 TEST(PosixSerialPortErrors, MissingDeviceAndPlainFile) {
   PosixSerialPort port;
   EXPECT_FALSE(port.present("/nonexistent/ttyUSB9"));
-  const OpenError missing = port.open("/nonexistent/ttyUSB9");
-  EXPECT_EQ(missing.reason, "/nonexistent/ttyUSB9 is not there");
-  EXPECT_FALSE(missing.advice.empty());
+  const Result<void> missing = port.open("/nonexistent/ttyUSB9");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.failure().reason, "/nonexistent/ttyUSB9 is not there");
+  EXPECT_FALSE(missing.failure().advice.empty());
 
   char name[] = "/tmp/mdx_not_a_tty_XXXXXX";
   const int fd = mkstemp(name);
   ASSERT_GE(fd, 0);
   close(fd);
   EXPECT_FALSE(port.present(name));
-  const OpenError plain = port.open(name);
-  EXPECT_EQ(plain.reason, std::string(name) + " is not a serial device");
+  const Result<void> plain = port.open(name);
+  ASSERT_FALSE(plain.ok());
+  EXPECT_EQ(plain.failure().reason, std::string(name) + " is not a serial device");
   EXPECT_FALSE(port.is_open());
   std::remove(name);
 }

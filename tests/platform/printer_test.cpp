@@ -45,8 +45,9 @@ void write_script(const std::string& name, const std::string& body) {
 
 TEST(Printer, AFileReceivesTheLinesWithCrLf) {
   ScratchDirectory dir;
-  auto printer = platform::open_printer("report.txt");
-  ASSERT_TRUE(printer);
+  auto opened = platform::open_printer("report.txt");
+  ASSERT_TRUE(opened.ok());
+  std::unique_ptr<platform::Printer> printer = std::move(opened).value();
   printer->print_line("    ");
   printer->print_line("line");
   EXPECT_TRUE(print_to_end(*printer));
@@ -54,12 +55,13 @@ TEST(Printer, AFileReceivesTheLinesWithCrLf) {
 }
 
 TEST(Printer, WriteErrorsAndUnopenableFilesAreFaults) {
-  auto full = platform::open_printer("/dev/full");
-  ASSERT_TRUE(full);
+  auto opened = platform::open_printer("/dev/full");
+  ASSERT_TRUE(opened.ok());
+  std::unique_ptr<platform::Printer> full = std::move(opened).value();
   full->print_line("    ");
-  EXPECT_EQ(full->go_on(), platform::PrintProgress::failed);
+  EXPECT_FALSE(full->go_on().ok());
   ScratchDirectory dir;
-  EXPECT_FALSE(platform::open_printer("no/such/dir"));
+  EXPECT_FALSE(platform::open_printer("no/such/dir").ok());
 }
 
 TEST(Printer, LpGetsFixedArgumentsAndTheListingOnItsInput) {
@@ -67,8 +69,9 @@ TEST(Printer, LpGetsFixedArgumentsAndTheListingOnItsInput) {
   write_script("lp",
                "printf '%s|' \"$@\" > \"" + here("args") + "\"\ncat > \"" + here("job") + "\"\n");
   PathOverride path(here("") + ":/bin:/usr/bin");
-  auto printer = platform::open_printer("");
-  ASSERT_TRUE(printer);
+  auto opened = platform::open_printer("");
+  ASSERT_TRUE(opened.ok());
+  std::unique_ptr<platform::Printer> printer = std::move(opened).value();
   printer->print_line("    ");
   printer->print_line("; rm -rf $HOME");
   EXPECT_TRUE(print_to_end(*printer));
@@ -82,19 +85,21 @@ TEST(Printer, NoLpOrARefusedJobIsAFault) {
   std::filesystem::create_directory("empty");
   {
     PathOverride path(here("empty"));
-    EXPECT_FALSE(platform::open_printer(""));
+    EXPECT_FALSE(platform::open_printer("").ok());
   }
   // What lp does without a default queue: complain and exit 1 without reading.
   write_script("lp", "echo 'lp: Error - no default destination available.' >&2\nexit 1\n");
   PathOverride path(here("") + ":/bin:/usr/bin");
-  auto printer = platform::open_printer("");
-  ASSERT_TRUE(printer);
+  auto opened = platform::open_printer("");
+  ASSERT_TRUE(opened.ok());
+  std::unique_ptr<platform::Printer> printer = std::move(opened).value();
   for (int i = 0; i < 1000; ++i) printer->print_line(std::string(70, 'x'));  // no SIGPIPE death
   EXPECT_FALSE(print_to_end(*printer));
   // Read everything, then refuse the job.
   write_script("lp", "cat > /dev/null\nexit 2\n");
-  printer = platform::open_printer("");
-  ASSERT_TRUE(printer);
+  auto reopened = platform::open_printer("");
+  ASSERT_TRUE(reopened.ok());
+  printer = std::move(reopened).value();
   printer->print_line("    ");
   EXPECT_FALSE(print_to_end(*printer));
 }
@@ -107,11 +112,12 @@ TEST(Printer, AHangingLpNeverHoldsTheProgramUpAndIsEndedOnCancel) {
   PathOverride path(here("") + ":/bin:/usr/bin");
   for (const std::string hang : {"", "trap '' TERM\n"}) {
     write_script("lp", hang + "echo $$ > \"" + here("lp.pid") + "\"\nexec sleep 60\n");
-    auto printer = platform::open_printer("");
-    ASSERT_TRUE(printer);
+    auto opened = platform::open_printer("");
+    ASSERT_TRUE(opened.ok());
+    std::unique_ptr<platform::Printer> printer = std::move(opened).value();
     // More than a pipe holds.
     for (int i = 0; i < 4000; ++i) printer->print_line(std::string(70, 'x'));
-    EXPECT_EQ(printer->go_on(), platform::PrintProgress::waiting) << hang;
+    EXPECT_EQ(printer->go_on().value(), platform::PrintProgress::waiting) << hang;
     EXPECT_TRUE(printer->wake_up().writable);
     EXPECT_GE(printer->wake_up().fd, 0);
     for (int i = 0; i < 3000 && file_bytes("lp.pid").empty(); ++i) usleep(10'000);
@@ -125,11 +131,12 @@ TEST(Printer, AHangingLpNeverHoldsTheProgramUpAndIsEndedOnCancel) {
   }
   // Everything taken, and lp does not end: the wait is for lp, with a descriptor to wait on.
   write_script("lp", "cat > /dev/null\nexec sleep 60\n");
-  auto printer = platform::open_printer("");
-  ASSERT_TRUE(printer);
+  auto opened = platform::open_printer("");
+  ASSERT_TRUE(opened.ok());
+  std::unique_ptr<platform::Printer> printer = std::move(opened).value();
   printer->print_line("    ");
   printer->end_of_listing();
-  EXPECT_EQ(printer->go_on(), platform::PrintProgress::waiting);
+  EXPECT_EQ(printer->go_on().value(), platform::PrintProgress::waiting);
   EXPECT_FALSE(printer->wake_up().writable);
   printer->cancel();
 }

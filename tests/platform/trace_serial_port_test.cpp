@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/memory_serial_port.h"
+#include "support/failure_kind.h"
 #include "support/scratch_files.h"
 
 namespace platform {
 namespace {
+
+using testing_support::failure_kind;
 
 struct TraceSerialPort : ::testing::Test {
   testing_support::ScratchFiles dir;
@@ -26,22 +29,22 @@ struct TraceSerialPort : ::testing::Test {
 
 TEST_F(TraceSerialPort, BytesAreLoggedWithTimesSixteenToALineAndPassedOn) {
   port.devices = {"/dev/pts/7"};
-  std::string error;
   {
-    auto trace = TracingSerialPort::create(port, clock, dir.file("trace.txt"), error);
-    ASSERT_TRUE(trace) << error;
-    EXPECT_FALSE(trace->open("/dev/pts/7"));
+    auto created = TracingSerialPort::create(port, clock, dir.file("trace.txt"));
+    ASSERT_TRUE(created.ok()) << created.failure().reason;
+    std::unique_ptr<TracingSerialPort> trace = std::move(created).value();
+    EXPECT_TRUE(trace->open("/dev/pts/7").ok());
     for (int i = 0; i < 18; ++i) {
-      EXPECT_EQ(trace->write_byte(static_cast<std::uint8_t>(0x40 + i)).status, IoStatus::ok);
+      EXPECT_TRUE(trace->write_byte(static_cast<std::uint8_t>(0x40 + i)).ok());
       clock.advance(2 * ms_ns);
     }
     clock.advance(10 * ms_ns);  // a stall starts a new line
-    trace->write_byte(0xAA);
+    EXPECT_TRUE(trace->write_byte(0xAA).ok());
     port.arrive({0x60, 0x70, 0x80}, ms_ns);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(trace->read_byte(100 * ms_ns).status, IoStatus::ok);
-    EXPECT_EQ(trace->read_byte(100 * ms_ns).status, IoStatus::timed_out);
-    EXPECT_EQ(trace->read_byte(100 * ms_ns).status, IoStatus::timed_out);
-    EXPECT_TRUE(trace->drain().status == IoStatus::ok);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(trace->read_byte(100 * ms_ns).ok());
+    EXPECT_EQ(failure_kind(trace->read_byte(100 * ms_ns)), platform::FailureKind::timed_out);
+    EXPECT_EQ(failure_kind(trace->read_byte(100 * ms_ns)), platform::FailureKind::timed_out);
+    EXPECT_TRUE(trace->drain().ok());
   }
   ASSERT_EQ(port.written().size(), 19u);
   EXPECT_EQ(port.written()[18].byte, 0xAA);
@@ -57,18 +60,20 @@ TEST_F(TraceSerialPort, BytesAreLoggedWithTimesSixteenToALineAndPassedOn) {
 }
 
 TEST_F(TraceSerialPort, FaultsAreLoggedAndAnUnwritableTraceIsRefused) {
-  std::string error;
-  EXPECT_FALSE(TracingSerialPort::create(port, clock, dir.file("no/trace.txt"), error));
-  EXPECT_NE(error.find(dir.file("no/trace.txt") + ": cannot be written: "), std::string::npos);
+  const auto refused = TracingSerialPort::create(port, clock, dir.file("no/trace.txt"));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_NE(refused.failure().reason.find(dir.file("no/trace.txt") + ": cannot be written: "),
+            std::string::npos);
   port.devices = {"/dev/pts/7"};
   {
-    auto trace = TracingSerialPort::create(port, clock, dir.file("trace.txt"), error);
-    ASSERT_TRUE(trace);
-    EXPECT_TRUE(trace->open("/dev/ttyS9"));
-    trace->open("/dev/pts/7");
+    auto created = TracingSerialPort::create(port, clock, dir.file("trace.txt"));
+    ASSERT_TRUE(created.ok());
+    std::unique_ptr<TracingSerialPort> trace = std::move(created).value();
+    EXPECT_FALSE(trace->open("/dev/ttyS9").ok());
+    ASSERT_TRUE(trace->open("/dev/pts/7").ok());
     port.fail_writes_after(1);
-    trace->write_byte(0x60);
-    EXPECT_EQ(trace->write_byte(0x70).status, IoStatus::failed);
+    EXPECT_TRUE(trace->write_byte(0x60).ok());
+    EXPECT_EQ(failure_kind(trace->write_byte(0x70)), platform::FailureKind::failed);
   }
   EXPECT_EQ(body(),
             "   0.000000 open /dev/ttyS9 failed: /dev/ttyS9 is not there\n"
@@ -78,11 +83,11 @@ TEST_F(TraceSerialPort, FaultsAreLoggedAndAnUnwritableTraceIsRefused) {
 }
 
 TEST_F(TraceSerialPort, AFullDiskIsReported) {
-  std::string error;
   port.devices = {"/dev/pts/7"};
-  auto trace = TracingSerialPort::create(port, clock, "/dev/full", error);
-  ASSERT_TRUE(trace);
-  trace->open("/dev/pts/7");
+  auto created = TracingSerialPort::create(port, clock, "/dev/full");
+  ASSERT_TRUE(created.ok());
+  std::unique_ptr<TracingSerialPort> trace = std::move(created).value();
+  ASSERT_TRUE(trace->open("/dev/pts/7").ok());
   EXPECT_FALSE(trace->write_error().empty());
 }
 

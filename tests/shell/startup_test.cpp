@@ -72,7 +72,6 @@ TEST_F(StartUpTest, ChoosingColorRepaintsAndStoresMinusOne) {
   shell::start_up(t.app);
   EXPECT_EQ(t.app.state.colour_display, -1);
   EXPECT_EQ(t.app.state.help_context, 0);
-  EXPECT_EQ(t.app.state.io_error, 0);
   EXPECT_EQ(display_file(), "\x2D\x31\x20\x0D\x0A");
   EXPECT_EQ(cell(20, 5).attr, ui::attribute(15, 1));  // white on blue
   EXPECT_EQ(cell(1, 2).attr, ui::attribute(4, 7));    // access letter in colour mode
@@ -133,7 +132,6 @@ TEST_F(StartUpTest, AFailedWriteShowsWhyAndTheNewModeStays) {
   t.term.key(KeyName::tab).key(KeyName::enter);
   EXPECT_THROW(shell::start_up(t.app), ScriptExhausted);  // the message waits
   EXPECT_EQ(t.app.state.colour_display, -1);
-  EXPECT_EQ(t.app.state.io_error, 1);
   bool shown = false;
   for (int r = 5; r <= 11; ++r) shown = shown || find(r, "Cannot save DISPLAY.CFG") > 0;
   EXPECT_TRUE(shown);

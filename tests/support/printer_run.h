@@ -14,14 +14,9 @@ namespace testing_support {
 inline bool print_to_end(platform::Printer& printer) {
   printer.end_of_listing();
   for (;;) {
-    switch (printer.go_on()) {
-      case platform::PrintProgress::taken:
-        return true;
-      case platform::PrintProgress::failed:
-        return false;
-      case platform::PrintProgress::waiting:
-        break;
-    }
+    const platform::Result<platform::PrintProgress> progress = printer.go_on();
+    if (!progress) return false;
+    if (progress.value() == platform::PrintProgress::taken) return true;
     const platform::WakeUp w = printer.wake_up();
     pollfd p{w.fd, static_cast<short>(w.writable ? POLLOUT : POLLIN), 0};
     poll(&p, w.fd >= 0 ? 1 : 0, w.after_ms);

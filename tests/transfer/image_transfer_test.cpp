@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/memory_serial_port.h"
+#include "support/failure_kind.h"
 #include "transfer/image_decoder.h"
 
 namespace transfer {
 namespace {
+
+using testing_support::failure_kind;
 
 using platform::ms_ns;
 
@@ -22,7 +25,7 @@ struct Transfer : ::testing::Test {
   std::vector<std::uint8_t> pass;
   void SetUp() override {
     port.devices = {"/dev/ttyS0"};
-    ASSERT_FALSE(link.open_port("/dev/ttyS0"));
+    ASSERT_TRUE(link.open_port("/dev/ttyS0").ok());
     data.record(1).rx_frequency = 450.0125;
     data.record(1).tx_frequency = 455.0125;
     image = build_radio_image(data, 6.25);
@@ -34,7 +37,7 @@ struct Transfer : ::testing::Test {
 TEST_F(Transfer, SevenPassesAtTwoMillisecondsAByte) {
   const platform::Nanos start = clock.now();
   const SendOutcome out = send_image(link, image, [] { return false; });
-  EXPECT_EQ(out.status, TransferStatus::completed);
+  EXPECT_TRUE(out.ended.ok());
   ASSERT_EQ(out.bytes_sent, 121968);
   std::vector<std::uint8_t> sent;
   for (const auto& w : port.written()) sent.push_back(w.byte);
@@ -46,7 +49,7 @@ TEST_F(Transfer, SevenPassesAtTwoMillisecondsAByte) {
 TEST_F(Transfer, EscStopsAfterTheFrameInProgress) {
   int asked = 0;
   const SendOutcome out = send_image(link, image, [&] { return ++asked == 3; });
-  EXPECT_EQ(out.status, TransferStatus::cancelled);
+  EXPECT_EQ(failure_kind(out.ended), platform::FailureKind::cancelled);
   EXPECT_EQ(out.bytes_sent, 3 * frame_bytes);
   EXPECT_EQ(port.written().size(), 3u * frame_bytes);
 }
@@ -54,9 +57,9 @@ TEST_F(Transfer, EscStopsAfterTheFrameInProgress) {
 TEST_F(Transfer, APulledAdapterEndsProgrammingAsAFailure) {
   port.fail_writes_after(1000);
   const SendOutcome out = send_image(link, image, nullptr);
-  EXPECT_EQ(out.status, TransferStatus::failed);
+  EXPECT_EQ(failure_kind(out.ended), platform::FailureKind::failed);
   EXPECT_EQ(out.bytes_sent, 1000);
-  EXPECT_NE(out.error.find("/dev/ttyS0"), std::string::npos);
+  EXPECT_NE(out.ended.failure().reason.find("/dev/ttyS0"), std::string::npos);
 }
 
 TEST_F(Transfer, ReceivesAnImageAfterAStrayByte) {
@@ -64,7 +67,7 @@ TEST_F(Transfer, ReceivesAnImageAfterAStrayByte) {
   sent.insert(sent.begin(), 0x55);
   port.arrive(sent, 1'250'000);
   const ReceiveOutcome out = receive_image(link, nullptr);
-  ASSERT_EQ(out.status, TransferStatus::completed);
+  ASSERT_TRUE(out.ended.ok());
   EXPECT_EQ(out.stream, pass);
   const DecodedImage d = decode_radio_image(out.stream, model::ProgrammingData{});
   ASSERT_TRUE(d.ok);
@@ -75,7 +78,7 @@ TEST_F(Transfer, TheReceptionTellsTheBytesAfterEveryFrame) {
   port.arrive(pass, 1'250'000);
   std::vector<long> told;
   const ReceiveOutcome out = receive_image(link, nullptr, [&](long n) { told.push_back(n); });
-  ASSERT_EQ(out.status, TransferStatus::completed);
+  ASSERT_TRUE(out.ended.ok());
   ASSERT_EQ(told.size(), static_cast<std::size_t>(image_records));
   EXPECT_EQ(told.front(), frame_bytes);
   EXPECT_EQ(told.back(), image_stream_bytes);
@@ -83,7 +86,7 @@ TEST_F(Transfer, TheReceptionTellsTheBytesAfterEveryFrame) {
 
 TEST_F(Transfer, NoHeaderFromASilentRadio) {
   const platform::Nanos start = clock.now();
-  EXPECT_EQ(receive_image(link, nullptr).status, TransferStatus::no_header);
+  EXPECT_EQ(failure_kind(receive_image(link, nullptr).ended), platform::FailureKind::no_header);
   EXPECT_GE(clock.now() - start, header_timeout_ticks * tick_ns);
 }
 
@@ -91,28 +94,29 @@ TEST_F(Transfer, GarbageNeverMakesAHeader) {
   std::vector<std::uint8_t> noise;
   for (int i = 0; i < 80'000; ++i) noise.push_back(static_cast<std::uint8_t>((i * 7) % 0x60));
   port.arrive(noise, 1'250'000);
-  EXPECT_EQ(receive_image(link, nullptr).status, TransferStatus::no_header);
+  EXPECT_EQ(failure_kind(receive_image(link, nullptr).ended), platform::FailureKind::no_header);
 }
 
 TEST_F(Transfer, ARadioThatStopsEndsTheReadingAtTheFirstTimeOut) {
   port.arrive(std::vector<std::uint8_t>(pass.begin(), pass.begin() + 5000), 1'250'000);
   const ReceiveOutcome out = receive_image(link, nullptr);
-  EXPECT_EQ(out.status, TransferStatus::timed_out);
+  EXPECT_EQ(failure_kind(out.ended), platform::FailureKind::timed_out);
   EXPECT_EQ(out.stream.size(), 5000u);
   // One time-out of 100 ticks after the last byte, not one per missing byte.
   EXPECT_LT(clock.now(), 1000 * ms_ns + 5000LL * 1'250'000 + 101 * tick_ns);
 }
 
 TEST_F(Transfer, EscCancelsTheWaitForTheRadio) {
-  EXPECT_EQ(receive_image(link, [] { return true; }).status, TransferStatus::cancelled);
+  EXPECT_EQ(failure_kind(receive_image(link, [] { return true; }).ended),
+            platform::FailureKind::cancelled);
 }
 
 TEST_F(Transfer, ALineThatDropsMidImageFails) {
   port.arrive(std::vector<std::uint8_t>(pass.begin(), pass.begin() + 100));
   port.hang_up_when_empty();
   const ReceiveOutcome out = receive_image(link, nullptr);
-  EXPECT_EQ(out.status, TransferStatus::failed);
-  EXPECT_FALSE(out.error.empty());
+  EXPECT_EQ(failure_kind(out.ended), platform::FailureKind::failed);
+  EXPECT_FALSE(out.ended.failure().reason.empty());
 }
 
 }  // namespace

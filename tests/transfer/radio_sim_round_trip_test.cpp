@@ -66,11 +66,11 @@ TEST(RadioSimRoundTrip, ProgrammingGivesSevenIdenticalPassesOfTheImage) {
   SerialLink link(port, clock);
   // Opened by an earlier run, then by this one and once more, as Program after a cancelled
   // Program: every open sets the line up again.
-  ASSERT_FALSE(platform::PosixSerialPort{}.open(sim.device));
-  ASSERT_FALSE(link.open_port(sim.device));
-  ASSERT_FALSE(link.open_port(sim.device));
+  ASSERT_TRUE(platform::PosixSerialPort{}.open(sim.device).ok());
+  ASSERT_TRUE(link.open_port(sim.device).ok());
+  ASSERT_TRUE(link.open_port(sim.device).ok());
   const SendOutcome sent = send_image(link, image, nullptr);
-  ASSERT_EQ(sent.status, TransferStatus::completed) << sent.error;
+  ASSERT_TRUE(sent.ended.ok()) << sent.ended.failure().reason;
 
   const std::string report = sim.finish();
   EXPECT_NE(report.find("bytes: 121968"), std::string::npos) << report;
@@ -106,10 +106,10 @@ TEST_P(Reading, WhatTheRadioSendsIsReadBack) {
   platform::PosixSerialPort port;
   platform::MonotonicClock clock;
   SerialLink link(port, clock);
-  ASSERT_FALSE(link.open_port(sim.device));
-  ASSERT_FALSE(link.open_port(sim.device));  // Read cancelled and chosen again
+  ASSERT_TRUE(link.open_port(sim.device).ok());
+  ASSERT_TRUE(link.open_port(sim.device).ok());  // Read cancelled and chosen again
   const ReceiveOutcome got = receive_image(link, nullptr);
-  ASSERT_EQ(got.status, TransferStatus::completed) << got.error;
+  ASSERT_TRUE(got.ended.ok()) << got.ended.failure().reason;
   EXPECT_EQ(got.stream, stream);
   const DecodedImage decoded = decode_radio_image(got.stream, model::ProgrammingData{});
   ASSERT_TRUE(decoded.ok) << decoded.failure;

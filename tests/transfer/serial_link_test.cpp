@@ -8,9 +8,12 @@
 #include <algorithm>
 
 #include "platform/memory_serial_port.h"
+#include "support/failure_kind.h"
 
 namespace transfer {
 namespace {
+
+using testing_support::failure_kind;
 
 using platform::ms_ns;
 using platform::Nanos;
@@ -21,7 +24,7 @@ struct Link : ::testing::Test {
   SerialLink link{port, clock};
   void SetUp() override {
     port.devices = {"/dev/ttyUSB0"};
-    ASSERT_FALSE(link.open_port("/dev/ttyUSB0"));
+    ASSERT_TRUE(link.open_port("/dev/ttyUSB0").ok());
   }
   std::vector<Nanos> gaps() const {
     std::vector<Nanos> g;
@@ -109,29 +112,30 @@ TEST_F(Link, ASlightlyLateWriteKeepsTheSchedule) {
 TEST_F(Link, AWriteErrorIsReported) {
   port.fail_writes_after(3);
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(link.send_byte(0).ok());
-  const LinkResult r = link.send_byte(0);
-  EXPECT_EQ(r.status, LinkStatus::failed);
-  EXPECT_NE(r.error.find("/dev/ttyUSB0"), std::string::npos);
+  const platform::Result<void> r = link.send_byte(0);
+  EXPECT_EQ(failure_kind(r), platform::FailureKind::failed);
+  EXPECT_NE(r.failure().reason.find("/dev/ttyUSB0"), std::string::npos);
 }
 
 TEST_F(Link, HeaderAfterAStrayByte) {
   port.arrive({0x55, 0x60, 0x70, 0x80, 0x90}, ms_ns);
   EXPECT_TRUE(link.wait_for_header(nullptr).ok());
-  const LinkResult next = link.receive_byte();
-  EXPECT_EQ(next.byte, 0x90);
+  const platform::Result<std::uint8_t> next = link.receive_byte();
+  ASSERT_TRUE(next.ok());
+  EXPECT_EQ(next.value(), 0x90);
 }
 
 TEST_F(Link, ASecondStartByteDoesNotRestartTheHeader) {
   const Nanos start = clock.now();
   port.arrive({0x60, 0x60, 0x70, 0x80}, ms_ns);
-  EXPECT_EQ(link.wait_for_header(nullptr).status, LinkStatus::timed_out);
+  EXPECT_EQ(failure_kind(link.wait_for_header(nullptr)), platform::FailureKind::timed_out);
   EXPECT_GE(clock.now() - start, header_timeout_ticks * tick_ns);
 }
 
 TEST_F(Link, HeaderTimeOutRunsAcrossAllBytes) {
   const Nanos start = clock.now();
   port.arrive(std::vector<std::uint8_t>(20'000, 0x60), 10 * ms_ns);  // 200 s of noise
-  EXPECT_EQ(link.wait_for_header(nullptr).status, LinkStatus::timed_out);
+  EXPECT_EQ(failure_kind(link.wait_for_header(nullptr)), platform::FailureKind::timed_out);
   const Nanos waited = clock.now() - start;
   EXPECT_GE(waited, header_timeout_ticks * tick_ns);
   EXPECT_LT(waited, header_timeout_ticks * tick_ns + 20 * ms_ns);  // about 82.4 s
@@ -140,31 +144,31 @@ TEST_F(Link, HeaderTimeOutRunsAcrossAllBytes) {
 TEST_F(Link, StaleBytesAreDroppedBeforeTheHeaderWait) {
   port.arrive({0x60, 0x70, 0x80});  // already there when the wait begins
   clock.advance(ms_ns);
-  EXPECT_EQ(link.wait_for_header(nullptr).status, LinkStatus::timed_out);
+  EXPECT_EQ(failure_kind(link.wait_for_header(nullptr)), platform::FailureKind::timed_out);
   EXPECT_EQ(port.discards(), 1);
 }
 
 TEST_F(Link, EscCancelsTheHeaderWait) {
   const Nanos start = clock.now();
   int asked = 0;
-  const LinkResult r = link.wait_for_header([&] { return ++asked == 3; });
-  EXPECT_EQ(r.status, LinkStatus::cancelled);
+  const platform::Result<void> r = link.wait_for_header([&] { return ++asked == 3; });
+  EXPECT_EQ(failure_kind(r), platform::FailureKind::cancelled);
   EXPECT_LE(clock.now() - start, 300 * ms_ns);
 }
 
 TEST_F(Link, ALineThatGoesDownEndsTheWait) {
   port.arrive({0x60});
   port.hang_up_when_empty();
-  EXPECT_EQ(link.wait_for_header(nullptr).status, LinkStatus::failed);
+  EXPECT_EQ(failure_kind(link.wait_for_header(nullptr)), platform::FailureKind::failed);
 }
 
 TEST_F(Link, ReceiveTimesOutAfterAHundredTicks) {
   const Nanos start = clock.now();
-  EXPECT_EQ(link.receive_byte().status, LinkStatus::timed_out);
+  EXPECT_EQ(failure_kind(link.receive_byte()), platform::FailureKind::timed_out);
   EXPECT_EQ(clock.now() - start, receive_timeout_ticks * tick_ns);
   port.arrive({0x00, 0x42}, 5000 * ms_ns);  // 5.0 s apart: inside the 5.49 s time-out
-  EXPECT_EQ(link.receive_byte().byte, 0x00);
-  EXPECT_EQ(link.receive_byte().byte, 0x42);
+  EXPECT_EQ(link.receive_byte().value(), 0x00);
+  EXPECT_EQ(link.receive_byte().value(), 0x42);
 }
 
 }  // namespace
