@@ -384,11 +384,12 @@ TEST_F(TransferCommands, PortsListsDevicesTheirStateAndTheComPorts) {
 }
 
 TEST_F(TransferCommands, PortsNamesWhatWasLookedForWhenAPortIsMissing) {
-  const PortSources sources{[] { return std::vector<platform::SerialDeviceInfo>{}; },
-                            [](const std::string&) { return std::string(); },
-                            [](const std::string& device) {
-                              return platform::OpenError{device + " is not there", ""};
-                            }};
+  const PortSources sources{
+      [] { return std::vector<platform::SerialDeviceInfo>{}; },
+      [](const std::string&) { return std::string(); },
+      [](const std::string& device) -> platform::Result<void> {
+        return platform::Failure{platform::FailureKind::failed, device + " is not there"};
+      }};
   port.devices.clear();
   options.com2_device = "/tmp/radio";
   EXPECT_EQ(ports_command(console, port, options, sources), exit_success);
