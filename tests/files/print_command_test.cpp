@@ -12,6 +12,7 @@
 #include "file_command_fixture.h"
 #include "files/report_listing.h"
 #include "platform/ending_signals.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -74,10 +75,11 @@ TEST_F(PrintCommand, AFullDeviceIsAPrinterFault) {
 
 TEST_F(PrintCommand, NoLpIsAPrinterFault) {
   app.options.printer_file.clear();
-  const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
-  setenv("PATH", dir.path().c_str(), 1);  // a folder without lp
-  EXPECT_THROW(files::print_command(app), ScriptExhausted);
-  setenv("PATH", old_path.c_str(), 1);
+  {
+    const testing_support::ScopedEnvironment path("PATH",
+                                                  dir.path().string());  // a folder without lp
+    EXPECT_THROW(files::print_command(app), ScriptExhausted);
+  }
   EXPECT_TRUE(term.shows("Printer fault"));
   EXPECT_FALSE(term.shows("Checking")) << "the wait window is closed before the message";
 }
@@ -85,16 +87,14 @@ TEST_F(PrintCommand, NoLpIsAPrinterFault) {
 // A stand-in `lp` first on PATH for one test.
 class StandInLp {
  public:
-  StandInLp(const std::string& dir, const std::string& script) {
+  StandInLp(const std::string& dir, const std::string& script)
+      : path_("PATH", dir + ":/bin:/usr/bin") {
     testing_support::put_file(dir + "/lp", "#!/bin/sh\n" + script);
     ::chmod((dir + "/lp").c_str(), 0755);
-    if (const char* old = std::getenv("PATH")) old_ = old;
-    setenv("PATH", (dir + ":/bin:/usr/bin").c_str(), 1);
   }
-  ~StandInLp() { setenv("PATH", old_.c_str(), 1); }
 
  private:
-  std::string old_;
+  testing_support::ScopedEnvironment path_;
 };
 
 TEST_F(PrintCommand, AJobLpRefusesIsAPrinterFault) {

@@ -13,6 +13,7 @@
 #include "platform/ending_signals.h"
 #include "support/directory_files.h"
 #include "support/printer_run.h"
+#include "support/scoped_environment.h"
 #include "support/scratch_directory.h"
 
 namespace {
@@ -24,19 +25,6 @@ using testing_support::ScratchDirectory;
 std::string here(const std::string& name) {
   return (std::filesystem::current_path() / name).string();
 }
-
-// Runs a test with PATH naming only `dir`, so that `lp` is the test's own stand-in or none.
-class PathOverride {
- public:
-  explicit PathOverride(const std::string& dir) {
-    if (const char* old = std::getenv("PATH")) old_ = old;
-    setenv("PATH", dir.c_str(), 1);
-  }
-  ~PathOverride() { setenv("PATH", old_.c_str(), 1); }
-
- private:
-  std::string old_;
-};
 
 void write_script(const std::string& name, const std::string& body) {
   testing_support::put_file(name, "#!/bin/sh\n" + body);
@@ -68,7 +56,7 @@ TEST(Printer, LpGetsFixedArgumentsAndTheListingOnItsInput) {
   ScratchDirectory dir;
   write_script("lp",
                "printf '%s|' \"$@\" > \"" + here("args") + "\"\ncat > \"" + here("job") + "\"\n");
-  PathOverride path(here("") + ":/bin:/usr/bin");
+  const testing_support::ScopedEnvironment path("PATH", here("") + ":/bin:/usr/bin");
   auto opened = platform::open_printer("");
   ASSERT_TRUE(opened.ok());
   std::unique_ptr<platform::Printer> printer = std::move(opened).value();
@@ -84,12 +72,12 @@ TEST(Printer, NoLpOrARefusedJobIsAFault) {
   ScratchDirectory dir;
   std::filesystem::create_directory("empty");
   {
-    PathOverride path(here("empty"));
+    const testing_support::ScopedEnvironment path("PATH", here("empty"));
     EXPECT_FALSE(platform::open_printer("").ok());
   }
   // What lp does without a default queue: complain and exit 1 without reading.
   write_script("lp", "echo 'lp: Error - no default destination available.' >&2\nexit 1\n");
-  PathOverride path(here("") + ":/bin:/usr/bin");
+  const testing_support::ScopedEnvironment path("PATH", here("") + ":/bin:/usr/bin");
   auto opened = platform::open_printer("");
   ASSERT_TRUE(opened.ok());
   std::unique_ptr<platform::Printer> printer = std::move(opened).value();
@@ -109,7 +97,7 @@ TEST(Printer, NoLpOrARefusedJobIsAFault) {
 TEST(Printer, AHangingLpNeverHoldsTheProgramUpAndIsEndedOnCancel) {
   platform::ignore_write_signals();
   ScratchDirectory dir;
-  PathOverride path(here("") + ":/bin:/usr/bin");
+  const testing_support::ScopedEnvironment path("PATH", here("") + ":/bin:/usr/bin");
   for (const std::string hang : {"", "trap '' TERM\n"}) {
     write_script("lp", hang + "echo $$ > \"" + here("lp.pid") + "\"\nexec sleep 60\n");
     auto opened = platform::open_printer("");

@@ -20,6 +20,7 @@
 #include "platform/ending_signals.h"
 #include "support/directory_files.h"
 #include "support/ordinary_user.h"
+#include "support/scoped_environment.h"
 #include "support/scratch_directory.h"
 
 namespace {
@@ -241,9 +242,7 @@ TEST(RescueFile, TheStartInAReadOnlyFolderLooksInHome) {
   ::chmod(dir.path().c_str(), 0755);
   ::chmod("work", 0555);
   const std::string home = (dir.path() / "home").string();
-  const char* const home_before = std::getenv("HOME");
-  const std::string kept_home = home_before != nullptr ? home_before : "";
-  ::setenv("HOME", home.c_str(), 1);
+  const testing_support::ScopedEnvironment home_here("HOME", home);
   EXPECT_TRUE(testing_support::as_ordinary_user([&] {
     if (::chdir("work") != 0) return false;
     const std::optional<platform::RescueNote> note = platform::rescue_to_report();
@@ -254,10 +253,6 @@ TEST(RescueFile, TheStartInAReadOnlyFolderLooksInHome) {
   std::filesystem::current_path("work");
   EXPECT_FALSE(platform::rescue_to_report());
   std::filesystem::current_path("..");
-  if (home_before != nullptr)
-    ::setenv("HOME", kept_home.c_str(), 1);
-  else
-    ::unsetenv("HOME");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/memory_serial_port.h"
 #include "support/ordinary_user.h"
+#include "support/scoped_environment.h"
 #include "support/scratch_directory.h"
 #include "support/test_app.h"
 #include "transfer/transfer_commands.h"
@@ -259,9 +260,7 @@ TEST_F(StartUpTest, InAReadOnlyFolderTheRescueInHomeIsToldOf) {
   ::chmod(dir.path().c_str(), 0755);
   ::chmod("work", 0555);
   const std::string home = (dir.path() / "home").string();
-  const char* const home_before = std::getenv("HOME");
-  const std::string kept_home = home_before != nullptr ? home_before : "";
-  ::setenv("HOME", home.c_str(), 1);
+  const testing_support::ScopedEnvironment home_here("HOME", home);
   EXPECT_TRUE(testing_support::as_ordinary_user([&] {
     if (::chdir("work") != 0) return false;
     testing_support::TestApp run;
@@ -275,10 +274,6 @@ TEST_F(StartUpTest, InAReadOnlyFolderTheRescueInHomeIsToldOf) {
            run.term.shows("program was stopped (2026-03-14 14:32).") &&
            run.term.shows("Start the program in " + home + " to load it with File >");
   }));
-  if (home_before != nullptr)
-    ::setenv("HOME", kept_home.c_str(), 1);
-  else
-    ::unsetenv("HOME");
 }
 
 }  // namespace

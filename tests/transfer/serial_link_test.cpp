@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "platform/memory_serial_port.h"
 #include "support/failure_kind.h"
@@ -34,47 +36,38 @@ struct Link : ::testing::Test {
   }
 };
 
+// COM1 is ttyS0, else ttyUSB0, else ttyACM0; COM2 the same with 1; a device named on the
+// command line replaces its port's candidates.
 TEST(DetectPorts, CandidatesInOrderAndNamedDevices) {
+  struct Case {
+    std::set<std::string> devices;
+    std::string com1_option, com2_option;
+    int found;
+    std::string com1, com2;
+  };
+  const Case cases[] = {
+      {{"/dev/ttyS0", "/dev/ttyS1"}, "", "", 3, "/dev/ttyS0", "/dev/ttyS1"},
+      {{"/dev/ttyUSB0", "/dev/ttyS1", "/dev/ttyUSB1"}, "", "", 3, "/dev/ttyUSB0", "/dev/ttyS1"},
+      {{"/dev/ttyUSB1"}, "", "", 2, "", "/dev/ttyUSB1"},
+      {{"/dev/ttyACM0", "/dev/ttyACM1"}, "", "", 3, "/dev/ttyACM0", "/dev/ttyACM1"},
+      {{"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyACM1", "/dev/ttyS1"},
+       "",
+       "",
+       3,
+       "/dev/ttyUSB0",
+       "/dev/ttyS1"},
+      {{"/dev/ttyS0", "/dev/pts/7"}, "/no/such/device", "/dev/pts/7", 2, "", "/dev/pts/7"},
+      {{}, "", "", 0, "", ""},
+  };
   platform::FakeClock clock;
   platform::MemorySerialPort port{clock};
-  port.devices = {"/dev/ttyS0", "/dev/ttyS1"};
-  DetectedPorts d = detect_ports(port, "", "");
-  EXPECT_EQ(d.ports_found, 3);
-  EXPECT_EQ(d.com1, "/dev/ttyS0");
-  EXPECT_EQ(d.com2, "/dev/ttyS1");
-
-  port.devices = {"/dev/ttyUSB0", "/dev/ttyS1", "/dev/ttyUSB1"};
-  d = detect_ports(port, "", "");
-  EXPECT_EQ(d.ports_found, 3);
-  EXPECT_EQ(d.com1, "/dev/ttyUSB0");
-  EXPECT_EQ(d.com2, "/dev/ttyS1");
-
-  port.devices = {"/dev/ttyUSB1"};
-  d = detect_ports(port, "", "");
-  EXPECT_EQ(d.ports_found, 2);
-  EXPECT_EQ(d.com1, "");
-
-  port.devices = {"/dev/ttyS0", "/dev/pts/7"};
-  d = detect_ports(port, "/no/such/device", "/dev/pts/7");
-  EXPECT_EQ(d.ports_found, 2);  // a named device replaces the candidates
-  EXPECT_EQ(d.com2, "/dev/pts/7");
-
-  port.devices.clear();
-  EXPECT_EQ(detect_ports(port, "", "").ports_found, 0);
-}
-
-TEST(DetectPorts, AcmDevicesComeAfterTheUsbAdapters) {
-  platform::FakeClock clock;
-  platform::MemorySerialPort port{clock};
-  port.devices = {"/dev/ttyACM0", "/dev/ttyACM1"};
-  DetectedPorts d = detect_ports(port, "", "");
-  EXPECT_EQ(d.ports_found, 3);
-  EXPECT_EQ(d.com1, "/dev/ttyACM0");
-  EXPECT_EQ(d.com2, "/dev/ttyACM1");
-  port.devices = {"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyACM1", "/dev/ttyS1"};
-  d = detect_ports(port, "", "");
-  EXPECT_EQ(d.com1, "/dev/ttyUSB0");
-  EXPECT_EQ(d.com2, "/dev/ttyS1");
+  for (const Case& c : cases) {
+    port.devices = c.devices;
+    const DetectedPorts d = detect_ports(port, c.com1_option, c.com2_option);
+    EXPECT_EQ(d.ports_found, c.found) << c.com1 << " " << c.com2;
+    EXPECT_EQ(d.com1, c.com1);
+    EXPECT_EQ(d.com2, c.com2);
+  }
   EXPECT_EQ(port_candidates_text(2), "/dev/ttyS1, /dev/ttyUSB1 or /dev/ttyACM1");
 }
 
