@@ -43,9 +43,7 @@ int ports_command(Console& console, platform::SerialPort& port, const model::Opt
     const platform::Result<void> probed = sources.probe(d.device);
     console.out << d.device << role << "\n  "
                 << (d.description.empty() ? "(no driver named)" : d.description) << "\n  "
-                << (!probed ? "cannot be opened: " + probed.failure().reason +
-                                  (probed.failure().advice.empty() ? ""
-                                                                   : ". " + probed.failure().advice)
+                << (!probed ? "cannot be opened: " + platform::reason_and_advice(probed.failure())
                             : std::string("can be opened"))
                 << '\n';
   }

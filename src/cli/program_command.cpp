@@ -80,9 +80,7 @@ int program_command(Console& console, TransferServices& services, const model::O
     transfer::SerialLink link(io.port, io.clock);
     link.calibrate_delay();
     if (const platform::Result<void> opened = link.open_port(choice.device); !opened) {
-      const platform::Failure& error = opened.failure();
-      return report_failure(console, "program",
-                            error.reason + (error.advice.empty() ? "" : ". " + error.advice));
+      return report_failure(console, "program", platform::reason_and_advice(opened.failure()));
     }
 
     int programmed = 0;

@@ -41,10 +41,7 @@ Reception receive_from_radio(Console& console, TransferServices& services,
       services.interrupted);
   transfer::SerialLink link(port, services.clock);
   if (const platform::Result<void> opened = link.open_port(device); !opened) {
-    const platform::Failure& error = opened.failure();
-    return {report_failure(console, device,
-                           error.reason + (error.advice.empty() ? "" : ". " + error.advice)),
-            {}};
+    return {report_failure(console, device, platform::reason_and_advice(opened.failure())), {}};
   }
   if (ask && !ask_for_enter(console, services,
                             "Press the Monitor button while turning on the radio on " + device +

@@ -35,6 +35,12 @@ struct Failure {
   std::string advice = {};
 };
 
+// The reason and the advice as one line: "/dev/ttyUSB0: permission denied. Add yourself to
+// the group dialout, then log in again."
+inline std::string reason_and_advice(const Failure& failure) {
+  return failure.advice.empty() ? failure.reason : failure.reason + ". " + failure.advice;
+}
+
 // A value, or the failure that stands in its place.
 template <typename T>
 class [[nodiscard]] Result {
