@@ -96,6 +96,15 @@ Result<void> check_terminal() {
   return {};
 }
 
+// The terminal is gone (end of input, a hang-up on the descriptor). That is a hang-up,
+// whether or not its SIGHUP reaches this process (it goes to the session leader, which may
+// pass it on only later or never): the program ends as the signal ends it, after the last
+// steps (the rescue file).
+[[noreturn]] void hang_up() {
+  std::raise(SIGHUP);
+  throw std::runtime_error("the terminal has gone away");
+}
+
 }  // namespace
 
 Result<std::unique_ptr<NcursesTerminal>> NcursesTerminal::open(bool use_colour) {
@@ -301,14 +310,8 @@ Event NcursesTerminal::next_event(int timeout_ms) {
         continue;
       }
       // A blocking read only fails for a signal; failing again and again means the terminal
-      // is gone (end of input), and waiting on it would spin. That is a hang-up, whether or
-      // not its SIGHUP reaches this process (it goes to the session leader, which may pass it
-      // on only later or never): the program ends as the signal ends it, after the last steps
-      // (the rescue file).
-      if (++failed_reads_ >= 100) {
-        std::raise(SIGHUP);
-        throw std::runtime_error("the terminal has gone away");
-      }
+      // is gone, and waiting on it would spin.
+      if (++failed_reads_ >= 100) hang_up();
       continue;
     }
     failed_reads_ = 0;
@@ -360,8 +363,13 @@ bool NcursesTerminal::wait_for_event(const WakeUp& also) {
     if (r == 0) return false;
     // A descriptor that reports an error or a hang-up is ready: what waits on it finds out.
     if (r > 0 && also.fd >= 0 && p[1].revents != 0) return false;
-    // Keys, a resize (the poll ends for the signal) or a terminal gone: next_event sorts it out.
-    if (r > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+    // Keys and a resize (the poll ends for the signal) are taken at the top. A terminal that
+    // reports a hang-up is gone once what it sent before is read: looking again would spin.
+    if (r > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+      if (!read_unit(0, unit)) hang_up();
+      pending_.push_back(unit);
+      return true;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,6 +87,29 @@ TEST(RescueFile, TakesTheFirstNameThatIsFreeOrOlderThanTheStart) {
       EXPECT_EQ(directory_names(), before);  // no temporary file left behind
     }
   }
+}
+
+// A folder whose disk cannot take the whole file (here past the file-size limit, as a full
+// disk stops a write half-way) keeps nothing of it, and an older rescue there stays whole.
+TEST(RescueFile, ADiskThatFillsUpKeepsTheOlderRescueAndNoPiece) {
+  testing_support::ScratchDirectory dir;
+  put_stamped("RESCUE.DAT", "old", -60);
+  const std::string bytes(5000, 'x');
+  struct sigaction ignore {};
+  struct sigaction old_action {};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &old_action), 0);  // as the program runs
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int written = platform::write_rescue(dir.path().c_str(), bytes.data(), bytes.size(), start);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::sigaction(SIGXFSZ, &old_action, nullptr);
+  EXPECT_EQ(written, -1);
+  EXPECT_EQ(file_bytes("RESCUE.DAT"), "old");
+  EXPECT_EQ(directory_names(), std::vector<std::string>{"RESCUE.DAT"});
 }
 
 TEST(RescueFile, AFolderOrALinkUnderTheNameStays) {
