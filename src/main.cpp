@@ -17,6 +17,41 @@
 #include "shell/main_loop.h"
 #include "ui/toolkit.h"
 
+namespace {
+
+// The full-screen program on this terminal; the exit status.
+int run_full_screen(const model::Options& options, platform::SerialPort& serial_port,
+                    platform::Clock& clock) {
+  try {
+    // Unsaved changes are written to RESCUE.DAT when a signal ends the program.
+    platform::RescueFile rescue_file;
+    // The terminal is given back when this block ends, before any message is printed.
+    platform::Result<std::unique_ptr<platform::NcursesTerminal>> terminal =
+        platform::NcursesTerminal::open(!options.no_colour);
+    if (!terminal) {
+      // No terminal, or one the program cannot drive: a usage error, like a bad argument.
+      std::fprintf(stderr, "mdx4710: %s\n", terminal.failure().reason.c_str());
+      return 2;
+    }
+    ui::Toolkit toolkit(*terminal.value());
+    app::App app(toolkit);
+    app.options = options;
+    app.serial_port = &serial_port;
+    app.clock = &clock;
+    app.rescue_file = &rescue_file;
+    shell::run_program(app);
+  } catch (const ui::FatalStop& stop) {
+    std::fprintf(stderr, "mdx4710: %s\n", stop.what());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "mdx4710: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // A write past the file-size limit or into a closed pipe fails with an error the command
   // reports (the older file kept), instead of ending the program in the middle of it.
@@ -56,30 +91,13 @@ int main(int argc, char** argv) {
     trace = std::move(created).value();
   }
 
-  try {
-    // Unsaved changes are written to RESCUE.DAT when a signal ends the program.
-    platform::RescueFile rescue_file;
-    // The terminal is given back when this block ends, before any message is printed.
-    platform::Result<std::unique_ptr<platform::NcursesTerminal>> terminal =
-        platform::NcursesTerminal::open(!options.no_colour);
-    if (!terminal) {
-      // No terminal, or one the program cannot drive: a usage error, like a bad argument.
-      std::fprintf(stderr, "mdx4710: %s\n", terminal.failure().reason.c_str());
-      return 2;
-    }
-    ui::Toolkit toolkit(*terminal.value());
-    app::App app(toolkit);
-    app.options = options;
-    app.serial_port = trace ? static_cast<platform::SerialPort*>(trace.get()) : &serial_port;
-    app.clock = &clock;
-    app.rescue_file = &rescue_file;
-    shell::run_program(app);
-  } catch (const ui::FatalStop& stop) {
-    std::fprintf(stderr, "mdx4710: %s\n", stop.what());
-    return 1;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "mdx4710: %s\n", e.what());
-    return 1;
+  const int status = run_full_screen(
+      options, trace ? static_cast<platform::SerialPort&>(*trace) : serial_port, clock);
+  // Told once the terminal is given back, as the command line tells it.
+  if (trace) {
+    if (const platform::Result<void> finished = trace->finish(); !finished)
+      std::fprintf(stderr, "mdx4710: %s: the trace is incomplete: %s\n", trace->path().c_str(),
+                   finished.failure().reason.c_str());
   }
-  return 0;
+  return status;
 }

@@ -50,12 +50,22 @@ TracingSerialPort::TracingSerialPort(SerialPort& inner, Clock& clock, std::FILE*
 }
 
 TracingSerialPort::~TracingSerialPort() {
-  end_silence();
-  end_line();
-  if (std::fclose(file_) != 0 && write_error_.empty()) write_error_ = std::strerror(errno);
+  (void)finish();
+}
+
+Result<void> TracingSerialPort::finish() {
+  if (file_ != nullptr) {
+    end_silence();
+    end_line();
+    if (std::fclose(file_) != 0 && write_error_.empty()) write_error_ = std::strerror(errno);
+    file_ = nullptr;
+  }
+  if (write_error_.empty()) return {};
+  return Failure{FailureKind::failed, write_error_};
 }
 
 void TracingSerialPort::put(const std::string& text) {
+  if (file_ == nullptr) return;  // finished: the port is no longer traced
   if (std::fputs(text.c_str(), file_) < 0 || std::fflush(file_) != 0) {
     if (write_error_.empty()) write_error_ = std::strerror(errno);
   }

@@ -29,7 +29,10 @@ class TracingSerialPort : public SerialPort {
   void discard_input() override;
   Result<void> drain() override;
 
-  // Set when the trace file could not take everything: the trace is incomplete.
+  // Writes what is pending and closes the trace file (once; the destructor does it when
+  // nobody did). Fails with the first error of the trace file: the trace is incomplete.
+  Result<void> finish();
+  // Set when the trace file could not take everything so far: the trace is incomplete.
   const std::string& write_error() const { return write_error_; }
   const std::string& path() const { return path_; }
 

@@ -198,6 +198,22 @@ TEST(EndToEnd, StartEscExitAndTheTerminalIsRestored) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "DISPLAY.CFG"));
 }
 
+// A trace the disk cannot take is told once the terminal is given back, as the command line
+// tells it; the run itself ended well.
+TEST(EndToEnd, AnIncompleteTraceIsToldAfterTheRun) {
+  if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
+  testing_support::ScratchDirectory dir;
+  TmuxSession tmux(dir.path().string(),
+                   {"", "--com1 /nonexistent/com1 --com2 /nonexistent/com2 --trace /dev/full"});
+  ASSERT_TRUE(tmux.wait_for("MDX4710U/V")) << tmux.pane();
+  tmux.keys("Escape");
+  ASSERT_TRUE(tmux.wait_for("MDX4710U/V", false)) << tmux.pane();
+  tmux.quit();
+  EXPECT_NE(tmux.pane().find("mdx4710: /dev/full: the trace is incomplete: No space left"),
+            std::string::npos)
+      << tmux.pane();
+}
+
 // Home and End as tmux, screen, PuTTY (ESC[1~ ESC[4~) and rxvt (ESC[7~ ESC[8~) send them,
 // under a TERM whose description names other sequences (xterm's are ESC O H and ESC O F).
 TEST(EndToEnd, HomeAndEndInEveryEncodingReachTheChannelEditorAndTheFileList) {

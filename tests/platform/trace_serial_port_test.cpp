@@ -89,6 +89,10 @@ TEST_F(TraceSerialPort, AFullDiskIsReported) {
   std::unique_ptr<TracingSerialPort> trace = std::move(created).value();
   ASSERT_TRUE(trace->open("/dev/pts/7").ok());
   EXPECT_FALSE(trace->write_error().empty());
+  const Result<void> finished = trace->finish();
+  ASSERT_FALSE(finished.ok());
+  EXPECT_EQ(finished.failure().reason, trace->write_error());
+  EXPECT_TRUE(trace->write_byte(0x60).ok()) << "a finished trace hands bytes on untraced";
 }
 
 }  // namespace
