@@ -158,8 +158,10 @@ void move_left_right(ChannelEditor& ed, int event) {
   const int field = ed.current_edit_field();
   int next = 0;
   if (event == ui::ev_right) {
-    if (field == field_rx_tone_type && ed.shown.rx_tone_type > 1) next = field_rx_tone;
-    if (field == field_tx_tone_type && ed.shown.tx_tone_type > 1) next = field_tx_tone;
+    if (field == field_rx_tone_type && ed.shown.rx_tone_type > model::tone_type_none)
+      next = field_rx_tone;
+    if (field == field_tx_tone_type && ed.shown.tx_tone_type > model::tone_type_none)
+      next = field_tx_tone;
   } else {
     if (field == field_rx_tone) next = field_rx_tone_type;
     if (field == field_tx_tone) next = field_tx_tone_type;
