@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "data_file_text.h"
 #include "file_command_fixture.h"
 #include "files/data_file_writer.h"
 
 namespace {
 
+using files_test::with_line;
 using platform::KeyName;
 using testing_support::ScriptExhausted;
 
@@ -145,18 +147,8 @@ TEST_F(LoadCommand, AVr580FileLoadsAsAVr580) {
   EXPECT_EQ(app.data, vr);
 }
 
-// The lines of a saved data set with some replaced (0-based), as file bytes.
-std::string with_lines(const model::ProgrammingData& d,
-                       std::initializer_list<std::pair<int, std::string>> replaced) {
-  auto lines = files::data_file_lines(d);
-  for (const auto& [index, text] : replaced) lines[static_cast<std::size_t>(index)] = text;
-  std::string bytes;
-  for (const auto& l : lines) bytes += l + "\r\n";
-  return bytes;
-}
-
 TEST_F(LoadCommand, AnImpossibleLayoutChangesNothing) {
-  testing_support::put_file("BAD.DAT", with_lines(stored(), {{4, " 12 "}}));  // twelve groups
+  testing_support::put_file("BAD.DAT", with_line(stored(), 5, " 12 "));  // twelve groups
   const model::ProgrammingData before = app.data;
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
@@ -166,7 +158,7 @@ TEST_F(LoadCommand, AnImpossibleLayoutChangesNothing) {
 }
 
 TEST_F(LoadCommand, ABandOtherThanUhfOrVhfChangesNothing) {
-  testing_support::put_file("BAND.DAT", with_lines(stored(), {{1, " 3 "}}));
+  testing_support::put_file("BAND.DAT", with_line(stored(), 2, " 3 "));
   const model::ProgrammingData before = app.data;
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
@@ -178,7 +170,7 @@ TEST_F(LoadCommand, ABandOtherThanUhfOrVhfChangesNothing) {
 
 TEST_F(LoadCommand, AnEmergencyChannelThatDoesNotExistIsDroppedAndTheUserIsTold) {
   // Group 2 is right, but record 250 is no channel: everything else loads.
-  testing_support::put_file("EMERG.DAT", with_lines(stored(), {{3, " 250 "}}));
+  testing_support::put_file("EMERG.DAT", with_line(stored(), 4, " 250 "));
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
   EXPECT_TRUE(term.shows("EMERG.DAT names group 2, record 250 as its emergency channel."));
