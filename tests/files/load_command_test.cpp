@@ -2,10 +2,12 @@
 #include "files/load_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "data_file_text.h"
 #include "file_command_fixture.h"
 #include "files/data_file_writer.h"
+#include "support/ordinary_user.h"
 
 namespace {
 
@@ -203,6 +205,36 @@ TEST_F(LoadCommand, CancelledListChangesNothing) {
   files::load_command(app);
   EXPECT_EQ(app.data, before);
   EXPECT_EQ(app.state.file_name, "");
+}
+
+// A file the user may not read, in a folder that takes no changes: neither command passes
+// the failure in silence, and nothing changes.
+TEST_F(LoadCommand, AFileThatCannotBeReadOrDeletedIsNamedWithTheReason) {
+  testing_support::put_file("A.DAT", files::data_file_bytes(stored()));
+  ::chmod("A.DAT", 0);
+  ::chmod(dir.path().c_str(), 0555);
+  EXPECT_TRUE(testing_support::as_ordinary_user([] {
+    testing_support::TestApp load;
+    load.term.key(KeyName::enter);
+    const model::ProgrammingData before = load.app.data;
+    try {
+      files::load_command(load.app);
+    } catch (const ScriptExhausted&) {  // the message waits
+    }
+    const bool load_told = load.term.shows("Cannot load A.DAT:") &&
+                           load.term.shows("Permission denied") && load.app.data == before &&
+                           load.app.state.data_source == "New data";
+    testing_support::TestApp erase;
+    erase.term.key(KeyName::enter).key(KeyName::enter);  // A.DAT, then OK
+    try {
+      files::delete_command(erase.app);
+    } catch (const ScriptExhausted&) {
+    }
+    return load_told && erase.term.shows("Cannot delete A.DAT:") &&
+           erase.term.shows("Permission denied");
+  }));
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"A.DAT"});
 }
 
 TEST_F(LoadCommand, DeleteAsksFirst) {
