@@ -170,13 +170,10 @@ RowFrequency row_frequency(const PlanRows& rows, int row) {
   return f;
 }
 
-std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row,
+std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long long rx,
                                              const ChannelRules& rules, int emergency_taken,
                                              std::vector<PlanProblem>& problems) {
   RowReader r(rows, row, problems);
-  const RowFrequency frequency = row_frequency(rows, row);
-  if (!frequency.steps) return std::nullopt;
-  const long long rx = *frequency.steps;
   // A row whose RX frequency the editor refuses is no channel; its other values are not read.
   channel::ChannelWorkingCopy rx_only;
   rx_only.rx_text = steps_text(rx);
