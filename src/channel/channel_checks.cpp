@@ -7,6 +7,7 @@
 
 #include "common/shared_messages.h"
 #include "model/frequency_text.h"
+#include "model/value_lists.h"
 
 namespace channel {
 
@@ -63,13 +64,13 @@ std::optional<ChannelProblem> run_test(Test test, const ChannelWorkingCopy& c,
             F::tx_frequency, "TX frequency is out of range " + range + " MHz", {10, 31, 13, 77}};
       break;
     case Test::rx_tone_without_rx:
-      if (no_rx && c.rx_tone_type > 1)
+      if (no_rx && c.rx_tone_type > model::tone_type_none)
         return ChannelProblem{F::rx_tone_type,
                               "You cannot select RX tone type|while RX frequency equals zero|",
                               {9, 31, 13, 68}};
       break;
     case Test::tx_tone_without_tx:
-      if (no_tx && c.tx_tone_type > 1)
+      if (no_tx && c.tx_tone_type > model::tone_type_none)
         return ChannelProblem{F::tx_tone_type,
                               "You cannot select TX tone type|while TX frequency equals zero|",
                               {11, 31, 15, 68}};
@@ -107,7 +108,7 @@ std::optional<ChannelProblem> run_test(Test test, const ChannelWorkingCopy& c,
                               {13, 31, 17, 68}};
       break;
     case Test::tone_lockout_without_rx_tone:
-      if (c.lockout == 3 && c.rx_tone_type == 1)
+      if (c.lockout == 3 && c.rx_tone_type == model::tone_type_none)
         return ChannelProblem{F::lockout,
                               "You cannot select TONE BUSY LOCK OUT|while RX Tone Type is OFF|",
                               {14, 34, 18, 76}};

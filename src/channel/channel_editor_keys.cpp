@@ -92,10 +92,12 @@ void step_focused_field(ChannelEditor& ed, int event) {
     model::step_choice(event, shown.priority, model::priority_count);
   } else if (field == field_rx_tone) {
     model::step_choice(event, shown.rx_tone_code,
-                       shown.rx_tone_type == 2 ? model::ctcss_tone_count : model::dcs_code_count);
+                       shown.rx_tone_type == model::tone_type_ctcss ? model::ctcss_tone_count
+                                                                    : model::dcs_code_count);
   } else if (field == field_tx_tone) {
     model::step_choice(event, shown.tx_tone_code,
-                       shown.tx_tone_type == 2 ? model::ctcss_tone_count : model::dcs_code_count);
+                       shown.tx_tone_type == model::tone_type_ctcss ? model::ctcss_tone_count
+                                                                    : model::dcs_code_count);
   } else if (field == ani_emergency_field(ed.model())) {
     step_ani_emergency(ed, event);
   } else {
@@ -156,8 +158,10 @@ void move_left_right(ChannelEditor& ed, int event) {
   const int field = ed.current_edit_field();
   int next = 0;
   if (event == ui::ev_right) {
-    if (field == field_rx_tone_type && ed.shown.rx_tone_type > 1) next = field_rx_tone;
-    if (field == field_tx_tone_type && ed.shown.tx_tone_type > 1) next = field_tx_tone;
+    if (field == field_rx_tone_type && ed.shown.rx_tone_type > model::tone_type_none)
+      next = field_rx_tone;
+    if (field == field_tx_tone_type && ed.shown.tx_tone_type > model::tone_type_none)
+      next = field_tx_tone;
   } else {
     if (field == field_rx_tone) next = field_rx_tone_type;
     if (field == field_tx_tone) next = field_tx_tone_type;

@@ -63,7 +63,7 @@ EditorFieldSpec editor_field(int field, int radio_model, int tone_type) {
       return vr580 ? typed(15, 32, 4, 0, code_label) : EditorFieldSpec{};
     case 14:
     case 15: {
-      const int kind = tone_type == 2 ? model::kind_ctcss_tone : model::kind_dcs_code;
+      const int kind = tone_type == model::tone_type_ctcss ? model::kind_ctcss_tone : model::kind_dcs_code;
       return {field == 14 ? 4 : 6, 68, 3, 6, 0, kind, 68, 7,
               tone_code_label(field == 14, tone_type)};
     }
@@ -87,7 +87,7 @@ int last_editor_field(int radio_model, int ani_emergency) {
 }
 
 std::string_view tone_code_label(bool rx, int tone_type) {
-  if (tone_type == 2) return rx ? "RX Tone  [+/-] :" : "TX Tone  [+/-] :";
+  if (tone_type == model::tone_type_ctcss) return rx ? "RX Tone  [+/-] :" : "TX Tone  [+/-] :";
   return "DCS Code [+/-] :";
 }
 

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "model/value_lists.h"
+
 namespace channel {
 
 // Field numbers that do not depend on the model; 11 to 13 do (see the functions below).
@@ -37,7 +39,7 @@ struct EditorFieldSpec {
 
 // The field's place in the window; a field the model does not have has row 0.
 // tone_type is the matching tone type for fields 14 and 15 (CTCSS tone or DCS code).
-EditorFieldSpec editor_field(int field, int radio_model, int tone_type = 2);
+EditorFieldSpec editor_field(int field, int radio_model, int tone_type = model::tone_type_ctcss);
 
 int ani_emergency_field(int radio_model);   // 12 on the VR580, 11 on the KV7700
 int emergency_code_field(int radio_model);  // 13 on the VR580, 12 on the KV7700

@@ -2,16 +2,16 @@
 // Tone coupling, automatic copies, wrap-around and write-back of the channel editor.
 #include "channel/channel_editor_rules.h"
 
+#include "model/value_lists.h"
+
 namespace channel {
 
 namespace {
 constexpr int event_minus = 22;
-constexpr int no_tone = 1;
-constexpr int ctcss = 2;
 constexpr int emergency = 3;
 
 bool is_dcs(int tone_type) {
-  return tone_type >= 3;
+  return tone_type >= model::tone_type_dcs_invert;
 }
 }  // namespace
 
@@ -22,16 +22,18 @@ void settle_tone_code(int old_type, int new_type, std::int16_t& code) {
 
 bool couple_rx_tone_type(ScreenChannel& shown, int old_type) {
   settle_tone_code(old_type, shown.rx_tone_type, shown.rx_tone_code);
-  const bool mixed = (shown.rx_tone_type == ctcss && is_dcs(shown.tx_tone_type)) ||
-                     (is_dcs(shown.rx_tone_type) && shown.tx_tone_type == ctcss);
-  if (mixed) shown.tx_tone_type = no_tone;
+  const bool mixed = (shown.rx_tone_type == model::tone_type_ctcss && is_dcs(shown.tx_tone_type)) ||
+                     (is_dcs(shown.rx_tone_type) && shown.tx_tone_type == model::tone_type_ctcss);
+  if (mixed) shown.tx_tone_type = model::tone_type_none;
   return mixed;
 }
 
 std::int16_t couple_tx_tone_type(std::int16_t stepped, int rx_tone_type, int event) {
   const bool down = event == event_minus;
-  if (rx_tone_type == ctcss && is_dcs(stepped)) return down ? ctcss : no_tone;
-  if (is_dcs(rx_tone_type) && stepped == ctcss) return down ? no_tone : 3;
+  if (rx_tone_type == model::tone_type_ctcss && is_dcs(stepped))
+    return down ? model::tone_type_ctcss : model::tone_type_none;
+  if (is_dcs(rx_tone_type) && stepped == model::tone_type_ctcss)
+    return down ? model::tone_type_none : model::tone_type_dcs_invert;
   return stepped;
 }
 
@@ -55,16 +57,18 @@ bool fill_tx_frequency(ScreenChannel& shown, double rx_value) {
 }
 
 bool has_split_tone(const model::ChannelRecord& channel) {
-  return channel.tx_tone_type > no_tone && (channel.tx_tone_type != channel.rx_tone_type ||
-                                            channel.tx_tone_code != channel.rx_tone_code);
+  return channel.tx_tone_type > model::tone_type_none &&
+         (channel.tx_tone_type != channel.rx_tone_type ||
+          channel.tx_tone_code != channel.rx_tone_code);
 }
 
 bool copy_rx_tone(ScreenChannel& shown, int leaving_field) {
   if (shown.tone_copied) return false;
   // Like the TX frequency, a TX tone of the channel's own is never overwritten by walking
   // through the fields.
-  const bool from_type = leaving_field == 2 && shown.rx_tone_type > no_tone && !shown.split_tone;
-  const bool from_code = leaving_field == 14 && shown.tx_tone_type == no_tone;
+  const bool from_type =
+      leaving_field == 2 && shown.rx_tone_type > model::tone_type_none && !shown.split_tone;
+  const bool from_code = leaving_field == 14 && shown.tx_tone_type == model::tone_type_none;
   if (!from_type && !from_code) return false;
   shown.tone_copied = true;
   shown.tx_tone_type = shown.rx_tone_type;

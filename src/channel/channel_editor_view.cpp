@@ -7,6 +7,7 @@
 #include "channel/field_display.h"
 #include "model/frequency_text.h"
 #include "model/number_text.h"
+#include "model/value_lists.h"
 
 namespace channel {
 
@@ -165,18 +166,20 @@ void display_channel(ChannelEditor& ed) {
 
   load_working_copy(ed);
   const ScreenChannel& shown = ed.shown;
-  if (shown.rx_tone_type > 1) print_at(ed, 4, 51, tone_code_label(true, shown.rx_tone_type));
-  if (shown.tx_tone_type > 1) print_at(ed, 6, 51, tone_code_label(false, shown.tx_tone_type));
+  if (shown.rx_tone_type > model::tone_type_none)
+    print_at(ed, 4, 51, tone_code_label(true, shown.rx_tone_type));
+  if (shown.tx_tone_type > model::tone_type_none)
+    print_at(ed, 6, 51, tone_code_label(false, shown.tx_tone_type));
   if (shown.ani_emergency == 3)
     print_at(ed, code_row(ed), 3, editor_field(emergency_code_field(ed.model()), ed.model()).label);
   ed.last_field = last_editor_field(ed.model(), shown.ani_emergency);
 
   open_field(ed, field_rx_frequency, shown.rx_text);
   open_field(ed, field_rx_tone_type, " ");
-  if (shown.rx_tone_type > 1) open_field(ed, field_rx_tone, " ");
+  if (shown.rx_tone_type > model::tone_type_none) open_field(ed, field_rx_tone, " ");
   open_field(ed, field_tx_frequency, shown.tx_text);
   open_field(ed, field_tx_tone_type, " ");
-  if (shown.tx_tone_type > 1) open_field(ed, field_tx_tone, " ");
+  if (shown.tx_tone_type > model::tone_type_none) open_field(ed, field_tx_tone, " ");
   for (int field = field_tx_timer; field <= field_emergency_channel; ++field)
     open_field(ed, field, field == field_alphabet ? shown.alphabet_text : " ");
   for (int field = 11; field <= ed.last_field; ++field)
@@ -185,8 +188,8 @@ void display_channel(ChannelEditor& ed) {
 
   print_at(ed, 1, 65, model::number_text(ed.app.state.current_channel) + "   ");
   for (int field = 1; field <= ed.last_field; ++field) draw_value(ed, field, FieldMode::normal);
-  if (shown.rx_tone_type > 1) draw_value(ed, field_rx_tone, FieldMode::normal);
-  if (shown.tx_tone_type > 1) draw_value(ed, field_tx_tone, FieldMode::normal);
+  if (shown.rx_tone_type > model::tone_type_none) draw_value(ed, field_rx_tone, FieldMode::normal);
+  if (shown.tx_tone_type > model::tone_type_none) draw_value(ed, field_tx_tone, FieldMode::normal);
 
   ed.current_edit_field() = field_rx_frequency;
   show_field(ed, field_rx_frequency, FieldMode::focused);

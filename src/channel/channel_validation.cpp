@@ -8,6 +8,7 @@
 #include "channel/channel_editor_view.h"
 #include "channel/field_display.h"
 #include "model/frequency_text.h"
+#include "model/value_lists.h"
 
 namespace channel {
 
@@ -18,8 +19,8 @@ namespace {
 // that is then cancelled shows what would be stored.
 void reset_to_empty_channel(ChannelEditor& ed) {
   ScreenChannel& shown = ed.shown;
-  if (shown.rx_tone_type > 1) close_tone_field(ed, true);
-  if (shown.tx_tone_type > 1) close_tone_field(ed, false);
+  if (shown.rx_tone_type > model::tone_type_none) close_tone_field(ed, true);
+  if (shown.tx_tone_type > model::tone_type_none) close_tone_field(ed, false);
   if (shown.ani_emergency == 3) close_code_field(ed);
   if (shown.emergency_switch == 2) {
     ed.app.data.emergency_group = 0;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "model/programming_data.h"
+#include "model/value_lists.h"
 
 namespace channel {
 
@@ -105,8 +106,8 @@ constexpr std::array<Entry, 13> channel_kv7700 = {{
 
 // Fields 14 and 15 carry the tone or code words of the tone type beside them.
 std::string_view tone_words(std::string_view tone_word, int tone_type) {
-  if (tone_type == 2) return tone_word;
-  if (tone_type >= 3) return "DCS Code";
+  if (tone_type == model::tone_type_ctcss) return tone_word;
+  if (tone_type >= model::tone_type_dcs_invert) return "DCS Code";
   return {};
 }
 

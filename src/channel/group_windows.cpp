@@ -112,23 +112,22 @@ void edit_channel_counts(app::App& app) {
   ui.window_print(1, "[Default is 12 channels/group]");
   // A data file may hold a group of up to 200 channels: such a count gets a three-character
   // field, so that it is shown in full and kept as it is while nobody types into it.
-  std::vector<int> counts_shown;
   std::vector<std::string> texts_shown;
   for (int g = 1; g <= n; ++g) {
     const int count = app.data.channels_per_group[static_cast<std::size_t>(g)];
     const int length = count > max_channels_per_group ? 3 : 2;
     show_field_label(app, FieldMode::normal, dialog_channel_counts, g);
     ui.open_edit_field(g, count_text(count), g + 3, 23, 0, 0, length, length);
-    counts_shown.push_back(count);
     texts_shown.push_back(ui.edit_field_text(g));
   }
   auto changed = [&](int field) {
     return ui.edit_field_text(field) != texts_shown[static_cast<std::size_t>(field - 1)];
   };
-  // The count a field stands for: the one it showed while unchanged, else what was typed.
+  // The count a field stands for: the group's count while the field is unchanged, else what
+  // was typed.
   auto field_count = [&](int field) {
     return changed(field) ? count_value(ui.edit_field_text(field))
-                          : counts_shown[static_cast<std::size_t>(field - 1)];
+                          : int{app.data.channels_per_group[static_cast<std::size_t>(field)]};
   };
   ui.open_button(ok_button, 2, "OK", n + 5, 10, 0, 0, ui::button_push);
   ui.open_button(cancel_button, 1, "Cancel", n + 5, 20, 0, 0, ui::button_push);

@@ -131,7 +131,7 @@ PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingDat
     }
     if (!frequency.steps) continue;
     std::optional<PlanChannel> channel =
-        read_plan_channel(rows, row, rules, emergency_line, result.problems);
+        read_plan_channel(rows, row, *frequency.steps, rules, emergency_line, result.problems);
     if (!channel) continue;
     if (channel->emergency) emergency_line = channel->line;
     channels.push_back({std::move(*channel), place.group, place.number});

@@ -39,10 +39,6 @@ MegahertzReading read_megahertz(std::string_view text) {
   return r;
 }
 
-double megahertz_of_steps(long long steps) {
-  return static_cast<double>(steps) / 1e4;
-}
-
 std::string steps_text(long long steps) {
   char text[32];
   std::snprintf(text, sizeof text, "%lld.%04lld", steps / 10000, steps % 10000);

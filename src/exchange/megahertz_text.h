@@ -20,8 +20,6 @@ struct MegahertzReading {
 };
 MegahertzReading read_megahertz(std::string_view text);
 
-// The megahertz of a count of 100 Hz steps, as exact as a double holds it.
-double megahertz_of_steps(long long steps);
 // "450.0125": the steps as the editor's frequency text reads them.
 std::string steps_text(long long steps);
 

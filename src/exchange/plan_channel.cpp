@@ -5,6 +5,7 @@
 #include <string>
 
 #include "channel/channel_checks.h"
+#include "channel/working_copy_record.h"
 #include "exchange/cell_text.h"
 #include "exchange/megahertz_text.h"
 #include "exchange/tone_columns.h"
@@ -169,13 +170,10 @@ RowFrequency row_frequency(const PlanRows& rows, int row) {
   return f;
 }
 
-std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row,
+std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long long rx,
                                              const ChannelRules& rules, int emergency_taken,
                                              std::vector<PlanProblem>& problems) {
   RowReader r(rows, row, problems);
-  const RowFrequency frequency = row_frequency(rows, row);
-  if (!frequency.steps) return std::nullopt;
-  const long long rx = *frequency.steps;
   // A row whose RX frequency the editor refuses is no channel; its other values are not read.
   channel::ChannelWorkingCopy rx_only;
   rx_only.rx_text = steps_text(rx);
@@ -276,23 +274,7 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row,
     }
   }
 
-  PlanChannel c{r.line(), {}, emergency};
-  model::ChannelRecord& rec = c.record;
-  rec.rx_frequency = megahertz_of_steps(rx);
-  rec.tx_frequency = tx > 0 ? megahertz_of_steps(tx) : 0.0;
-  rec.rx_tone_type = w.rx_tone_type;
-  rec.tx_tone_type = w.tx_tone_type;
-  rec.rx_tone_code = w.rx_tone_code;
-  rec.tx_tone_code = w.tx_tone_code;
-  rec.tx_timer = w.tx_timer;
-  rec.tx_inhibit_timer = w.tx_inhibit_timer;
-  rec.lockout = w.lockout;
-  rec.tx_low_power = w.tx_low_power;
-  rec.ani_emergency = w.ani_emergency;
-  rec.emergency_code = w.emergency_code_text;
-  rec.priority = w.priority;
-  rec.alphabet = w.alphabet_text;
-  return c;
+  return PlanChannel{r.line(), channel::working_copy_record(w), emergency};
 }
 
 }  // namespace exchange

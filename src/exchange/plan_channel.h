@@ -35,10 +35,10 @@ struct RowFrequency {
 };
 RowFrequency row_frequency(const PlanRows& rows, int row);
 
-// The channel of a row that has a frequency; nullopt when the row cannot be a channel (its
-// RX frequency breaks a rule, or its mode is not FM). `emergency_taken` is the line of an
-// earlier emergency channel, 0 when there is none.
-std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row,
+// The channel of a row whose RX frequency is `rx` (its row_frequency); nullopt when the row
+// cannot be a channel (its RX frequency breaks a rule, or its mode is not FM).
+// `emergency_taken` is the line of an earlier emergency channel, 0 when there is none.
+std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long long rx,
                                              const ChannelRules& rules, int emergency_taken,
                                              std::vector<PlanProblem>& problems);
 

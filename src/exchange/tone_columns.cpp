@@ -13,15 +13,11 @@ namespace exchange {
 
 namespace {
 
-constexpr int type_ctcss = 2;
-constexpr int type_dcs_invert = 3;
-constexpr int type_dcs_noninvert = 4;
-
 bool is_dcs(ToneSetting s) {
-  return s.type == type_dcs_invert || s.type == type_dcs_noninvert;
+  return s.type == model::tone_type_dcs_invert || s.type == model::tone_type_dcs_noninvert;
 }
 bool is_ctcss(ToneSetting s) {
-  return s.type == type_ctcss;
+  return s.type == model::tone_type_ctcss;
 }
 bool is_none(ToneSetting s) {
   return !is_dcs(s) && !is_ctcss(s);
@@ -29,7 +25,7 @@ bool is_none(ToneSetting s) {
 
 // DCS INVERT is CHIRP's reversed polarity R, DCS NONINVERT its normal polarity N.
 char polarity_letter(ToneSetting s) {
-  return s.type == type_dcs_invert ? 'R' : 'N';
+  return s.type == model::tone_type_dcs_invert ? 'R' : 'N';
 }
 
 std::string dcs_text(ToneSetting s) {
@@ -47,7 +43,8 @@ class ToneParser {
     if (code == 0)
       fail(column, t.empty() ? std::string("no CTCSS tone given")
                              : std::string(t) + " is not one of the radio's 50 CTCSS tones");
-    return code == 0 ? ToneSetting{} : ToneSetting{type_ctcss, static_cast<std::int16_t>(code)};
+    return code == 0 ? ToneSetting{}
+                     : ToneSetting{model::tone_type_ctcss, static_cast<std::int16_t>(code)};
   }
 
   // polarity_index 0 for the transmitted code, 1 for the received one.
@@ -61,7 +58,8 @@ class ToneParser {
     }
     const char letter = polarity(polarity_index);
     if (letter == 0) return {};
-    return {static_cast<std::int16_t>(letter == 'R' ? type_dcs_invert : type_dcs_noninvert),
+    return {static_cast<std::int16_t>(letter == 'R' ? model::tone_type_dcs_invert
+                                                    : model::tone_type_dcs_noninvert),
             static_cast<std::int16_t>(code)};
   }
 

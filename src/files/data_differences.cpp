@@ -76,9 +76,9 @@ std::string quoted(std::string_view text) {
 std::string tone(int type, int code) {
   if (type < 1 || type > model::tone_type_count) return "tone type " + whole(type);
   const std::string type_words = choice(model::kind_tone_type, type);
-  if (type == 1) return type_words;
+  if (type == model::tone_type_none) return type_words;
   const std::string_view value =
-      type == 2 ? model::ctcss_tone_text(code) : model::dcs_code_digits(code);
+      type == model::tone_type_ctcss ? model::ctcss_tone_text(code) : model::dcs_code_digits(code);
   return type_words + " " + (value.empty() ? "code " + whole(code) : words(value));
 }
 

@@ -14,7 +14,8 @@ std::string file_error_text(const platform::Failure& failure, std::string_view a
          platform::file_error_message(failure);
 }
 
-void show_fitted_message(app::App& app, std::string_view text, std::string_view button) {
+int show_fitted_message(app::App& app, std::string_view text, std::string_view button,
+                        std::string_view second_button) {
   int lines = 0;
   std::size_t longest = 0;
   for (std::size_t start = 0; start < text.size();) {
@@ -26,7 +27,7 @@ void show_fitted_message(app::App& app, std::string_view text, std::string_view 
   }
   const int width = std::clamp(static_cast<int>(longest) + 6, 24, 78);
   const int col1 = 41 - width / 2;
-  app.ui.alert_box(4, text, 6, col1, 8 + lines, col1 + width - 1, button);
+  return app.ui.alert_box(4, text, 6, col1, 8 + lines, col1 + width - 1, button, second_button);
 }
 
 void show_file_error(app::App& app, const platform::Result<void>& done, std::string_view action,

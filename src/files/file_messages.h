@@ -18,9 +18,10 @@ void show_file_error(app::App& app, const platform::Result<void>& done, std::str
 void show_file_error(app::App& app, const platform::Failure& failure, std::string_view action,
                      std::string_view file_name);
 
-// A message box of style 4 with one button, its width fitted to the longest line and centred.
-// `text` holds lines ending in "|".
-void show_fitted_message(app::App& app, std::string_view text, std::string_view button);
+// A message box of style 4 with one button (or two), its width fitted to the longest line and
+// centred. `text` holds lines ending in "|". Gives the number of the button chosen.
+int show_fitted_message(app::App& app, std::string_view text, std::string_view button,
+                        std::string_view second_button = "");
 
 // The message text of a failure that is none of the fixed disk messages (for tests too).
 std::string file_error_text(const platform::Failure& failure, std::string_view action,

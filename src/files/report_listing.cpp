@@ -29,12 +29,13 @@ std::string on_off(int value) {
 // nothing, and the line ends after what was printed.
 std::string tone_part(int type, int code, std::string_view tone_label) {
   if (type < 1) return "";
-  if (type == 1) return " NO TONE";
-  if (type == 2)
+  if (type == model::tone_type_none) return " NO TONE";
+  if (type == model::tone_type_ctcss)
     return std::string(" CTCSS            ")
         .append(tone_label)
         .append(model::ctcss_tone_text(code));
-  return std::string(type == 3 ? " DCS INVERT       " : " DCS NONINVERT    ")
+  return std::string(type == model::tone_type_dcs_invert ? " DCS INVERT       "
+                                                         : " DCS NONINVERT    ")
       .append("DCS Code      :")
       .append(model::dcs_code_text(code));
 }

@@ -45,6 +45,7 @@ bool write_failed(app::App& app, app::WaitWindow& wait, platform::AtomicFile& fi
 
 // Writes the data file under app.state.file_name, or under the name of an existing file that
 // differs from it only in letter case; once it is complete, that file is the data's source.
+// An aborted or failed write leaves the data set as it was.
 void write_data_file(app::App& app) {
   platform::AtomicFile file(app.state.file_name);
   if (const platform::Result<void> opened = file.open(); !opened) {
@@ -53,7 +54,6 @@ void write_data_file(app::App& app) {
   }
   app::WaitWindow wait =
       app::show_wait_window(app, "....Saving....", "Please Wait", "< ESC : Abort >");
-  if (app.data.common.ani_code.empty()) app.data.common.ani_code = "  ";
   const std::vector<std::string> lines = data_file_lines(app.data);
   std::string pending;  // lines since the last look at the keyboard
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -71,6 +71,8 @@ void write_data_file(app::App& app) {
   if (write_failed(app, wait, file, file.write(pending))) return;
   if (write_failed(app, wait, file, file.commit())) return;
   wait.close();
+  // The file holds an empty ANI code as two blanks; the data set saved holds them too.
+  if (app.data.common.ani_code.empty()) app.data.common.ani_code = "  ";
   app::set_data_source(app, file.target());
 }
 

@@ -35,6 +35,12 @@ constexpr int ani_emergency_count = 3;
 constexpr int ctcss_tone_count = 50;
 constexpr int dcs_code_count = 104;
 
+// The entries of the tone type list, as a channel record stores them.
+constexpr int tone_type_none = 1;
+constexpr int tone_type_ctcss = 2;
+constexpr int tone_type_dcs_invert = 3;
+constexpr int tone_type_dcs_noninvert = 4;
+
 // run_dialog's event code for the "+" key; every other event steps downwards.
 constexpr int plus_event = 21;
 

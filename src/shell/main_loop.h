@@ -8,8 +8,7 @@
 namespace shell {
 
 // Runs until the user confirms the exit question, naming the data's source on the bottom row
-// while it waits; the screen is then cleared to white on
-// black.
+// while it waits; the screen is then cleared to white on black.
 void main_loop(app::App& app);
 // The exit question, with a second line when the data has unsaved changes; true on OK.
 bool confirm_exit(app::App& app);

@@ -5,12 +5,15 @@
 
 #include <string>
 
+#include "data_file_text.h"
 #include "files/data_file_line.h"
 #include "files/data_file_writer.h"
 
 namespace {
 
 using files::ReadOutcome;
+using files_test::with_line;
+using files_test::with_lines;
 
 // A data set with something unusual in every kind of field.
 model::ProgrammingData varied_data() {
@@ -72,20 +75,6 @@ TEST(DataFileReader, LoadingClearsRecordsOutsideTheFileAndSetsTheModel) {
   model::ProgrammingData expected;
   expected.common.ani_code = "";
   EXPECT_EQ(read.data, expected);
-}
-
-// The file bytes of `d` with lines (1-based) replaced.
-std::string with_lines(const model::ProgrammingData& d,
-                       std::initializer_list<std::pair<int, std::string>> replaced) {
-  auto lines = files::data_file_lines(d);
-  for (const auto& [line, text] : replaced) lines[static_cast<std::size_t>(line - 1)] = text;
-  std::string bytes;
-  for (const auto& l : lines) bytes += l + "\r\n";
-  return bytes;
-}
-
-std::string with_line(const model::ProgrammingData& d, int line, const std::string& text) {
-  return with_lines(d, {{line, text}});
 }
 
 TEST(DataFileReader, TheKv7700AndVr580HeadersAreAccepted) {

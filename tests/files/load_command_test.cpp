@@ -2,12 +2,16 @@
 #include "files/load_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "data_file_text.h"
 #include "file_command_fixture.h"
 #include "files/data_file_writer.h"
+#include "support/ordinary_user.h"
 
 namespace {
 
+using files_test::with_line;
 using platform::KeyName;
 using testing_support::ScriptExhausted;
 
@@ -145,18 +149,8 @@ TEST_F(LoadCommand, AVr580FileLoadsAsAVr580) {
   EXPECT_EQ(app.data, vr);
 }
 
-// The lines of a saved data set with some replaced (0-based), as file bytes.
-std::string with_lines(const model::ProgrammingData& d,
-                       std::initializer_list<std::pair<int, std::string>> replaced) {
-  auto lines = files::data_file_lines(d);
-  for (const auto& [index, text] : replaced) lines[static_cast<std::size_t>(index)] = text;
-  std::string bytes;
-  for (const auto& l : lines) bytes += l + "\r\n";
-  return bytes;
-}
-
 TEST_F(LoadCommand, AnImpossibleLayoutChangesNothing) {
-  testing_support::put_file("BAD.DAT", with_lines(stored(), {{4, " 12 "}}));  // twelve groups
+  testing_support::put_file("BAD.DAT", with_line(stored(), 5, " 12 "));  // twelve groups
   const model::ProgrammingData before = app.data;
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
@@ -166,7 +160,7 @@ TEST_F(LoadCommand, AnImpossibleLayoutChangesNothing) {
 }
 
 TEST_F(LoadCommand, ABandOtherThanUhfOrVhfChangesNothing) {
-  testing_support::put_file("BAND.DAT", with_lines(stored(), {{1, " 3 "}}));
+  testing_support::put_file("BAND.DAT", with_line(stored(), 2, " 3 "));
   const model::ProgrammingData before = app.data;
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
@@ -178,7 +172,7 @@ TEST_F(LoadCommand, ABandOtherThanUhfOrVhfChangesNothing) {
 
 TEST_F(LoadCommand, AnEmergencyChannelThatDoesNotExistIsDroppedAndTheUserIsTold) {
   // Group 2 is right, but record 250 is no channel: everything else loads.
-  testing_support::put_file("EMERG.DAT", with_lines(stored(), {{3, " 250 "}}));
+  testing_support::put_file("EMERG.DAT", with_line(stored(), 4, " 250 "));
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
   EXPECT_TRUE(term.shows("EMERG.DAT names group 2, record 250 as its emergency channel."));
@@ -211,6 +205,36 @@ TEST_F(LoadCommand, CancelledListChangesNothing) {
   files::load_command(app);
   EXPECT_EQ(app.data, before);
   EXPECT_EQ(app.state.file_name, "");
+}
+
+// A file the user may not read, in a folder that takes no changes: neither command passes
+// the failure in silence, and nothing changes.
+TEST_F(LoadCommand, AFileThatCannotBeReadOrDeletedIsNamedWithTheReason) {
+  testing_support::put_file("A.DAT", files::data_file_bytes(stored()));
+  ::chmod("A.DAT", 0);
+  ::chmod(dir.path().c_str(), 0555);
+  EXPECT_TRUE(testing_support::as_ordinary_user([] {
+    testing_support::TestApp load;
+    load.term.key(KeyName::enter);
+    const model::ProgrammingData before = load.app.data;
+    try {
+      files::load_command(load.app);
+    } catch (const ScriptExhausted&) {  // the message waits
+    }
+    const bool load_told = load.term.shows("Cannot load A.DAT:") &&
+                           load.term.shows("Permission denied") && load.app.data == before &&
+                           load.app.state.data_source == "New data";
+    testing_support::TestApp erase;
+    erase.term.key(KeyName::enter).key(KeyName::enter);  // A.DAT, then OK
+    try {
+      files::delete_command(erase.app);
+    } catch (const ScriptExhausted&) {
+    }
+    return load_told && erase.term.shows("Cannot delete A.DAT:") &&
+           erase.term.shows("Permission denied");
+  }));
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"A.DAT"});
 }
 
 TEST_F(LoadCommand, DeleteAsksFirst) {

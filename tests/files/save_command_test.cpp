@@ -126,6 +126,22 @@ TEST_F(SaveCommand, EscDuringTheWritingKeepsTheOlderFile) {
   EXPECT_FALSE(term.shows("Saving"));
 }
 
+TEST_F(SaveCommand, AnAbortedOrFailedSaveLeavesTheDataSetAsItWas) {
+  // A file whose ANI code line was empty: a save that completes stores the code as two
+  // blanks, one that does not complete must not mark the data as changed.
+  app.data.common.ani_code = "";
+  app::set_data_source(app, "EMPTY.DAT");
+  std::filesystem::create_directory("FAIL.DAT");
+  term.type("TEST").key(KeyName::enter).key(KeyName::escape);  // Esc when the writing starts
+  files::save_command(app);
+  term.type("FAIL").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);  // Overwrite
+  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  EXPECT_TRUE(term.shows("Cannot save FAIL.DAT"));
+  EXPECT_EQ(app.data.common.ani_code, "");
+  EXPECT_FALSE(app::data_changed(app));
+  EXPECT_EQ(app.state.data_source, "EMPTY.DAT");
+}
+
 TEST_F(SaveCommand, OtherKeysDuringTheWritingAreIgnored) {
   term.type("TEST").key(KeyName::enter).type("xyz");
   files::save_command(app);
