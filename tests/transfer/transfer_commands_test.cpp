@@ -61,9 +61,7 @@ struct Commands : ::testing::Test {
     return std::find(seen.begin(), seen.end(), text) != seen.end();
   }
   std::vector<std::uint8_t> radio_image_stream(const model::ProgrammingData& d, double ref) {
-    std::vector<std::uint8_t> s = programming_stream(build_radio_image(d, ref));
-    s.resize(17424);
-    return s;
+    return image_stream(build_radio_image(d, ref));
   }
 };
 
