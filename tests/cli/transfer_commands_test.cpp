@@ -278,6 +278,11 @@ TEST_F(TransferCommands, ReadFailuresWriteNothing) {
       {impossible, -1, exit_usage_or_io, "the radio sent an impossible image"},
       {stream_of(uhf_data(), 17424), 2000, exit_interrupted, "reading stopped with Ctrl-C after"},
       {{}, 30, exit_interrupted, "reading stopped with Ctrl-C while waiting for the radio"},
+      // 60 60 70 80 is no header: the radio is still awaited.
+      {{0x55, 0x60, 0x60, 0x70, 0x80},
+       30,
+       exit_interrupted,
+       "reading stopped with Ctrl-C while waiting for the radio"},
   };
   for (const Case& c : cases) {
     err.str("");
