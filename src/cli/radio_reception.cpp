@@ -19,7 +19,7 @@ constexpr platform::Nanos header_wait_ns = transfer::header_timeout_ticks * tran
 }  // namespace
 
 Reception receive_from_radio(Console& console, TransferServices& services,
-                             const std::string& device, bool ask) {
+                             const std::string& command, const std::string& device, bool ask) {
   ProgressDisplay progress(console.err, console.err_is_terminal, services.clock);
   bool receiving = false;
   long received = 0;
@@ -43,7 +43,7 @@ Reception receive_from_radio(Console& console, TransferServices& services,
       services.interrupted);
   transfer::SerialLink link(port, services.clock);
   if (const platform::Result<void> opened = link.open_port(device); !opened) {
-    return {report_failure(console, device, platform::reason_and_advice(opened.failure())), {}};
+    return {report_failure(console, command, platform::reason_and_advice(opened.failure())), {}};
   }
   if (ask && !ask_for_enter(console, services,
                             "Press the Monitor button while turning on the radio on " + device +
@@ -83,7 +83,7 @@ Reception receive_from_radio(Console& console, TransferServices& services,
                                  std::to_string(transfer::image_stream_bytes) + " bytes"),
               {}};
     default:
-      return {report_failure(console, device, outcome.ended.failure().reason), {}};
+      return {report_failure(console, command, outcome.ended.failure().reason), {}};
   }
 }
 

@@ -300,6 +300,21 @@ TEST_F(TransferCommands, ReadFailuresWriteNothing) {
   }
 }
 
+// The port's own words name the device; the message names it once.
+TEST_F(TransferCommands, APortFailureWhileReadingNamesTheDeviceOnce) {
+  radio_sends(stream_of(uhf_data(), 9000));
+  port.hang_up_when_empty();
+  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, true}),
+            exit_usage_or_io);
+  EXPECT_NE(err.str().find("mdx4710: read: /dev/ttyS0: the line went down\n"), std::string::npos)
+      << err.str();
+  err.str("");
+  port.refuse_open = "permission denied";
+  EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", uhf_data()), {}, true}),
+            exit_usage_or_io);
+  EXPECT_EQ(err.str(), "mdx4710: verify: /dev/ttyS0: permission denied\n");
+}
+
 TEST_F(TransferCommands, ReadDoesNotAskTheRadioToReplaceAFileWithoutForce) {
   dir.write("OUT.DAT", "keep");
   EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, true}),
