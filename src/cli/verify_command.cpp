@@ -29,7 +29,8 @@ int verify_command(Console& console, TransferServices& services, const model::Op
     const VerifyReport report = verify_report(transfer::unpack_radio_image(reception.stream),
                                               expected, data, arguments.path, arguments.records);
     console.out << report.text << std::flush;
-    if (!console.out) return report_failure(console, "standard output", "cannot be written");
+    // What was lost is told once, by finish_output, which knows why.
+    if (!console.out) return exit_usage_or_io;
     return report.same ? exit_success : exit_check_failed;
   });
 }
