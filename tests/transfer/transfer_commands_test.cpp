@@ -402,6 +402,20 @@ TEST_F(Commands, ARadioThatStopsIsAFailedReading) {
   EXPECT_TRUE(app.data == before);
 }
 
+TEST_F(Commands, ALineThatGoesDownIsToldAndRetryOpensThePortAgain) {
+  const model::ProgrammingData before = app.data;
+  std::vector<std::uint8_t> s = radio_image_stream(model::ProgrammingData{}, 6.25);
+  s.resize(9000);
+  port.arrive(s, 1'250'000);
+  port.hang_up_when_empty();
+  t.term.key(KeyName::enter).key(KeyName::enter);  // OK at the prompt, then Retry
+  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
+  EXPECT_EQ(port.opens(), 2);
+  EXPECT_TRUE(t.term.shows("Communication failed"));
+  EXPECT_TRUE(t.term.shows("/dev/ttyUSB0: the line went down"));
+  EXPECT_TRUE(app.data == before);
+}
+
 TEST_F(Commands, AnImpossibleImageIsAFailedReading) {
   const model::ProgrammingData before = app.data;
   std::vector<std::uint8_t> s = radio_image_stream(model::ProgrammingData{}, 6.25);
