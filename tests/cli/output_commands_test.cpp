@@ -101,6 +101,7 @@ TEST_F(OutputCommands, ImageOfDataThatFailsTheCheckWritesNothing) {
   EXPECT_EQ(image_command(console, {path, dir.file("image.bin"), false}), exit_check_failed);
   EXPECT_FALSE(dir.exists("image.bin"));
   EXPECT_NE(err.str().find("group 1, channel 2"), std::string::npos);
+  EXPECT_TRUE(err.str().ends_with("Common Reference Frequency cannot be found\n")) << err.str();
 }
 
 TEST_F(OutputCommands, AFileThatCannotBeUsedIsStatusTwoAsForCheck) {
