@@ -435,6 +435,29 @@ TEST_F(CommandLine, ReadFromTheRadioEqualsDecodingItsStream) {
   EXPECT_NE(dir.read("t.txt").find(" < 60 70 80 90"), std::string::npos);
 }
 
+// A port another program holds is refused before anything is sent or asked for.
+TEST_F(CommandLine, APortInUseByAnotherProgramIsRefused) {
+  save("A.DAT", uhf_data());
+  Sim sim("record --idle-ms 100");
+  ASSERT_FALSE(sim.device.empty());
+  {
+    platform::PosixSerialPort other;
+    ASSERT_TRUE(other.open(sim.device).ok());
+    const std::string in_use =
+        sim.device + " is in use by another program. Close that program and try again.\n";
+    const Finished programmed = run(dir, {"program", "A.DAT", "--port", sim.device, "--yes"});
+    EXPECT_EQ(programmed.status, 2);
+    EXPECT_EQ(programmed.err, "mdx4710: program: " + in_use);
+    const Finished read = run(dir, {"read", "OUT.DAT", "--port", sim.device, "--yes"});
+    EXPECT_EQ(read.status, 2);
+    EXPECT_EQ(read.err, "mdx4710: read: " + in_use + "mdx4710: OUT.DAT: not written\n");
+    EXPECT_FALSE(dir.exists("OUT.DAT"));
+  }
+  // Nothing was sent: the simulated radio has only the byte that ends its wait.
+  sim.send_one_byte();
+  EXPECT_NE(sim.finish().find("bytes: 1\n"), std::string::npos);
+}
+
 // verify names the value the radio holds otherwise; with --records the hex of the record too.
 TEST_F(CommandLine, VerifyReportsTheChannelChangedInTheRadio) {
   const model::ProgrammingData data = uhf_data();
