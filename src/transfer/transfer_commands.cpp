@@ -25,6 +25,7 @@ namespace transfer {
 namespace {
 
 constexpr int freq_band_menu = 3;
+constexpr int port_menu = 7;
 // The progress line of a transfer is written again at most this often: the bytes keep their
 // pace, and the eye needs no more.
 constexpr platform::Nanos progress_every_ns = 1'000'000'000;
@@ -199,12 +200,6 @@ void choose_com1(app::App& app) {
 }
 void choose_com2(app::App& app) {
   choose_port(app, 2);
-}
-
-void transfer_command(app::App& app, int menu, int item) {
-  if (menu == port_menu && (item == 1 || item == 2)) choose_port(app, item);
-  if (menu == transfer_menu && item == 1) program_command(app);
-  if (menu == transfer_menu && item == 2) read_command(app);
 }
 
 bool check_before_programming(app::App& app) {
