@@ -122,8 +122,7 @@ using Sim = testing_support::RadioSimProcess;
 
 struct CommandLine : ::testing::Test, cli_testing::CliFixture {
   std::string stream_file(const model::ProgrammingData& data) {
-    const std::vector<std::uint8_t> s = transfer::image_stream(
-        transfer::build_radio_image(data, transfer::check_data(data).reference_frequency));
+    const std::vector<std::uint8_t> s = stream_of(data, transfer::image_stream_bytes);
     dir.write("radio.img", std::string(s.begin(), s.end()));
     return dir.file("radio.img");
   }

@@ -36,12 +36,6 @@ struct TransferCommands : ::testing::Test, cli_testing::CliFixture {
 
   TransferCommands() { port.devices = {"/dev/ttyS0", "/dev/pts/4"}; }
 
-  static std::vector<std::uint8_t> stream_of(const model::ProgrammingData& data, std::size_t n) {
-    std::vector<std::uint8_t> s = transfer::programming_stream(
-        transfer::build_radio_image(data, transfer::check_data(data).reference_frequency));
-    s.resize(n);
-    return s;
-  }
   std::vector<std::uint8_t> written() const {
     std::vector<std::uint8_t> bytes;
     for (const auto& w : port.written()) bytes.push_back(w.byte);
