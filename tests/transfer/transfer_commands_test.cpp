@@ -269,6 +269,35 @@ TEST_F(Commands, LongAdviceIsShownWholeOnSeveralLines) {
     EXPECT_TRUE(t.term.shows(line)) << line;
 }
 
+// A port's reason names the device, whose path may be long (/dev/serial/by-id/...): it is
+// shown whole on several lines, as the advice is, when the port cannot be opened and when it
+// stops working.
+TEST_F(Commands, ALongReasonIsShownWholeOnSeveralLines) {
+  const std::string device = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A12345678-if00-port0";
+  port.devices = {device};
+  app.options.com1_device = device;
+  port.refuse_open = "is in use by another program";
+  EXPECT_THROW(program_command(app), ScriptExhausted);
+  EXPECT_TRUE(t.term.shows(device + ":")) << device;
+  EXPECT_TRUE(t.term.shows("is in use by another program"));
+
+  testing_support::TestApp again;
+  again.app.serial_port = &port;
+  again.app.clock = &clock;
+  again.app.options.com1_device = device;
+  detect_serial_ports(again.app);
+  again.app.data = app.data;
+  port.refuse_open = "";
+  port.fail_writes_after(100);
+  again.term.key(KeyName::enter);
+  EXPECT_THROW(program_command(again.app), ScriptExhausted);
+  EXPECT_TRUE(again.term.shows(device + ":")) << device;
+  EXPECT_TRUE(again.term.shows("write failed (Input/output error)"));
+  EXPECT_TRUE(again.term.shows("Check the cable and"));
+  EXPECT_TRUE(again.term.shows(device + ","));
+  EXPECT_TRUE(again.term.shows("then program again."));
+}
+
 TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
   model::ProgrammingData radio;
   radio.band = model::band_vhf;
