@@ -39,9 +39,8 @@ void BuildImagePerChannel(benchmark::State& state) {
 BENCHMARK(BuildImagePerChannel)->Unit(benchmark::kMillisecond);
 
 void DecodeImage(benchmark::State& state) {
-  std::vector<std::uint8_t> s =
-      transfer::programming_stream(transfer::build_radio_image(full_vhf_data(), 2.5));
-  s.resize(static_cast<std::size_t>(transfer::image_stream_bytes));
+  const std::vector<std::uint8_t> s =
+      transfer::image_stream(transfer::build_radio_image(full_vhf_data(), 2.5));
   for (auto _ : state)
     benchmark::DoNotOptimize(transfer::decode_radio_image(s, model::ProgrammingData{}));
 }
@@ -95,8 +94,7 @@ model::ProgrammingData search_heavy_data(int& searched) {
 void DecodeImageWithSearch(benchmark::State& state) {
   int searched = 0;
   const model::ProgrammingData d = search_heavy_data(searched);
-  std::vector<std::uint8_t> s = transfer::programming_stream(transfer::build_radio_image(d, 2.5));
-  s.resize(static_cast<std::size_t>(transfer::image_stream_bytes));
+  const std::vector<std::uint8_t> s = transfer::image_stream(transfer::build_radio_image(d, 2.5));
   for (auto _ : state)
     benchmark::DoNotOptimize(transfer::decode_radio_image(s, model::ProgrammingData{}));
   state.counters["searched"] = searched;

@@ -62,8 +62,8 @@ CheckedFile load_checked_file(Console& console, const std::string& path,
   }
   const transfer::CheckOutcome check = transfer::check_data(*loaded.data);
   if (check.result != 0) {
-    console.err << "mdx4710: " << path << ": " << check_report(*loaded.data, check) << "; "
-                << consequence << '\n';
+    console.err << "mdx4710: " << path << ": " << check_report(*loaded.data, check)
+                << (consequence.empty() ? "" : "; ") << consequence << '\n';
     checked.failure = exit_check_failed;
     return checked;
   }

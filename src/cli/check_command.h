@@ -26,7 +26,7 @@ struct CheckedFile {
   int failure = 0;
 };
 // Loads `path` and runs the data check; a failure is told on the console, ending with what
-// it means for the caller ("nothing was sent").
+// it means for the caller ("nothing was sent"), when `consequence` is not empty.
 CheckedFile load_checked_file(Console& console, const std::string& path,
                               std::string_view consequence);
 

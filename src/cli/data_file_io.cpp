@@ -10,11 +10,13 @@
 
 namespace cli {
 
+std::string found_file(const std::string& path) {
+  return path.find('/') == std::string::npos ? platform::find_file(path).value_or(path) : path;
+}
+
 LoadedFile load_data_file(Console& console, const std::string& path) {
   LoadedFile loaded;
-  const std::string found =
-      path.find('/') == std::string::npos ? platform::find_file(path).value_or(path) : path;
-  const platform::Result<std::string> contents = platform::read_file_contents(found);
+  const platform::Result<std::string> contents = platform::read_file_contents(found_file(path));
   if (!contents) {
     loaded.problem = contents.failure().kind == platform::FailureKind::not_found
                          ? std::string("no such file")
@@ -74,9 +76,7 @@ bool write_output(Console& console, const std::string& path, std::string_view by
 
 bool may_replace(Console& console, const std::string& path, bool force) {
   if (force || is_standard_output(path)) return true;
-  // A bare name is a file of the current directory, found whatever its letter case.
-  const std::string existing =
-      path.find('/') == std::string::npos ? platform::find_file(path).value_or(path) : path;
+  const std::string existing = found_file(path);
   const platform::PathKind kind = platform::path_kind(existing);
   if (kind == platform::PathKind::none || kind == platform::PathKind::other) return true;
   report_failure(

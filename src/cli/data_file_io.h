@@ -19,12 +19,16 @@ struct LoadedFile {
   std::string problem;                         // why, naming nothing but the fault
 };
 
-// Reads `path` over the default data set. A bare name is a file of the current directory
-// found whatever its letter case, as File > Load sees it; a path is used as given. A file the
-// loader refuses (not a data file, a band other than 1 or 2, an impossible group layout) and
-// a file that ends early are all problems: sending a radio half a data set would lose the rest
-// of it. What the loader dropped to take
-// the file (an emergency channel that does not exist) is told on standard error.
+// The file `path` names: a bare name is a file of the current directory found whatever its
+// letter case, as File > Load sees it (the name itself when there is none); a path is used as
+// given.
+std::string found_file(const std::string& path);
+
+// Reads the file `path` names (found_file) over the default data set. A file the loader
+// refuses (not a data file, a band other than 1 or 2, an impossible group layout) and a file
+// that ends early are all problems: sending a radio half a data set would lose the rest of
+// it. What the loader dropped to take the file (an emergency channel that does not exist) is
+// told on standard error.
 LoadedFile load_data_file(Console& console, const std::string& path);
 
 // "mdx4710: SUBJECT: warning: HOLDER names group 12, record 250 as its emergency channel.

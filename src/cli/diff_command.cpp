@@ -22,7 +22,8 @@ int diff_command(Console& console, const DiffArguments& arguments) {
     console.out << arguments.first << " and " << arguments.second << " hold the same data.\n";
   for (const std::string& line : differences) console.out << line << '\n';
   console.out.flush();
-  if (!console.out) return report_failure(console, "standard output", "cannot be written");
+  // What was lost is told once, by finish_output, which knows why.
+  if (!console.out) return exit_usage_or_io;
   return differences.empty() ? exit_success : exit_check_failed;
 }
 

@@ -7,7 +7,6 @@
 
 #include "cli/check_command.h"
 #include "cli/data_file_io.h"
-#include "transfer/data_check.h"
 
 namespace cli {
 
@@ -31,16 +30,9 @@ int image_command(Console& console, const ImageArguments& arguments) {
     return report_failure(console, "image",
                           "the stream is binary: name a file with --output, redirect standard "
                           "output, or add --records for hex lines");
-  const LoadedFile loaded = load_data_file(console, arguments.path);
-  if (!loaded.data) return report_failure(console, arguments.path, loaded.problem);
-  const transfer::CheckOutcome check = transfer::check_data(*loaded.data);
-  if (check.result != 0) {
-    console.err << "mdx4710: " << arguments.path << ": " << check_report(*loaded.data, check)
-                << '\n';
-    return exit_check_failed;
-  }
-  const transfer::RadioImage image =
-      transfer::build_radio_image(*loaded.data, check.reference_frequency);
+  const CheckedFile checked = load_checked_file(console, arguments.path, "");
+  if (!checked.data) return checked.failure;
+  const transfer::RadioImage& image = checked.image;
   if (arguments.records)
     return write_output(console, arguments.output, record_lines(image)) ? exit_success
                                                                         : exit_usage_or_io;

@@ -9,6 +9,7 @@
 #include "cli/progress_display.h"
 #include "transfer/data_check.h"
 #include "transfer/image_transfer.h"
+#include "transfer/transfer_progress.h"
 
 namespace cli {
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr long records_per_run =
     static_cast<long>(transfer::programming_passes) * transfer::image_records;
-constexpr long bytes_per_run = records_per_run * transfer::frame_bytes;
 
 const char* model_name(const model::ProgrammingData& data) {
   return data.radio_model == model::model_vr580 ? "VR580" : "KV7700";
@@ -55,7 +55,7 @@ RunResult program_one(Console& console, TransferServices& services, transfer::Se
   }
   if (sent.ended.failure().kind == platform::FailureKind::cancelled) {
     console.err << label << "stopped with Ctrl-C " << position_of(sent.bytes_sent) << " ("
-                << sent.bytes_sent << " of " << bytes_per_run
+                << sent.bytes_sent << " of " << transfer::programming_bytes()
                 << " bytes sent); the radio is not programmed.\n";
     return {exit_interrupted, true};
   }

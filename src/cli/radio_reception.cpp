@@ -7,6 +7,7 @@
 #include "cli/progress_display.h"
 #include "cli/reception_port.h"
 #include "transfer/image_decoder.h"
+#include "transfer/image_header.h"
 #include "transfer/image_transfer.h"
 
 namespace cli {
@@ -18,12 +19,13 @@ constexpr platform::Nanos header_wait_ns = transfer::header_timeout_ticks * tran
 }  // namespace
 
 Reception receive_from_radio(Console& console, TransferServices& services,
-                             const std::string& device, bool ask) {
+                             const std::string& command, const std::string& device, bool ask) {
   ProgressDisplay progress(console.err, console.err_is_terminal, services.clock);
   bool receiving = false;
   long received = 0;
-  unsigned last_three = 0;
-  // The bar starts with the image: after the header bytes 60 70 80 that the wait took.
+  int header_matched = 0;
+  // The bar starts with the image: after the header bytes 60 70 80 that the wait took, found
+  // by the wait's own rule.
   ReceptionPort port(
       services.port,
       [&](std::uint8_t byte) {
@@ -31,8 +33,8 @@ Reception receive_from_radio(Console& console, TransferServices& services,
           progress.update(++received, 0);
           return;
         }
-        last_three = ((last_three << 8) | byte) & 0xFFFFFF;
-        if (last_three == 0x607080) {
+        header_matched = transfer::header_progress(header_matched, byte);
+        if (header_matched == 3) {
           receiving = true;
           received = 3;
           progress.start(transfer::image_stream_bytes, 0);
@@ -41,7 +43,7 @@ Reception receive_from_radio(Console& console, TransferServices& services,
       services.interrupted);
   transfer::SerialLink link(port, services.clock);
   if (const platform::Result<void> opened = link.open_port(device); !opened) {
-    return {report_failure(console, device, platform::reason_and_advice(opened.failure())), {}};
+    return {report_failure(console, command, platform::reason_and_advice(opened.failure())), {}};
   }
   if (ask && !ask_for_enter(console, services,
                             "Press the Monitor button while turning on the radio on " + device +
@@ -81,7 +83,7 @@ Reception receive_from_radio(Console& console, TransferServices& services,
                                  std::to_string(transfer::image_stream_bytes) + " bytes"),
               {}};
     default:
-      return {report_failure(console, device, outcome.ended.failure().reason), {}};
+      return {report_failure(console, command, outcome.ended.failure().reason), {}};
   }
 }
 

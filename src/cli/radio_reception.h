@@ -16,8 +16,9 @@ struct Reception {
   std::vector<std::uint8_t> stream;  // the image's 17,424 bytes when status is exit_success
 };
 
-// The port must be chosen (choose_port) before; the device is opened here.
+// The port must be chosen (choose_port) before; the device is opened here. A failure of the
+// port itself is told under `command` ("read", "verify"): its reason names the device.
 Reception receive_from_radio(Console& console, TransferServices& services,
-                             const std::string& device, bool ask);
+                             const std::string& command, const std::string& device, bool ask);
 
 }  // namespace cli

@@ -36,7 +36,8 @@ int read_command(Console& console, TransferServices& services, const model::Opti
   return with_trace(console, services, arguments.link.trace, [&](TransferServices& io) -> int {
     const PortChoice choice = choose_port(io.port, options, arguments.link.port);
     if (choice.device.empty()) return report_failure(console, "read", choice.problem);
-    const Reception reception = receive_from_radio(console, io, choice.device, !arguments.yes);
+    const Reception reception =
+        receive_from_radio(console, io, "read", choice.device, !arguments.yes);
     if (reception.status != exit_success) {
       console.err << "mdx4710: " << arguments.output << ": not written\n";
       return reception.status;

@@ -23,12 +23,14 @@ int verify_command(Console& console, TransferServices& services, const model::Op
   return with_trace(console, services, arguments.link.trace, [&](TransferServices& io) -> int {
     const PortChoice choice = choose_port(io.port, options, arguments.link.port);
     if (choice.device.empty()) return report_failure(console, "verify", choice.problem);
-    const Reception reception = receive_from_radio(console, io, choice.device, !arguments.yes);
+    const Reception reception =
+        receive_from_radio(console, io, "verify", choice.device, !arguments.yes);
     if (reception.status != exit_success) return reception.status;
     const VerifyReport report = verify_report(transfer::unpack_radio_image(reception.stream),
                                               expected, data, arguments.path, arguments.records);
     console.out << report.text << std::flush;
-    if (!console.out) return report_failure(console, "standard output", "cannot be written");
+    // What was lost is told once, by finish_output, which knows why.
+    if (!console.out) return exit_usage_or_io;
     return report.same ? exit_success : exit_check_failed;
   });
 }

@@ -25,6 +25,7 @@ namespace transfer {
 namespace {
 
 constexpr int freq_band_menu = 3;
+constexpr int port_menu = 7;
 // The progress line of a transfer is written again at most this often: the bytes keep their
 // pace, and the eye needs no more.
 constexpr platform::Nanos progress_every_ns = 1'000'000'000;
@@ -73,6 +74,22 @@ std::string unavailable_advice(const app::App& app) {
          " or start the program with --com" + std::to_string(port) + " DEVICE.";
 }
 
+// Lines of a message box: `text` broken between words to fit 60 columns, each line ending
+// in "|" (a path longer than that stands alone on its line).
+struct BoxLines {
+  std::string text;
+  int count = 0;
+};
+
+BoxLines box_lines(std::string_view text) {
+  BoxLines lines;
+  for (const std::string& line : model::wrapped_words(text, 60)) {
+    lines.text += line + "|";
+    ++lines.count;
+  }
+  return lines;
+}
+
 // Finds the ports again (an adapter may have come or gone) and tells the user when the
 // selected one cannot be used.
 bool port_unavailable(app::App& app) {
@@ -80,18 +97,17 @@ bool port_unavailable(app::App& app) {
   if (app::port_found(app.state, app.state.selected_port) && app.serial_port != nullptr &&
       app.clock != nullptr && !selected_device(app).empty())
     return false;
-  const std::vector<std::string> advice = model::wrapped_words(unavailable_advice(app), 60);
-  std::string text = "COM port is unavailable|";
-  for (const std::string& line : advice) text += line + "|";
-  app.ui.alert_box(4, text, 6, 8, 9 + static_cast<int>(advice.size()), 72, "Cancel");
+  const BoxLines advice = box_lines(unavailable_advice(app));
+  app.ui.alert_box(4, "COM port is unavailable|" + advice.text, 6, 8, 9 + advice.count, 72,
+                   "Cancel");
   return true;
 }
 
 void tell_open_failed(app::App& app, const platform::Failure& e) {
-  const std::vector<std::string> advice = model::wrapped_words(e.advice, 60);
-  std::string text = "Cannot open the COM port:|" + e.reason + "|";
-  for (const std::string& line : advice) text += line + "|";
-  app.ui.alert_box(4, text, 6, 8, 10 + static_cast<int>(advice.size()), 72, "OK");
+  const BoxLines reason = box_lines(e.reason);
+  const BoxLines advice = box_lines(e.advice);
+  app.ui.alert_box(4, "Cannot open the COM port:|" + reason.text + advice.text, 6, 8,
+                   9 + reason.count + advice.count, 72, "OK");
 }
 
 bool escape_pressed(app::App& app) {
@@ -108,8 +124,9 @@ void mark_band(app::App& app) {
 bool retry_after_failure(app::App& app, const std::string& why) {
   if (why.empty())
     return app.ui.alert_box(4, "Communication failed", 6, 28, 9, 62, "Retry", "Cancel") == 1;
-  return app.ui.alert_box(4, "Communication failed|" + why + "|", 6, 8, 10, 72, "Retry",
-                          "Cancel") == 1;
+  const BoxLines lines = box_lines(why);
+  return app.ui.alert_box(4, "Communication failed|" + lines.text, 6, 8, 9 + lines.count, 72,
+                          "Retry", "Cancel") == 1;
 }
 
 // "14:32"
@@ -201,12 +218,6 @@ void choose_com2(app::App& app) {
   choose_port(app, 2);
 }
 
-void transfer_command(app::App& app, int menu, int item) {
-  if (menu == port_menu && (item == 1 || item == 2)) choose_port(app, item);
-  if (menu == transfer_menu && item == 1) program_command(app);
-  if (menu == transfer_menu && item == 2) read_command(app);
-}
-
 bool check_before_programming(app::App& app) {
   const CheckOutcome out = [&] {
     const app::WaitWindow wait =
@@ -264,11 +275,11 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
   }
   if (!out.ended) {
     // The radio cannot have taken a complete image: do not let the LED message stand.
-    app.ui.alert_box(4,
-                     "Programming failed: the COM port stopped working.|" +
-                         out.ended.failure().reason + "|Check the cable and " + device +
-                         ", then program again.|",
-                     6, 6, 11, 74, "OK");
+    const BoxLines reason = box_lines(out.ended.failure().reason);
+    const BoxLines advice = box_lines("Check the cable and " + device + ", then program again.");
+    app.ui.alert_box(
+        4, "Programming failed: the COM port stopped working.|" + reason.text + advice.text, 6, 6,
+        9 + reason.count + advice.count, 74, "OK");
     return;
   }
   app.ui.alert_box(4,

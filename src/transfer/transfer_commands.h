@@ -8,9 +8,6 @@
 
 namespace transfer {
 
-inline constexpr int transfer_menu = 6;
-inline constexpr int port_menu = 7;
-
 // Finds COM1 and COM2 (or the devices of --com1/--com2): at start-up, when the Port menu
 // opens and before every Program and Read, for a USB adapter comes and goes. The port the
 // user chose in the Port menu stays selected, also while it is missing (a transfer then says
@@ -18,10 +15,7 @@ inline constexpr int port_menu = 7;
 // while it is found, else the first port found is selected, as at start-up.
 void detect_serial_ports(app::App& app);
 
-// A menu choice: Transfer items 1 (Program) and 2 (Read), Port items 1 (COM1) and 2 (COM2).
-// Every other menu and item is left alone.
-void transfer_command(app::App& app, int menu, int item);
-// The same four commands one by one, for the shell's dispatch table.
+// The commands of the Transfer and Port menus, for the shell's dispatch table.
 void program_command(app::App& app);  // Transfer > Program, F6
 void read_command(app::App& app);     // Transfer > Read, F7
 void choose_com1(app::App& app);

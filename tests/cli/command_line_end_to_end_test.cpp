@@ -122,9 +122,7 @@ using Sim = testing_support::RadioSimProcess;
 
 struct CommandLine : ::testing::Test, cli_testing::CliFixture {
   std::string stream_file(const model::ProgrammingData& data) {
-    std::vector<std::uint8_t> s = transfer::programming_stream(
-        transfer::build_radio_image(data, transfer::check_data(data).reference_frequency));
-    s.resize(transfer::image_stream_bytes);
+    const std::vector<std::uint8_t> s = stream_of(data, transfer::image_stream_bytes);
     dir.write("radio.img", std::string(s.begin(), s.end()));
     return dir.file("radio.img");
   }
@@ -434,6 +432,29 @@ TEST_F(CommandLine, ReadFromTheRadioEqualsDecodingItsStream) {
   EXPECT_EQ(run(dir, {"decode", "radio.img", "--output", "DECODED.DAT"}).status, 0);
   EXPECT_EQ(dir.read("OUT.DAT"), dir.read("DECODED.DAT"));
   EXPECT_NE(dir.read("t.txt").find(" < 60 70 80 90"), std::string::npos);
+}
+
+// A port another program holds is refused before anything is sent or asked for.
+TEST_F(CommandLine, APortInUseByAnotherProgramIsRefused) {
+  save("A.DAT", uhf_data());
+  Sim sim("record --idle-ms 100");
+  ASSERT_FALSE(sim.device.empty());
+  {
+    platform::PosixSerialPort other;
+    ASSERT_TRUE(other.open(sim.device).ok());
+    const std::string in_use =
+        sim.device + " is in use by another program. Close that program and try again.\n";
+    const Finished programmed = run(dir, {"program", "A.DAT", "--port", sim.device, "--yes"});
+    EXPECT_EQ(programmed.status, 2);
+    EXPECT_EQ(programmed.err, "mdx4710: program: " + in_use);
+    const Finished read = run(dir, {"read", "OUT.DAT", "--port", sim.device, "--yes"});
+    EXPECT_EQ(read.status, 2);
+    EXPECT_EQ(read.err, "mdx4710: read: " + in_use + "mdx4710: OUT.DAT: not written\n");
+    EXPECT_FALSE(dir.exists("OUT.DAT"));
+  }
+  // Nothing was sent: the simulated radio has only the byte that ends its wait.
+  sim.send_one_byte();
+  EXPECT_NE(sim.finish().find("bytes: 1\n"), std::string::npos);
 }
 
 // verify names the value the radio holds otherwise; with --records the hex of the record too.

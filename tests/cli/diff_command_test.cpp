@@ -49,7 +49,7 @@ TEST_F(DiffCommand, EveryFileThatCannotBeUsedIsNamedAndNothingIsCompared) {
 TEST_F(DiffCommand, LinesThatCannotBeWrittenAreAFailureNotADifference) {
   const std::string a = save("A.DAT", uhf_data());
   out.setstate(std::ios::badbit);  // as a full disk behind standard output
-  EXPECT_EQ(diff_command(console, {a, a}), exit_usage_or_io);
+  EXPECT_EQ(finish_output(console, diff_command(console, {a, a})), exit_usage_or_io);
   EXPECT_EQ(err.str(), "mdx4710: standard output: cannot be written\n");
 }
 

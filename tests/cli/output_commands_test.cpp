@@ -101,6 +101,7 @@ TEST_F(OutputCommands, ImageOfDataThatFailsTheCheckWritesNothing) {
   EXPECT_EQ(image_command(console, {path, dir.file("image.bin"), false}), exit_check_failed);
   EXPECT_FALSE(dir.exists("image.bin"));
   EXPECT_NE(err.str().find("group 1, channel 2"), std::string::npos);
+  EXPECT_TRUE(err.str().ends_with("Common Reference Frequency cannot be found\n")) << err.str();
 }
 
 TEST_F(OutputCommands, AFileThatCannotBeUsedIsStatusTwoAsForCheck) {
@@ -202,18 +203,11 @@ TEST_F(OutputCommands, ABareDataFileNameIsFoundWhateverItsCase) {
       << "a path is used as given";
 }
 
-struct DecodeCommand : OutputCommands {
-  std::string stream_of(const model::ProgrammingData& data, std::size_t bytes) {
-    std::string s = bytes_of(transfer::programming_stream(
-        transfer::build_radio_image(data, transfer::check_data(data).reference_frequency)));
-    s.resize(bytes);
-    return s;
-  }
-};
+struct DecodeCommand : OutputCommands {};
 
 TEST_F(DecodeCommand, ACapturedStreamBecomesTheDataFileReadingWouldSave) {
   const model::ProgrammingData data = uhf_data();
-  const std::string stream = stream_of(data, 17424);
+  const std::string stream = bytes_of(stream_of(data, 17424));
   dir.write("capture.bin", stream);
   EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("OUT.DAT"), false}),
             exit_success);
@@ -227,15 +221,15 @@ TEST_F(DecodeCommand, ACapturedStreamBecomesTheDataFileReadingWouldSave) {
 }
 
 TEST_F(DecodeCommand, AWholeProgrammingCaptureDecodesItsFirstPass) {
-  dir.write("capture.bin", stream_of(uhf_data(), 121968));
-  dir.write("first.bin", stream_of(uhf_data(), 17424));
+  dir.write("capture.bin", bytes_of(stream_of(uhf_data(), 121968)));
+  dir.write("first.bin", bytes_of(stream_of(uhf_data(), 17424)));
   EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("A.DAT"), false}), 0);
   EXPECT_EQ(decode_command(console, {dir.file("first.bin"), dir.file("B.DAT"), false}), 0);
   EXPECT_EQ(dir.read("A.DAT"), dir.read("B.DAT"));
 }
 
 TEST_F(DecodeCommand, BytesBeforeTheHeaderArePassedOverAsReadDoes) {
-  const std::string image = stream_of(uhf_data(), 17424);
+  const std::string image = bytes_of(stream_of(uhf_data(), 17424));
   dir.write("image.bin", image);
   ASSERT_EQ(decode_command(console, {dir.file("image.bin"), dir.file("A.DAT"), false}), 0);
   // 60 60 is no header on the line either: the wait starts again at the second 0x60.
@@ -252,7 +246,7 @@ TEST_F(DecodeCommand, StreamsWithoutAHeaderOrEndingEarlyWriteNothing) {
     std::string bytes;
     std::string reason;
   };
-  const std::string good = stream_of(uhf_data(), 17424);
+  const std::string good = bytes_of(stream_of(uhf_data(), 17424));
   const Case cases[] = {
       {"", "holds no image header 60 70 80"},
       {std::string("\x60\x60\x70\x55\x80", 5) + good.substr(3), "holds no image header 60 70 80"},
@@ -272,14 +266,14 @@ TEST_F(DecodeCommand, StreamsWithoutAHeaderOrEndingEarlyWriteNothing) {
 }
 
 TEST_F(DecodeCommand, DashWritesTheDataFileToStandardOutput) {
-  dir.write("capture.bin", stream_of(uhf_data(), 17424));
+  dir.write("capture.bin", bytes_of(stream_of(uhf_data(), 17424)));
   EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), "-", false}), exit_success);
   EXPECT_EQ(out.str().substr(0, 9), "MDX4710\r\n");
   EXPECT_NE(out.str().find(" 450.0375 "), std::string::npos);
 }
 
 TEST_F(DecodeCommand, ForceDecodesAnIncompleteImageWithTheMissingBytesAsZeros) {
-  const std::string good = stream_of(uhf_data(), 17424);
+  const std::string good = bytes_of(stream_of(uhf_data(), 17424));
   dir.write("capture.bin", good.substr(0, 17000));
   EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("OUT.DAT"), true}),
             exit_success);
@@ -297,7 +291,7 @@ TEST_F(DecodeCommand, ForceDecodesAnIncompleteImageWithTheMissingBytesAsZeros) {
 }
 
 TEST_F(DecodeCommand, AnExistingDataFileIsReplacedOnlyWithForce) {
-  dir.write("capture.bin", stream_of(uhf_data(), 17424));
+  dir.write("capture.bin", bytes_of(stream_of(uhf_data(), 17424)));
   dir.write("OUT.DAT", "precious");
   EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("OUT.DAT"), false}),
             exit_usage_or_io);

@@ -46,6 +46,17 @@ TEST_F(PlanCommands, ImportWithTheOriginalAsCommonGivesTheOriginalBack) {
                            dir.file("B.DAT") + ": reference frequency 6.25 kHz\n");
 }
 
+TEST_F(PlanCommands, ACommonFileNamedInOtherLettersGivesTheOriginalBackToo) {
+  model::ProgrammingData data = uhf_data();
+  data.common.ani_code = "   ";
+  save("A.DAT", data);
+  ASSERT_EQ(export_command(console, {dir.file("A.DAT"), dir.file("a.csv")}), exit_success);
+  EXPECT_EQ(import_command(console, {dir.file("a.csv"), dir.file("B.DAT"), "", "", "a.dat", false}),
+            exit_success)
+      << err.str();
+  EXPECT_EQ(dir.read("B.DAT"), dir.read("A.DAT"));
+}
+
 TEST_F(PlanCommands, ValuesThatBreakTheRulesAreListedAndNothingIsWritten) {
   dir.write("p.csv", "Frequency,Name\n450.0,A\n300.0,B\n451.0,TOOLONG\n");
   EXPECT_EQ(import("p.csv", "P.DAT"), exit_usage_or_io);

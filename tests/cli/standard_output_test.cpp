@@ -13,6 +13,7 @@
 #include "cli_fixture.h"
 #include "platform/descriptor_output.h"
 #include "platform/memory_serial_port.h"
+#include "transfer/data_check.h"
 #include "transfer/radio_image.h"
 
 namespace cli {
@@ -27,6 +28,7 @@ struct StandardOutput : ::testing::Test, cli_testing::CliFixture {
                     [](const std::string&) { return platform::Result<void>{}; }};
 
   StandardOutput() {
+    port.devices = {"/dev/ttyS0"};
     save("A.DAT", uhf_data());
     const std::vector<std::uint8_t> stream =
         transfer::programming_stream(transfer::build_radio_image(uhf_data(), 6.25));
@@ -43,14 +45,24 @@ struct StandardOutput : ::testing::Test, cli_testing::CliFixture {
     model::Options options;
     Subcommands subcommands(app, options);
     app.parse(command_line);
+    // The radio answers verify with the image of A.DAT.
+    if (command_line.starts_with("verify"))
+      port.arrive(transfer::image_stream(transfer::build_radio_image(
+                      uhf_data(), transfer::check_data(uhf_data()).reference_frequency)),
+                  platform::ms_ns);
     Environment environment{output_console, services, ports};
     return subcommands.run(environment, options);
   }
 };
 
 const char* const command_lines[] = {
-    "ports",       "check A.DAT",           "print A.DAT",
-    "image A.DAT", "image A.DAT --records", "decode capture.bin -o -",
+    "ports",
+    "check A.DAT",
+    "print A.DAT",
+    "image A.DAT",
+    "image A.DAT --records",
+    "decode capture.bin -o -",
+    "diff A.DAT A.DAT",
 };
 
 TEST_F(StandardOutput, AFullDiskIsReportedByEverySubcommand) {
@@ -78,6 +90,26 @@ TEST_F(StandardOutput, AReaderThatStoppedEndsTheRunQuietly) {
     EXPECT_EQ(err.str(), "") << command_line;
   }
   std::signal(SIGPIPE, old_handler);
+}
+
+// Verify talks of the reading on standard error before its report: the failure ends it.
+TEST_F(StandardOutput, VerifyTellsAFullDiskOnceAndAStoppedReaderNotAtAll) {
+  const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  EXPECT_EQ(run_with_output(full, "verify A.DAT --yes"), exit_usage_or_io);
+  ::close(full);
+  EXPECT_TRUE(err.str().ends_with(
+      "taken\nmdx4710: standard output: cannot be written: No space left on device\n"))
+      << err.str();
+  err.str("");
+  const auto old_handler = std::signal(SIGPIPE, SIG_IGN);
+  int fds[2];
+  ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+  ::close(fds[0]);
+  EXPECT_EQ(run_with_output(fds[1], "verify A.DAT --yes"), exit_broken_pipe);
+  ::close(fds[1]);
+  std::signal(SIGPIPE, old_handler);
+  EXPECT_TRUE(err.str().ends_with("taken\n")) << err.str();
 }
 
 TEST_F(StandardOutput, AWrittenOutputKeepsTheStatusOfTheCommand) {

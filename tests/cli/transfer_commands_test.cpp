@@ -36,12 +36,6 @@ struct TransferCommands : ::testing::Test, cli_testing::CliFixture {
 
   TransferCommands() { port.devices = {"/dev/ttyS0", "/dev/pts/4"}; }
 
-  static std::vector<std::uint8_t> stream_of(const model::ProgrammingData& data, std::size_t n) {
-    std::vector<std::uint8_t> s = transfer::programming_stream(
-        transfer::build_radio_image(data, transfer::check_data(data).reference_frequency));
-    s.resize(n);
-    return s;
-  }
   std::vector<std::uint8_t> written() const {
     std::vector<std::uint8_t> bytes;
     for (const auto& w : port.written()) bytes.push_back(w.byte);
@@ -278,6 +272,11 @@ TEST_F(TransferCommands, ReadFailuresWriteNothing) {
       {impossible, -1, exit_usage_or_io, "the radio sent an impossible image"},
       {stream_of(uhf_data(), 17424), 2000, exit_interrupted, "reading stopped with Ctrl-C after"},
       {{}, 30, exit_interrupted, "reading stopped with Ctrl-C while waiting for the radio"},
+      // 60 60 70 80 is no header: the radio is still awaited.
+      {{0x55, 0x60, 0x60, 0x70, 0x80},
+       30,
+       exit_interrupted,
+       "reading stopped with Ctrl-C while waiting for the radio"},
   };
   for (const Case& c : cases) {
     err.str("");
@@ -293,6 +292,21 @@ TEST_F(TransferCommands, ReadFailuresWriteNothing) {
     clock.advance(60'000 * ms_ns);
     port.discard_input();
   }
+}
+
+// The port's own words name the device; the message names it once.
+TEST_F(TransferCommands, APortFailureWhileReadingNamesTheDeviceOnce) {
+  radio_sends(stream_of(uhf_data(), 9000));
+  port.hang_up_when_empty();
+  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, true}),
+            exit_usage_or_io);
+  EXPECT_NE(err.str().find("mdx4710: read: /dev/ttyS0: the line went down\n"), std::string::npos)
+      << err.str();
+  err.str("");
+  port.refuse_open = "permission denied";
+  EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", uhf_data()), {}, true}),
+            exit_usage_or_io);
+  EXPECT_EQ(err.str(), "mdx4710: verify: /dev/ttyS0: permission denied\n");
 }
 
 TEST_F(TransferCommands, ReadDoesNotAskTheRadioToReplaceAFileWithoutForce) {

@@ -13,12 +13,6 @@
 namespace transfer {
 namespace {
 
-std::vector<std::uint8_t> one_pass(const RadioImage& image) {
-  std::vector<std::uint8_t> s = programming_stream(image);
-  s.resize(static_cast<std::size_t>(image_stream_bytes));
-  return s;
-}
-
 // Sets data byte `byte` (1..16) of record k inside a stream.
 void poke(std::vector<std::uint8_t>& s, int k, int byte, int value) {
   const std::size_t at = static_cast<std::size_t>(36 * (k - 1) + 4 + 2 * (byte - 1));
@@ -34,7 +28,7 @@ double mhz(double f) {
 struct Decode : ::testing::Test {
   model::ProgrammingData data;
   DecodedImage read_back(double reference) {
-    return decode_radio_image(one_pass(build_radio_image(data, reference)),
+    return decode_radio_image(image_stream(build_radio_image(data, reference)),
                               model::ProgrammingData{});
   }
 };
@@ -166,7 +160,7 @@ TEST_F(Decode, OnlyTheHighestPriorityChannelOfAGroupComesBack) {
 }
 
 TEST_F(Decode, ModelAndBandFromTheLastByteButOne) {
-  std::vector<std::uint8_t> s = one_pass(build_radio_image(data, 5.0));
+  std::vector<std::uint8_t> s = image_stream(build_radio_image(data, 5.0));
   const struct {
     int byte, model, band;
   } cases[] = {{0x90, model::model_vr580, model::band_vhf},
@@ -182,7 +176,7 @@ TEST_F(Decode, ModelAndBandFromTheLastByteButOne) {
 }
 
 TEST_F(Decode, ReferenceSnapsToTheNearestStep) {
-  std::vector<std::uint8_t> s = one_pass(build_radio_image(data, 5.0));
+  std::vector<std::uint8_t> s = image_stream(build_radio_image(data, 5.0));
   poke(s, 1, 2, 0x27);
   poke(s, 1, 3, 0x50);  // 10064 / 4 = 2516 -> 5.008 kHz
   EXPECT_EQ(decode_radio_image(s, data).reference_frequency, 5.0);
@@ -192,7 +186,7 @@ TEST_F(Decode, ReferenceSnapsToTheNearestStep) {
 }
 
 TEST_F(Decode, ImpossibleImagesAreRefused) {
-  const std::vector<std::uint8_t> good = one_pass(build_radio_image(data, 6.25));
+  const std::vector<std::uint8_t> good = image_stream(build_radio_image(data, 6.25));
   const struct {
     int record, byte, value;
     const char* what;
@@ -228,7 +222,7 @@ TEST_F(Decode, AnEmergencyChannelOutsideTheGroupsIsDroppedNotTheImage) {
   data.emergency_record = 5;
   data.record(5).ani_emergency = 3;
   data.record(5).emergency_code = "911";
-  const std::vector<std::uint8_t> good = one_pass(build_radio_image(data, 6.25));
+  const std::vector<std::uint8_t> good = image_stream(build_radio_image(data, 6.25));
   const struct {
     int group, record;
   } cases[] = {{1, 250}, {12, 5}, {2, 5}, {1, 13}, {0, 5}, {1, 0}};
@@ -257,14 +251,14 @@ TEST_F(Decode, AnEmergencyChannelOutsideTheGroupsIsDroppedNotTheImage) {
 TEST_F(Decode, PerChannelRecordWithoutDividerIsRefused) {
   data.band = model::band_vhf;
   data.record(1).rx_frequency = 150.0025;
-  std::vector<std::uint8_t> s = one_pass(build_radio_image(data, 2.5));
+  std::vector<std::uint8_t> s = image_stream(build_radio_image(data, 2.5));
   poke(s, 85, 1, 0);
   poke(s, 85, 2, 1);  // divider 0, bit 16 set
   EXPECT_FALSE(decode_radio_image(s, data).ok);
 }
 
 TEST_F(Decode, OutOfRangePriorityIndicesAreIgnored) {
-  std::vector<std::uint8_t> s = one_pass(build_radio_image(data, 6.25));
+  std::vector<std::uint8_t> s = image_stream(build_radio_image(data, 6.25));
   poke(s, 12, 3, 250);
   poke(s, 12, 5, 0);
   const DecodedImage got = decode_radio_image(s, data);

@@ -29,8 +29,7 @@ struct Transfer : ::testing::Test {
     data.record(1).rx_frequency = 450.0125;
     data.record(1).tx_frequency = 455.0125;
     image = build_radio_image(data, 6.25);
-    pass = programming_stream(image);
-    pass.resize(static_cast<std::size_t>(image_stream_bytes));
+    pass = image_stream(image);
   }
 };
 

@@ -80,9 +80,7 @@ TEST(RadioSimRoundTrip, ProgrammingGivesSevenIdenticalPassesOfTheImage) {
   std::ifstream in(saved, std::ios::binary);
   const std::vector<std::uint8_t> first((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
-  std::vector<std::uint8_t> expected = programming_stream(image);
-  expected.resize(static_cast<std::size_t>(image_stream_bytes));
-  EXPECT_EQ(first, expected);
+  EXPECT_EQ(first, image_stream(image));
   std::remove(saved.c_str());
 }
 
@@ -92,8 +90,7 @@ TEST_P(Reading, WhatTheRadioSendsIsReadBack) {
   const auto [model, band] = GetParam();
   const model::ProgrammingData data = sample(model, band);
   const double reference = band == model::band_vhf ? 2.5 : 6.25;
-  std::vector<std::uint8_t> stream = programming_stream(build_radio_image(data, reference));
-  stream.resize(static_cast<std::size_t>(image_stream_bytes));
+  const std::vector<std::uint8_t> stream = image_stream(build_radio_image(data, reference));
   const std::string file = temp_path("radio.img");
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(stream.data()),

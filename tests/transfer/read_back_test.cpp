@@ -15,12 +15,6 @@
 namespace transfer {
 namespace {
 
-std::vector<std::uint8_t> one_pass(const RadioImage& image) {
-  std::vector<std::uint8_t> s = programming_stream(image);
-  s.resize(static_cast<std::size_t>(image_stream_bytes));
-  return s;
-}
-
 TEST(ReadBack, EveryFrequencyOfEveryRasterComesBackExactly) {
   constexpr int plans_per_raster = 30;
   testing_support::PlanGenerator generator(4710);
@@ -35,7 +29,7 @@ TEST(ReadBack, EveryFrequencyOfEveryRasterComesBackExactly) {
       references.insert(check.reference_frequency);
       SCOPED_TRACE(raster.name + ", plan " + std::to_string(n));
       const RadioImage image = build_radio_image(plan, check.reference_frequency);
-      const DecodedImage got = decode_radio_image(one_pass(image), model::ProgrammingData{});
+      const DecodedImage got = decode_radio_image(image_stream(image), model::ProgrammingData{});
       ASSERT_TRUE(got.ok) << got.failure;
       EXPECT_EQ(got.reference_frequency, check.reference_frequency);
       const RadioImage again = build_radio_image(got.data, got.reference_frequency);

@@ -61,9 +61,7 @@ struct Commands : ::testing::Test {
     return std::find(seen.begin(), seen.end(), text) != seen.end();
   }
   std::vector<std::uint8_t> radio_image_stream(const model::ProgrammingData& d, double ref) {
-    std::vector<std::uint8_t> s = programming_stream(build_radio_image(d, ref));
-    s.resize(17424);
-    return s;
+    return image_stream(build_radio_image(d, ref));
   }
 };
 
@@ -84,20 +82,20 @@ TEST_F(Commands, StartUpSelectsTheFirstPortFound) {
 }
 
 TEST_F(Commands, APortNotFoundOnlyBeeps) {
-  transfer_command(app, port_menu, 2);
+  choose_com2(app);
   EXPECT_EQ(t.term.beeps(), 1);
   EXPECT_EQ(app.state.selected_port, 1);
   app.state.ports_found = 3;
-  transfer_command(app, port_menu, 2);
+  choose_com2(app);
   EXPECT_EQ(app.state.selected_port, 2);
-  transfer_command(app, port_menu, 1);
+  choose_com1(app);
   EXPECT_EQ(app.state.selected_port, 1);
   EXPECT_EQ(t.term.beeps(), 1);
 }
 
 TEST_F(Commands, NoPortNoTransferAndTheMessageSaysWhatWasLookedFor) {
   port.devices.clear();
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_EQ(app.state.selected_port, 0);
   const std::vector<std::string> message = {
       "COM port is unavailable",
@@ -109,7 +107,7 @@ TEST_F(Commands, NoPortNoTransferAndTheMessageSaysWhatWasLookedFor) {
   for (std::size_t i = 0; i < message.size(); ++i)
     EXPECT_EQ(window_text(6 + static_cast<int>(i)), message[i]);
   EXPECT_TRUE(t.term.shows("<Cancel>"));
-  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
+  EXPECT_THROW(read_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("COM port is unavailable"));
   EXPECT_EQ(port.opens(), 0);
 }
@@ -118,13 +116,13 @@ TEST_F(Commands, AnAdapterPluggedInLaterIsFoundByProgramAndRead) {
   port.devices.clear();
   detect_serial_ports(app);
   port.devices = {"/dev/ttyUSB1"};
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("1. Turn On the KV7700 radio."));
   EXPECT_EQ(port.opened(), "/dev/ttyUSB1");
   EXPECT_EQ(app.state.selected_port, 2);
   // The program's own choice follows the adapter when it comes back as another port.
   port.devices = {"/dev/ttyACM0"};
-  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
+  EXPECT_THROW(read_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("1. Press the Monitor button while"));
   EXPECT_EQ(port.opened(), "/dev/ttyACM0");
   EXPECT_EQ(app.state.selected_port, 1);
@@ -133,9 +131,9 @@ TEST_F(Commands, AnAdapterPluggedInLaterIsFoundByProgramAndRead) {
 TEST_F(Commands, TheChosenPortStaysChosenWhileItsAdapterIsOut) {
   port.devices = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
   detect_serial_ports(app);
-  transfer_command(app, port_menu, 2);
+  choose_com2(app);
   port.devices = {"/dev/ttyUSB0"};
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_EQ(window_text(6), "COM port is unavailable");
   EXPECT_EQ(window_text(7), "No serial device was found for COM2 (/dev/ttyS1,");
   EXPECT_EQ(window_text(8), "/dev/ttyUSB1 or /dev/ttyACM1). Plug in the serial adapter,");
@@ -143,7 +141,7 @@ TEST_F(Commands, TheChosenPortStaysChosenWhileItsAdapterIsOut) {
   EXPECT_EQ(app.state.selected_port, 2);
   EXPECT_EQ(port.opens(), 0);
   port.devices = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("1. Turn On the KV7700 radio."));
   EXPECT_EQ(port.opened(), "/dev/ttyUSB1");
 }
@@ -152,10 +150,10 @@ TEST_F(Commands, ADeviceNamedWithCom1IsFoundOnceItAppears) {
   port.devices.clear();
   app.options.com1_device = "/tmp/bench/radio";
   detect_serial_ports(app);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_EQ(window_text(7), "No serial device was found for COM1 (/tmp/bench/radio, given");
   port.devices = {"/tmp/bench/radio", "/dev/ttyUSB0"};
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("1. Turn On the KV7700 radio."));
   EXPECT_EQ(port.opened(), "/tmp/bench/radio");
 }
@@ -163,10 +161,10 @@ TEST_F(Commands, ADeviceNamedWithCom1IsFoundOnceItAppears) {
 TEST_F(Commands, NothingToProgramOpensTheEditorInstead) {
   app::clear_all_channels(app);
   app.state.current_group = 1;
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("At least one channel must be programmed"));
   t.term.key(KeyName::enter);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("CHANNEL DATA"));
   EXPECT_EQ(port.opens(), 0);
 }
@@ -175,7 +173,7 @@ TEST_F(Commands, NoCommonStepPointsAtTheChannel) {
   app.data.group_count = 2;
   app.data.record(15).rx_frequency = 450.0025;
   t.term.key(KeyName::enter);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_EQ(app.state.current_group, 2);
   EXPECT_EQ(app.state.current_channel, 3);
   EXPECT_EQ(app.state.current_record, 15);
@@ -184,11 +182,11 @@ TEST_F(Commands, NoCommonStepPointsAtTheChannel) {
 
 TEST_F(Commands, ProgramSendsTheImageSevenTimes) {
   app.data.radio_model = model::model_vr580;
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("1. Turn On the VR580 radio."));
   EXPECT_EQ(port.opened(), "/dev/ttyUSB0");
   t.term.key(KeyName::enter);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("If the LED is blinking, programming was successful."));
   ASSERT_EQ(port.written().size(), 121968u);
   std::vector<std::uint8_t> sent;
@@ -200,7 +198,7 @@ TEST_F(Commands, ProgramSendsTheImageSevenTimes) {
 TEST_F(Commands, ProgrammingShowsThePassThePercentageAndTheTimeLeft) {
   t.term.key(KeyName::enter);
   follow({7, 8, 9, 10});
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   const std::string lines =
       "....Programming.... / Please Wait Approximately 4 Minutes / < ESC: Abort > / ";
   // Before the first byte, then after the first record that ends a second later (record 14:
@@ -219,7 +217,7 @@ TEST_F(Commands, ProgrammingShowsThePassThePercentageAndTheTimeLeft) {
 
 TEST_F(Commands, EscStopsProgrammingAfterTheFrame) {
   t.term.key(KeyName::enter).key(KeyName::escape);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_EQ(port.written().size(), 36u);
   EXPECT_EQ(window_text(6), "Stopped in pass 1 of 7: the radio is not programmed.");
   EXPECT_EQ(window_text(7), "If the LED is blinking, programming was successful.");
@@ -230,14 +228,14 @@ TEST_F(Commands, EscInTheSecondPassNamesIt) {
   t.term.key(KeyName::enter);
   for (int k = 1; k < 600; ++k) t.term.ch('x');  // other keys do not stop it
   t.term.key(KeyName::escape);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_EQ(port.written().size(), 600u * 36u);
   EXPECT_TRUE(t.term.shows("Stopped in pass 2 of 7: the radio is not programmed."));
 }
 
 TEST_F(Commands, CancelAtThePromptSendsNothing) {
   t.term.key(KeyName::escape);
-  transfer_command(app, transfer_menu, 1);
+  program_command(app);
   EXPECT_EQ(port.opens(), 1);
   EXPECT_TRUE(port.written().empty());
 }
@@ -245,7 +243,7 @@ TEST_F(Commands, CancelAtThePromptSendsNothing) {
 TEST_F(Commands, APulledAdapterIsAFailureNotTheLedMessage) {
   port.fail_writes_after(5000);
   t.term.key(KeyName::enter);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("Programming failed"));
   EXPECT_FALSE(t.term.shows("If the LED is blinking"));
   EXPECT_TRUE(t.term.shows("/dev/ttyUSB0"));
@@ -253,7 +251,7 @@ TEST_F(Commands, APulledAdapterIsAFailureNotTheLedMessage) {
 
 TEST_F(Commands, AnOpenThatFailsNamesTheDeviceAndTheReason) {
   port.refuse_open = "permission denied";
-  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
+  EXPECT_THROW(read_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("/dev/ttyUSB0: permission denied"));
 }
 
@@ -263,12 +261,41 @@ TEST_F(Commands, LongAdviceIsShownWholeOnSeveralLines) {
       "It belongs to root, group root, mode 0600. Give it a group of its own with a udev rule, "
       "for example KERNEL==\"ttyUSB0\", GROUP=\"dialout\", MODE=\"0660\"; then join that group "
       "and log in again.";
-  EXPECT_THROW(transfer_command(app, transfer_menu, 1), ScriptExhausted);
+  EXPECT_THROW(program_command(app), ScriptExhausted);
   for (const char* line :
        {"It belongs to root, group root, mode 0600. Give it a group",
         "of its own with a udev rule, for example KERNEL==\"ttyUSB0\",",
         "GROUP=\"dialout\", MODE=\"0660\"; then join that group and log", "in again."})
     EXPECT_TRUE(t.term.shows(line)) << line;
+}
+
+// A port's reason names the device, whose path may be long (/dev/serial/by-id/...): it is
+// shown whole on several lines, as the advice is, when the port cannot be opened and when it
+// stops working.
+TEST_F(Commands, ALongReasonIsShownWholeOnSeveralLines) {
+  const std::string device = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A12345678-if00-port0";
+  port.devices = {device};
+  app.options.com1_device = device;
+  port.refuse_open = "is in use by another program";
+  EXPECT_THROW(program_command(app), ScriptExhausted);
+  EXPECT_TRUE(t.term.shows(device + ":")) << device;
+  EXPECT_TRUE(t.term.shows("is in use by another program"));
+
+  testing_support::TestApp again;
+  again.app.serial_port = &port;
+  again.app.clock = &clock;
+  again.app.options.com1_device = device;
+  detect_serial_ports(again.app);
+  again.app.data = app.data;
+  port.refuse_open = "";
+  port.fail_writes_after(100);
+  again.term.key(KeyName::enter);
+  EXPECT_THROW(program_command(again.app), ScriptExhausted);
+  EXPECT_TRUE(again.term.shows(device + ":")) << device;
+  EXPECT_TRUE(again.term.shows("write failed (Input/output error)"));
+  EXPECT_TRUE(again.term.shows("Check the cable and"));
+  EXPECT_TRUE(again.term.shows(device + ","));
+  EXPECT_TRUE(again.term.shows("then program again."));
 }
 
 TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
@@ -280,10 +307,10 @@ TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
   port.arrive(radio_image_stream(radio, 2.5), 1'250'000);
   app.state.current_group = 1;
   app.state.current_channel = 7;
-  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
+  EXPECT_THROW(read_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("turning on the KV7700 radio."));
   t.term.key(KeyName::enter);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);  // the closing message
+  EXPECT_THROW(read_command(app), ScriptExhausted);  // the closing message
   EXPECT_TRUE(t.term.shows("The data was read from the radio."));
   EXPECT_TRUE(t.term.shows("The reading is kept in"));
   EXPECT_TRUE(t.term.shows("BACKUP/READ-20260314-1432"));
@@ -308,7 +335,7 @@ TEST_F(Commands, EveryReadingIsKeptInTheBackupFolder) {
   for (int reading = 1; reading <= 2; ++reading) {
     port.arrive(stream, 1'250'000);
     t.term.key(KeyName::enter).key(KeyName::enter);  // the prompt, the closing message
-    transfer_command(app, transfer_menu, 2);
+    read_command(app);
   }
   const std::vector<std::string> kept = testing_support::directory_names_in("BACKUP");
   ASSERT_EQ(kept.size(), 6u);
@@ -337,7 +364,7 @@ TEST_F(Commands, ABackupFolderThatCannotBeWrittenIsToldAndTheReadingStays) {
   radio.record(3).rx_frequency = radio.record(3).tx_frequency = 451.0;
   port.arrive(radio_image_stream(radio, 6.25), 1'250'000);
   t.term.key(KeyName::enter);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
+  EXPECT_THROW(read_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("The data on screen could not be kept in BACKUP/:"));
   EXPECT_TRUE(t.term.shows("Replace it with the data read from the radio all the same ?"));
   EXPECT_EQ(app.data.record(3).rx_frequency, 0.0);
@@ -351,7 +378,7 @@ TEST_F(Commands, ABackupFolderThatCannotBeWrittenIsToldAndTheReadingStays) {
   port.discard_input();
   port.arrive(radio_image_stream(radio, 6.25), 1'250'000);
   again.term.key(KeyName::enter).key(KeyName::enter);  // the prompt, Replace
-  EXPECT_THROW(transfer_command(again.app, transfer_menu, 2), ScriptExhausted);
+  EXPECT_THROW(read_command(again.app), ScriptExhausted);
   for (const std::string text : {"The data was read from the radio.",
                                  "The reading could not be kept in BACKUP/:", "Not a directory"}) {
     bool found = false;
@@ -374,7 +401,7 @@ TEST_F(Commands, AnEmergencyChannelThatDoesNotExistIsDroppedFromTheReading) {
   s[36 * 10 + 4 + 15] = 0x5A;
   port.arrive(s, 1'250'000);
   t.term.key(KeyName::enter);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);  // the message waits
+  EXPECT_THROW(read_command(app), ScriptExhausted);  // the message waits
   EXPECT_TRUE(t.term.shows("The radio names group 1, record 250 as its emergency channel."));
   EXPECT_TRUE(t.term.shows("The emergency channel it names does not exist;"));
   EXPECT_TRUE(t.term.shows("no channel is marked as emergency."));
@@ -387,7 +414,7 @@ TEST_F(Commands, AnEmergencyChannelThatDoesNotExistIsDroppedFromTheReading) {
 TEST_F(Commands, ASilentRadioLeavesTheDataAlone) {
   const model::ProgrammingData before = app.data;
   t.term.key(KeyName::enter);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
+  EXPECT_THROW(read_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("Communication failed"));
   EXPECT_TRUE(app.data == before);
 }
@@ -398,9 +425,23 @@ TEST_F(Commands, ARadioThatStopsIsAFailedReading) {
   s.resize(9000);
   port.arrive(s, 1'250'000);
   t.term.key(KeyName::enter);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
+  EXPECT_THROW(read_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("Communication failed"));
   EXPECT_TRUE(t.term.shows("stopped sending"));
+  EXPECT_TRUE(app.data == before);
+}
+
+TEST_F(Commands, ALineThatGoesDownIsToldAndRetryOpensThePortAgain) {
+  const model::ProgrammingData before = app.data;
+  std::vector<std::uint8_t> s = radio_image_stream(model::ProgrammingData{}, 6.25);
+  s.resize(9000);
+  port.arrive(s, 1'250'000);
+  port.hang_up_when_empty();
+  t.term.key(KeyName::enter).key(KeyName::enter);  // OK at the prompt, then Retry
+  EXPECT_THROW(read_command(app), ScriptExhausted);
+  EXPECT_EQ(port.opens(), 2);
+  EXPECT_TRUE(t.term.shows("Communication failed"));
+  EXPECT_TRUE(t.term.shows("/dev/ttyUSB0: the line went down"));
   EXPECT_TRUE(app.data == before);
 }
 
@@ -411,7 +452,7 @@ TEST_F(Commands, AnImpossibleImageIsAFailedReading) {
   s[36 * 10 + 5] = 0x50;
   port.arrive(s, 1'250'000);
   t.term.key(KeyName::enter);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
+  EXPECT_THROW(read_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("Communication failed"));
   EXPECT_TRUE(app.data == before);
 }
@@ -423,7 +464,7 @@ TEST_F(Commands, RetryListensAgain) {
   port.arrive(s, 1'250'000);
   // OK at the prompt; Retry after the impossible image; then the radio stays silent.
   t.term.key(KeyName::enter).key(KeyName::enter);
-  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);
+  EXPECT_THROW(read_command(app), ScriptExhausted);
   EXPECT_EQ(port.discards(), 2);
   EXPECT_TRUE(t.term.shows("Communication failed"));
 }
@@ -433,7 +474,7 @@ TEST_F(Commands, ReadingCountsTheSecondsThenTheBytes) {
   port.arrive(radio_image_stream(model::ProgrammingData{}, 6.25), 1'250'000);
   t.term.key(KeyName::enter);
   follow({9, 10});
-  EXPECT_THROW(transfer_command(app, transfer_menu, 2), ScriptExhausted);  // the closing message
+  EXPECT_THROW(read_command(app), ScriptExhausted);  // the closing message
   // From the start (1500 ticks, 82.4 s) the seconds left, counted up, once a second.
   EXPECT_TRUE(saw("< ESC: Abort > / Waiting for the radio: 83 seconds left"));
   EXPECT_TRUE(saw("< ESC: Abort > / Waiting for the radio: 82 seconds left"));
@@ -449,7 +490,7 @@ TEST_F(Commands, ReadingCountsTheSecondsThenTheBytes) {
 TEST_F(Commands, EscCancelsTheWaitForTheRadio) {
   const model::ProgrammingData before = app.data;
   t.term.key(KeyName::enter).key(KeyName::escape);
-  transfer_command(app, transfer_menu, 2);
+  read_command(app);
   EXPECT_TRUE(app.data == before);
   EXPECT_FALSE(t.term.shows("Communication failed"));
 }
