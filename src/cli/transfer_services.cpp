@@ -55,10 +55,9 @@ int with_trace(Console& console, TransferServices& services, const std::string& 
   std::unique_ptr<platform::TracingSerialPort> traced = std::move(created).value();
   TransferServices with{*traced, services.clock, services.interrupted};
   const int status = job(with);
-  const std::string write_error = traced->write_error();
-  traced.reset();
-  if (!write_error.empty())
-    console.err << "mdx4710: " << trace << ": the trace is incomplete: " << write_error << '\n';
+  if (const platform::Result<void> finished = traced->finish(); !finished)
+    console.err << "mdx4710: " << trace
+                << ": the trace is incomplete: " << finished.failure().reason << '\n';
   return status;
 }
 

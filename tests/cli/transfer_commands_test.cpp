@@ -158,6 +158,18 @@ TEST_F(TransferCommands, TheTraceHoldsEveryByteSent) {
   EXPECT_NE(trace.find("all sent\n"), std::string::npos);
 }
 
+// A trace the disk cannot take is told after the transfer, which itself went well.
+TEST_F(TransferCommands, AnIncompleteTraceIsTold) {
+  in.str("\n");
+  EXPECT_EQ(program_command(console, services, options,
+                            {save("A.DAT", uhf_data()), {"", "/dev/full"}, 1, false}),
+            exit_success);
+  EXPECT_NE(
+      err.str().find("mdx4710: /dev/full: the trace is incomplete: No space left on device\n"),
+      std::string::npos)
+      << err.str();
+}
+
 TEST_F(TransferCommands, ReadSavesWhatTheRadioHolds) {
   const model::ProgrammingData data = uhf_data();
   std::vector<std::uint8_t> stream = stream_of(data, 17424);
