@@ -120,6 +120,7 @@ class TimedPort : public platform::SerialPort {
   std::vector<platform::Nanos> writes;
   bool present(const std::string& d) override { return port_.present(d); }
   platform::Result<void> open(const std::string& d) override { return port_.open(d); }
+  void close() override { port_.close(); }
   bool is_open() const override { return port_.is_open(); }
   platform::Result<void> write_byte(std::uint8_t b) override {
     platform::Result<void> r = port_.write_byte(b);

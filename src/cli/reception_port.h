@@ -17,6 +17,7 @@ class ReceptionPort : public platform::SerialPort {
 
   bool present(const std::string& device) override { return inner_.present(device); }
   platform::Result<void> open(const std::string& device) override { return inner_.open(device); }
+  void close() override { inner_.close(); }
   bool is_open() const override { return inner_.is_open(); }
   platform::Result<void> write_byte(std::uint8_t byte) override { return inner_.write_byte(byte); }
   platform::Result<std::uint8_t> read_byte(platform::Nanos timeout) override;

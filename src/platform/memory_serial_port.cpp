@@ -19,6 +19,7 @@ const Failure not_open{FailureKind::failed, "no serial port is open"};
 }  // namespace
 
 Result<void> MemorySerialPort::open(const std::string& device) {
+  open_ = false;
   opened_.clear();
   ++opens_;
   if (devices.count(device) == 0)
@@ -27,11 +28,12 @@ Result<void> MemorySerialPort::open(const std::string& device) {
   if (!refuse_open.empty())
     return Failure{FailureKind::failed, device + ": " + refuse_open, refuse_advice};
   opened_ = device;
+  open_ = true;
   return {};
 }
 
 Result<void> MemorySerialPort::write_byte(std::uint8_t byte) {
-  if (opened_.empty()) return not_open;
+  if (!open_) return not_open;
   if (writes_left_ == 0)
     return Failure{FailureKind::failed, opened_ + ": write failed (Input/output error)"};
   if (writes_left_ > 0) --writes_left_;
@@ -41,7 +43,7 @@ Result<void> MemorySerialPort::write_byte(std::uint8_t byte) {
 }
 
 Result<std::uint8_t> MemorySerialPort::read_byte(Nanos timeout) {
-  if (opened_.empty()) return not_open;
+  if (!open_) return not_open;
   const Nanos limit = clock_.now() + timeout;
   if (!incoming_.empty() && incoming_.front().at <= limit) {
     const Arrival a = incoming_.front();
@@ -62,7 +64,7 @@ void MemorySerialPort::discard_input() {
 
 Result<void> MemorySerialPort::drain() {
   ++drains_;
-  if (opened_.empty()) return not_open;
+  if (!open_) return not_open;
   return {};
 }
 

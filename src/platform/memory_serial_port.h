@@ -37,6 +37,7 @@ class MemorySerialPort : public SerialPort {
     Nanos at;
   };
   const std::vector<Written>& written() const { return written_; }
+  // The device opened last, also once it is closed again.
   const std::string& opened() const { return opened_; }
   int opens() const { return opens_; }
   int discards() const { return discards_; }
@@ -44,7 +45,8 @@ class MemorySerialPort : public SerialPort {
 
   bool present(const std::string& device) override { return devices.count(device) != 0; }
   Result<void> open(const std::string& device) override;
-  bool is_open() const override { return !opened_.empty(); }
+  void close() override { open_ = false; }
+  bool is_open() const override { return open_; }
   Result<void> write_byte(std::uint8_t byte) override;
   Result<std::uint8_t> read_byte(Nanos timeout) override;
   void discard_input() override;
@@ -59,6 +61,7 @@ class MemorySerialPort : public SerialPort {
   std::deque<Arrival> incoming_;
   std::vector<Written> written_;
   std::string opened_;
+  bool open_ = false;
   long writes_left_ = -1;
   bool hang_up_ = false;
   long slow_index_ = -1;

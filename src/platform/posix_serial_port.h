@@ -25,6 +25,7 @@ class PosixSerialPort : public SerialPort {
   // opening it reports why).
   bool present(const std::string& device) override;
   Result<void> open(const std::string& device) override;
+  void close() override { close_device(); }
   bool is_open() const override { return fd_ >= 0; }
   Result<void> write_byte(std::uint8_t byte) override;
   Result<std::uint8_t> read_byte(Nanos timeout) override;

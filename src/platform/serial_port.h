@@ -22,6 +22,8 @@ class SerialPort {
   virtual bool present(const std::string& device) = 0;
   // Closes any device opened before, then opens and configures this one for the radio.
   virtual Result<void> open(const std::string& device) = 0;
+  // Gives the device back (its lock released), so that other programs may open it.
+  virtual void close() = 0;
   virtual bool is_open() const = 0;
   virtual Result<void> write_byte(std::uint8_t byte) = 0;
   // Waits at most `timeout` for one byte.

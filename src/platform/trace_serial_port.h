@@ -23,6 +23,7 @@ class TracingSerialPort : public SerialPort {
 
   bool present(const std::string& device) override { return inner_.present(device); }
   Result<void> open(const std::string& device) override;
+  void close() override { inner_.close(); }
   bool is_open() const override { return inner_.is_open(); }
   Result<void> write_byte(std::uint8_t byte) override;
   Result<std::uint8_t> read_byte(Nanos timeout) override;

@@ -56,9 +56,15 @@ Nanos SerialLink::calibrate_delay() {
   return wake_early_;
 }
 
+SerialLink::~SerialLink() {
+  if (opened_) port_.close();
+}
+
 Result<void> SerialLink::open_port(const std::string& device) {
   scheduled_ = false;
-  return port_.open(device);
+  Result<void> opened = port_.open(device);
+  opened_ = opened_ || opened.ok();
+  return opened;
 }
 
 Result<void> SerialLink::send_byte(int value) {

@@ -43,6 +43,11 @@ DetectedPorts detect_ports(platform::SerialPort& port, const std::string& com1_o
 class SerialLink {
  public:
   SerialLink(platform::SerialPort& port, platform::Clock& clock) : port_(port), clock_(clock) {}
+  // A device this link opened is given back when the link ends, so that other programs (a
+  // second run on the same adapter) can open it while this one waits at its menus.
+  ~SerialLink();
+  SerialLink(const SerialLink&) = delete;
+  SerialLink& operator=(const SerialLink&) = delete;
 
   // Measures how late the clock's sleeps wake up, so that paced writes can aim at their
   // deadlines. Returns the lateness allowed for (at most 0.5 ms).
@@ -68,6 +73,7 @@ class SerialLink {
   platform::Nanos wake_early_ = 0;
   platform::Nanos next_write_ = 0;
   bool scheduled_ = false;
+  bool opened_ = false;  // this link opened the port
 };
 
 }  // namespace transfer

@@ -24,6 +24,7 @@
 #include "files/data_file_reader.h"
 #include "files/data_file_writer.h"
 #include "model/programming_data.h"
+#include "platform/posix_serial_port.h"
 #include "support/directory_files.h"
 #include "support/radio_sim_process.h"
 #include "support/scratch_directory.h"
@@ -434,6 +435,10 @@ TEST(EndToEnd, ProgramAgainOnTheSamePortAsksAgain) {
       ASSERT_TRUE(tmux.wait_for("Turn On the KV7700 radio.")) << round << "\n" << tmux.pane();
       tmux.keys("Escape");
       ASSERT_TRUE(tmux.wait_for("Turn On the KV7700 radio.", false)) << tmux.pane();
+      // Back at the menus the adapter is free for another program.
+      platform::PosixSerialPort other;
+      EXPECT_TRUE(other.open(sim.device).ok()) << round;
+      other.close();
     }
     tmux.quit();
   }

@@ -238,6 +238,7 @@ TEST_F(Commands, CancelAtThePromptSendsNothing) {
   program_command(app);
   EXPECT_EQ(port.opens(), 1);
   EXPECT_TRUE(port.written().empty());
+  EXPECT_FALSE(port.is_open()) << "the port is given back at the menus";
 }
 
 TEST_F(Commands, APulledAdapterIsAFailureNotTheLedMessage) {
