@@ -54,22 +54,13 @@ std::span<const MenuTableEntry> menu_table() {
   return table;
 }
 
-std::pair<int, int> port_item_states(int ports_found, int selected_port) {
-  // A chosen port stays marked while its adapter is missing; with none found at all COM2 is
-  // marked and COM1 disabled, as the DOS tool showed it.
-  const int com1 = (ports_found & 1) != 0 ? 1 : 0;
-  const int com2 = (ports_found & 2) != 0 ? 1 : 0;
-  if (selected_port == 1) return {2, com2};
-  return {com1, 2};
-}
-
 void build_menu_bar(app::App& app) {
   ui::Toolkit& ui = app.ui;
   for (const MenuTableEntry& e : table) {
     ui.set_menu_item(e.menu, e.item, e.state, e.text, e.access_key_position);
     if (!e.shortcut.empty()) ui.set_shortcut_key(e.menu, e.item, e.shortcut);
   }
-  set_port_marks(app);
+  transfer::set_port_marks(app);
   set_band_marks(app);
   if (app.state.colour_display != 0)
     ui.set_menu_colors(0, 7, 4, 8, 15, 0, 12);
@@ -77,17 +68,11 @@ void build_menu_bar(app::App& app) {
     ui.set_menu_colors(0, 7, 15, 8, 7, 0, 15);
 }
 
-void set_port_marks(app::App& app) {
-  const auto [com1, com2] = port_item_states(app.state.ports_found, app.state.selected_port);
-  app.ui.set_menu_item_state(menus::port, menus::com1, com1);
-  app.ui.set_menu_item_state(menus::port, menus::com2, com2);
-}
-
 void follow_ports_in_menu(app::App& app) {
   app.ui.on_menu_open([&app](int menu) {
     if (menu != menus::port) return;
     transfer::detect_serial_ports(app);
-    set_port_marks(app);
+    transfer::set_port_marks(app);
   });
 }
 

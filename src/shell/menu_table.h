@@ -28,16 +28,10 @@ inline constexpr int uhf = 1, vhf = 2, com1 = 1, com2 = 2;
 
 std::span<const MenuTableEntry> menu_table();
 
-// States of the COM1 and COM2 items for the ports found and the port selected: the selected
-// port is marked (COM2 when none is), the other can be chosen when it is found.
-std::pair<int, int> port_item_states(int ports_found, int selected_port);
-
 // Sets up the whole menu bar for the current display mode, ports and band (not drawn).
 void build_menu_bar(app::App& app);
 // UHF or VHF marked after the band.
 void set_band_marks(app::App& app);
-// The COM items after the ports found and the port selected (port_item_states).
-void set_port_marks(app::App& app);
 // Finds the serial ports again each time the Port menu opens; its items follow.
 void follow_ports_in_menu(app::App& app);
 

@@ -46,8 +46,7 @@ void choose_port(app::App& app, int port) {
   }
   app.state.selected_port = port;
   app.state.port_chosen = true;
-  app.ui.set_menu_item_state(port_menu, port, 2);
-  app.ui.set_menu_item_state(port_menu, 3 - port, app::port_found(app.state, 3 - port) ? 1 : 0);
+  set_port_marks(app);
 }
 
 // "COM1 (/dev/ttyS0, /dev/ttyUSB0 or /dev/ttyACM0)", or the device named with --com1.
@@ -216,6 +215,21 @@ void choose_com1(app::App& app) {
 }
 void choose_com2(app::App& app) {
   choose_port(app, 2);
+}
+
+std::pair<int, int> port_item_states(int ports_found, int selected_port) {
+  // A chosen port stays marked while its adapter is missing; with none found at all COM2 is
+  // marked and COM1 disabled, as the DOS tool showed it.
+  const int com1 = (ports_found & 1) != 0 ? 1 : 0;
+  const int com2 = (ports_found & 2) != 0 ? 1 : 0;
+  if (selected_port == 1) return {2, com2};
+  return {com1, 2};
+}
+
+void set_port_marks(app::App& app) {
+  const auto [com1, com2] = port_item_states(app.state.ports_found, app.state.selected_port);
+  app.ui.set_menu_item_state(port_menu, 1, com1);
+  app.ui.set_menu_item_state(port_menu, 2, com2);
 }
 
 bool check_before_programming(app::App& app) {

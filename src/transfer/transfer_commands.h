@@ -3,6 +3,8 @@
 // the data check with its messages, and the serial ports found.
 #pragma once
 
+#include <utility>
+
 #include "app/app.h"
 #include "transfer/serial_link.h"
 
@@ -20,6 +22,12 @@ void program_command(app::App& app);  // Transfer > Program, F6
 void read_command(app::App& app);     // Transfer > Read, F7
 void choose_com1(app::App& app);
 void choose_com2(app::App& app);
+
+// States of the COM1 and COM2 items for the ports found and the port selected: the selected
+// port is marked (COM2 when none is), the other can be chosen when it is found.
+std::pair<int, int> port_item_states(int ports_found, int selected_port);
+// The COM items after the ports found and the port selected (port_item_states).
+void set_port_marks(app::App& app);
 
 // The check before programming, with its wait window and messages. True when the data can be
 // sent; on failure the current group and channel are on the channel at fault.
