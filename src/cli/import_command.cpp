@@ -30,7 +30,7 @@ std::string summary(const exchange::PlanImport& plan, const model::ProgrammingDa
       std::to_string(data.group_count) + (data.group_count == 1 ? " group" : " groups") + ", " +
       (data.band == model::band_vhf ? "VHF" : "UHF");
   if (plan.band_guessed) text += " (from the frequencies)";
-  return text + ", " + (data.radio_model == model::model_vr580 ? "VR580" : "KV7700");
+  return text + ", " + model::radio_model_name(data.radio_model);
 }
 
 // File > Load reads a blank ANI code as empty, which the next save writes as two blanks; the

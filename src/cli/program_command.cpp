@@ -18,10 +18,6 @@ namespace {
 constexpr long records_per_run =
     static_cast<long>(transfer::programming_passes) * transfer::image_records;
 
-const char* model_name(const model::ProgrammingData& data) {
-  return data.radio_model == model::model_vr580 ? "VR580" : "KV7700";
-}
-
 // "pass 3, record 120": where a stopped run ended.
 std::string position_of(long bytes_sent) {
   const long records = bytes_sent / transfer::frame_bytes;
@@ -91,7 +87,8 @@ int program_command(Console& console, TransferServices& services, const model::O
                                                      : "";
       if (!arguments.yes &&
           !ask_for_enter(console, io,
-                         label + "Turn on the " + model_name(data) + " radio on " + choice.device +
+                         label + "Turn on the " + model::radio_model_name(data.radio_model) +
+                             " radio on " + choice.device +
                              ", then press Enter (Ctrl-C stops). ")) {
         status = io.interrupted() ? exit_interrupted : exit_usage_or_io;
         break;

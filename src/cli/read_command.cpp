@@ -51,8 +51,7 @@ int read_command(Console& console, TransferServices& services, const model::Opti
     if (!write_output(console, arguments.output, files::data_file_bytes(decoded.data)))
       return exit_usage_or_io;
     const model::ProgrammingData& d = decoded.data;
-    console.err << arguments.output << ": saved a "
-                << (d.radio_model == model::model_vr580 ? "VR580" : "KV7700") << ' '
+    console.err << arguments.output << ": saved a " << model::radio_model_name(d.radio_model) << ' '
                 << (d.band == model::band_vhf ? "VHF" : "UHF") << " radio, " << d.group_count
                 << (d.group_count == 1 ? " group, " : " groups, ") << model::total_channels(d)
                 << " channels\n";

@@ -141,9 +141,9 @@ class Lines {
 };
 
 void radio_lines(Lines& out, const ProgrammingData& a, const ProgrammingData& b) {
-  auto model_name = [](int m) { return std::string(m == model::model_vr580 ? "VR580" : "KV7700"); };
   auto band_name = [](int band) { return std::string(band == model::band_vhf ? "VHF" : "UHF"); };
-  out.value("radio model", "", model_name(a.radio_model), model_name(b.radio_model));
+  out.value("radio model", "", model::radio_model_name(a.radio_model),
+            model::radio_model_name(b.radio_model));
   out.value("Freq.Band", "", band_name(a.band), band_name(b.band));
 }
 

@@ -15,6 +15,10 @@ constexpr int max_records = 200;
 constexpr int max_groups = 9;
 
 enum RadioModel : std::int16_t { model_vr580 = 1, model_kv7700 = 2 };
+// "VR580" or "KV7700", as the radio and its prompts name it.
+constexpr const char* radio_model_name(int radio_model) {
+  return radio_model == model_vr580 ? "VR580" : "KV7700";
+}
 enum Band : std::int16_t { band_uhf = 1, band_vhf = 2 };
 
 struct CommonData {

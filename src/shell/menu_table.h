@@ -5,7 +5,6 @@
 
 #include <span>
 #include <string_view>
-#include <utility>
 
 #include "app/app.h"
 

@@ -35,10 +35,6 @@ std::string selected_device(const app::App& app) {
   return app.state.selected_port == 1 ? app.state.com1_base : app.state.com2_base;
 }
 
-const char* model_name(const app::App& app) {
-  return app.data.radio_model == model::model_vr580 ? "VR580" : "KV7700";
-}
-
 void choose_port(app::App& app, int port) {
   if (!app::port_found(app.state, port)) {
     app.ui.beep();
@@ -189,7 +185,8 @@ void program_command(app::App& app) {
     tell_open_failed(app, opened.failure());
     return;
   }
-  const std::string prompt = std::string("|   1. Turn On the ") + model_name(app) +
+  const std::string prompt = std::string("|   1. Turn On the ") +
+                             model::radio_model_name(app.data.radio_model) +
                              " radio.|   2. Press Enter to continue.|";
   if (app.ui.alert_box(1, prompt, 8, 18, 14, 63, "OK", "Cancel") != 1) return;
   program_radio(app, link, device);
@@ -204,8 +201,8 @@ void read_command(app::App& app) {
     return;
   }
   const std::string prompt =
-      std::string("|   1. Press the Monitor button while|      turning on the ") + model_name(app) +
-      " radio.|   2. Press Enter to continue.|";
+      std::string("|   1. Press the Monitor button while|      turning on the ") +
+      model::radio_model_name(app.data.radio_model) + " radio.|   2. Press Enter to continue.|";
   if (app.ui.alert_box(1, prompt, 8, 20, 14, 61, "OK", "Cancel") != 1) return;
   read_radio(app, link, device);
 }
