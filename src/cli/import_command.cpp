@@ -7,6 +7,7 @@
 #include "cli/check_command.h"
 #include "cli/data_file_io.h"
 #include "exchange/channel_plan_import.h"
+#include "exchange/import_report.h"
 #include "files/data_file_line.h"
 #include "files/data_file_writer.h"
 #include "platform/files.h"
@@ -15,14 +16,6 @@
 namespace cli {
 
 namespace {
-
-// "line 7, Frequency: RX frequency is out of range [402-512] MHz"
-std::string problem_text(const exchange::PlanProblem& p) {
-  std::string where;
-  if (p.line > 0) where = "line " + std::to_string(p.line);
-  if (!p.column.empty()) where += (where.empty() ? "" : ", ") + p.column;
-  return (where.empty() ? "" : where + ": ") + one_line(p.message);
-}
 
 std::string summary(const exchange::PlanImport& plan, const model::ProgrammingData& data) {
   std::string text =
@@ -44,6 +37,20 @@ void keep_blank_ani_code(const std::string& path, model::ProgrammingData& base) 
   if (lines.size() > ani_code_line &&
       lines[ani_code_line].find_first_not_of(' ') == std::string_view::npos)
     base.common.ani_code = std::string(lines[ani_code_line]);
+}
+
+// The problems on standard error: every one with --verbose, else each kind once.
+void tell_problems(Console& console, const ImportArguments& arguments,
+                   const exchange::PlanImport& plan) {
+  const bool left_out = arguments.force && plan.data && plan.channels > 0;
+  std::vector<std::string> lines;
+  if (arguments.verbose)
+    for (const exchange::PlanProblem& p : plan.problems)
+      lines.push_back(exchange::problem_line(p, left_out));
+  else
+    lines = exchange::problem_report(plan.problems, left_out);
+  for (const std::string& line : lines)
+    console.err << "mdx4710: " << arguments.plan << ": " << line << '\n';
 }
 
 }  // namespace
@@ -68,14 +75,13 @@ int import_command(Console& console, const ImportArguments& arguments) {
     band = base.band;
 
   const exchange::PlanImport plan = exchange::import_channel_plan(contents.value(), base, band);
-  const bool leave_out = arguments.force && plan.data;
-  for (const exchange::PlanProblem& p : plan.problems)
-    console.err << "mdx4710: " << arguments.plan << ": " << problem_text(p)
-                << (!leave_out    ? ""
-                    : p.whole_row ? " (row left out)"
-                                  : " (left out)")
-                << '\n';
+  tell_problems(console, arguments, plan);
   if (!plan.data) return report_failure(console, arguments.plan, "nothing was written");
+  if (plan.channels == 0)
+    return report_failure(console, arguments.plan,
+                          plan.problems.empty()
+                              ? "holds no channel: nothing was written"
+                              : "no channel remains without the rows above: nothing was written");
   if (!plan.problems.empty() && !arguments.force)
     return report_failure(console, arguments.plan,
                           "nothing was written: correct the values above, or add --force to "
@@ -85,8 +91,13 @@ int import_command(Console& console, const ImportArguments& arguments) {
     return exit_usage_or_io;
 
   const transfer::CheckOutcome check = transfer::check_data(*plan.data);
-  console.out << arguments.output << ": " << summary(plan, *plan.data) << '\n'
-              << arguments.output << ": " << check_report(*plan.data, check) << '\n';
+  if (arguments.verbose)
+    for (const std::string& line : exchange::row_listing(plan))
+      console.out << arguments.plan << ": " << line << '\n';
+  console.out << arguments.output << ": " << summary(plan, *plan.data) << '\n';
+  for (const std::string& line : exchange::change_summary(plan, plan.data->radio_model))
+    console.out << arguments.output << ": " << line << '\n';
+  console.out << arguments.output << ": " << check_report(*plan.data, check) << '\n';
   console.out.flush();
   return check.result == 0 ? exit_success : exit_check_failed;
 }

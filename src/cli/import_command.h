@@ -19,6 +19,7 @@ struct ImportArguments {
   // Write even when values break the rules (they are left out and listed), and replace an
   // existing output file.
   bool force = false;
+  bool verbose = false;  // every problem and every row, rather than a summary
 };
 
 // 0 when written and the data check passes; 1 when written but the check fails; 2 when

@@ -213,6 +213,9 @@ void Subcommands::add_plan_subcommands(CLI::App& app) {
                     "Leave out values that break the rules (listing\n"
                     "them) instead of writing nothing; replace an\n"
                     "existing file");
+  import_->add_flag("-v,--verbose", import_arguments_.verbose,
+                    "List every problem and every row that became a\n"
+                    "channel, rather than a summary");
   import_->footer(
       "Every value is checked with the channel editor's rules; then the data check\n"
       "runs as for check.\n"

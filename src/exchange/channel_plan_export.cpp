@@ -10,6 +10,8 @@
 #include "exchange/csv_table.h"
 #include "exchange/megahertz_text.h"
 #include "exchange/plan_columns.h"
+#include "exchange/plan_layout.h"
+#include "exchange/power_column.h"
 #include "exchange/tone_columns.h"
 #include "model/value_lists.h"
 #include "transfer/data_check.h"
@@ -36,16 +38,22 @@ consteval std::size_t at(std::string_view column) {
   return column_position(column);
 }
 
+// What the rows of a plan share.
+struct PlanWide {
+  std::string mode;
+  std::string step;
+  std::string layout;
+};
+
+// The row of a programmed channel.
 std::vector<std::string> channel_row(const model::ProgrammingData& data, int record, int group,
-                                     int channel, const std::string& mode,
-                                     const std::string& step) {
+                                     int channel, const PlanWide& plan) {
   std::vector<std::string> row(column_count);
   row[at("Location")] = std::to_string(record);
   row[at("Group")] = std::to_string(group);
   row[at("Channel")] = std::to_string(channel);
+  row[at("Layout")] = plan.layout;
   const model::ChannelRecord& c = data.record(record);
-  if (c.rx_frequency <= 0.0) return row;
-
   row[at("Name")] = c.alphabet.trimmed();
   // TX as CHIRP gives it: the same as RX, RX plus or minus an offset, or off.
   const long long rx = whole_hertz(c.rx_frequency);
@@ -62,9 +70,9 @@ std::vector<std::string> channel_row(const model::ProgrammingData& data, int rec
   row[at("DtcsPolarity")] = tones.dtcs_polarity;
   row[at("RxDtcsCode")] = tones.rx_dtcs_code;
   row[at("CrossMode")] = tones.cross_mode;
-  row[at("Mode")] = mode;
-  row[at("TStep")] = step;
-  row[at("Power")] = c.tx_low_power == 2 ? "Low" : "High";
+  row[at("Mode")] = plan.mode;
+  row[at("TStep")] = plan.step;
+  row[at("Power")] = power_column_text(c.tx_low_power == 2);
   row[at("TxTimer")] = list_text(model::kind_off_on, c.tx_timer);
   row[at("TxInhibitTimer")] = list_text(model::kind_off_on, c.tx_inhibit_timer);
   row[at("LockOut")] = list_text(model::kind_lockout, c.lockout);
@@ -92,13 +100,13 @@ std::string channel_plan_csv(const model::ProgrammingData& data) {
   std::vector<std::string> header(chirp_columns.begin(), chirp_columns.end());
   header.insert(header.end(), own_columns.begin(), own_columns.end());
   std::string csv = csv_record(header);
-  const std::string mode = plan_mode(data);
-  const std::string step = plan_step(data);
+  const PlanWide plan{plan_mode(data), plan_step(data), layout_text(data)};
   int record = 0;
   for (int group = 1; group <= data.group_count; ++group)
     for (int channel = 1; channel <= data.channels_per_group[static_cast<std::size_t>(group)];
          ++channel)
-      csv += csv_record(channel_row(data, ++record, group, channel, mode, step));
+      if (!data.record(++record).empty())
+        csv += csv_record(channel_row(data, record, group, channel, plan));
   return csv;
 }
 

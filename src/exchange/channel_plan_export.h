@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A data set as a channel plan in CHIRP's generic CSV: the header, then one row per channel
-// of the group layout (group 1 first), empty channels as rows without a frequency.
+// A data set as a channel plan in CHIRP's generic CSV: the header, then one row per
+// programmed channel in group order (CHIRP refuses rows without a frequency); every row also
+// names its group and channel and the whole group layout, so that empty channels and groups
+// come back on import.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "exchange/plan_channel.h"
 #include "exchange/plan_layout.h"
 #include "exchange/plan_rows.h"
+#include "exchange/text_encoding.h"
 #include "model/frequency_text.h"
 
 namespace exchange {
@@ -35,8 +36,8 @@ std::optional<int> guessed_band(const PlanRows& rows, std::vector<PlanProblem>& 
     problems.push_back({0, "",
                         "holds frequencies of both bands (UHF on line " + std::to_string(uhf_line) +
                             ", VHF on line " + std::to_string(vhf_line) +
-                            "): a radio has one; name it with --band|",
-                        false});
+                            "): a radio has one; name it with --band",
+                        "", false});
     return std::nullopt;
   }
   return vhf_line != 0 ? model::band_vhf : model::band_uhf;
@@ -65,8 +66,8 @@ void keep_one_priority_each(std::vector<PlacedChannel>& channels,
     problems.push_back({c.channel.line, "Priority",
                         "PRIORITY " + std::to_string(priority - 1) + " of group " +
                             std::to_string(c.group) + " is on line " + std::to_string(taken) +
-                            ": a group has one|",
-                        false});
+                            ": a group has one",
+                        "", false});
     c.channel.record.priority = 1;
   }
 }
@@ -96,15 +97,21 @@ model::ProgrammingData data_set(const model::ProgrammingData& base, const PlanLa
 PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingData& base,
                                std::optional<int> band) {
   PlanImport result;
-  CsvTable table = read_csv(csv);
+  CsvTable table = read_csv(utf8_text(csv));
   if (!table.problem.empty()) {
-    result.problems.push_back({table.problem_line, "", table.problem + "|", false});
+    result.problems.push_back({table.problem_line, "", table.problem, "", false});
     return result;
   }
   std::optional<PlanProblem> not_a_plan;
   const PlanRows rows = PlanRows::from(std::move(table), not_a_plan);
   if (not_a_plan) {
     result.problems.push_back(*not_a_plan);
+    return result;
+  }
+  PlanProblem layout_problem;
+  const std::optional<PlanLayout> given = given_layout(rows, layout_problem);
+  if (!layout_problem.message.empty()) {
+    result.problems.push_back(layout_problem);
     return result;
   }
   result.band_guessed = !band;
@@ -114,6 +121,9 @@ PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingDat
 
   const ChannelRules rules{*band, base.radio_model, base.common};
   const bool named = rows_name_groups(rows);
+  // A group of the program's own layout may be longer than the 99 channels the channel count
+  // window allows, as long as the radio's 200 are not exceeded.
+  const int highest_channel = given ? model::max_records : 99;
   std::vector<PlacedChannel> channels;
   std::vector<NamedPlace> empty_places;
   int emergency_line = 0;
@@ -125,7 +135,7 @@ PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingDat
     }
     NamedPlace place;
     if (named) {
-      place = named_place(rows, row, frequency.steps.has_value(), result.problems);
+      place = named_place(rows, row, frequency.steps.has_value(), highest_channel, result.problems);
       if (!place.valid) continue;
       if (!frequency.steps) empty_places.push_back(place);
     }
@@ -138,14 +148,15 @@ PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingDat
   }
 
   std::optional<PlanLayout> layout =
-      named ? named_layout(std::move(channels), empty_places, result.problems)
-            : filled_layout(std::move(channels), result.problems);
+      named ? named_layout(std::move(channels), empty_places, given, result.problems)
+            : filled_layout(std::move(channels), given, result.problems);
   if (!layout) return result;
   keep_one_priority_each(layout->channels, result.problems);
   std::stable_sort(result.problems.begin(), result.problems.end(),
                    [](const PlanProblem& a, const PlanProblem& b) { return a.line < b.line; });
   result.data = data_set(base, *layout, *band);
   result.channels = static_cast<int>(layout->channels.size());
+  result.placed = std::move(layout->channels);
   return result;
 }
 

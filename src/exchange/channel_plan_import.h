@@ -2,13 +2,15 @@
 // A channel plan in CHIRP's generic CSV (or the program's own export) made into a data set:
 // the channels and the group layout from the rows, everything else from a base data set
 // (the radio-wide common data, the model, the band unless given, the channel counts of
-// unused groups). Every value is checked with the channel editor's rules.
+// unused groups). Every value is checked with the channel editor's rules. The file is read
+// as UTF-8 (a byte that is not is read as Latin-1).
 #pragma once
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "exchange/plan_layout.h"
 #include "exchange/plan_problem.h"
 #include "model/programming_data.h"
 
@@ -25,6 +27,8 @@ struct PlanImport {
   int band = model::band_uhf;
   bool band_guessed = false;  // from the frequencies, as no band was given
   int channels = 0;           // channels the data set holds
+  // The rows that became channels, in row order, with where they went and what they said.
+  std::vector<PlacedChannel> placed;
 };
 
 // `band` empty: the band all frequencies lie in (UHF when none lies in either).

@@ -7,16 +7,18 @@
 #include "channel/channel_checks.h"
 #include "channel/working_copy_record.h"
 #include "exchange/cell_text.h"
+#include "exchange/channel_tag.h"
 #include "exchange/megahertz_text.h"
+#include "exchange/power_column.h"
 #include "exchange/tone_columns.h"
+#include "model/frequency_text.h"
 #include "model/value_lists.h"
 
 namespace exchange {
 
 namespace {
 
-constexpr int alphabet_length = 3;         // the Alphabet field of the channel editor
-constexpr int emergency_code_length = 32;  // the Emergency Code field
+constexpr std::size_t emergency_code_length = 32;  // the Emergency Code field
 
 // The characters the editor's fields let through and its checks keep: 0-9, the letters
 // (A-Z for the tag, A-D for codes dialled on a DTMF pad), "*" and "#", and the blanks that
@@ -47,8 +49,10 @@ class RowReader {
   std::string_view raw(std::string_view column) const { return rows_.cell(row_, column); }
   std::string_view cell(std::string_view column) const { return trimmed(raw(column)); }
 
-  void problem(std::string_view column, std::string message, bool whole_row = false) {
-    problems_.push_back(PlanProblem{line(), std::string(column), std::move(message), whole_row});
+  void problem(std::string_view column, std::string message, std::string kind = "",
+               bool whole_row = false) {
+    problems_.push_back(
+        PlanProblem{line(), std::string(column), std::move(message), std::move(kind), whole_row});
   }
 
   // The code of a list entry named by its screen text ("TONE BUSY LOCK OUT"); an empty cell
@@ -62,7 +66,7 @@ class RowReader {
       if (same_ignoring_case(text, entry)) return static_cast<std::int16_t>(code);
       names += std::string(code == 1 ? "" : code == count ? " or " : ", ") + std::string(entry);
     }
-    problem(column, quoted(text) + " is not " + names + "|");
+    problem(column, quoted(text) + " is not " + names);
     return 1;
   }
 
@@ -73,12 +77,19 @@ class RowReader {
 };
 
 std::string not_a_frequency(std::string_view text) {
-  return quoted(text) + " is not a frequency in MHz|";
+  return quoted(text) + " is not a frequency in MHz";
 }
 
+// 446.00625 MHz and the other channels of a 6.25 kHz raster.
+constexpr std::string_view finer_kind =
+    "needs a fifth decimal; this radio sets channels in 100 Hz steps";
+
 std::string finer_than_the_field(std::string_view text) {
-  return std::string(text) +
-         " MHz is finer than 100 Hz: the editor's frequency fields hold four decimals|";
+  return std::string(text) + " MHz " + std::string(finer_kind);
+}
+
+std::string outside_the_band(std::string_view text, int band) {
+  return std::string(text) + " MHz is outside the " + band_text(band);
 }
 
 // The TX frequency in 100 Hz steps (0 for none) from Duplex and Offset; `column` becomes the
@@ -89,7 +100,7 @@ long long read_tx_steps(RowReader& r, long long rx, std::string& column) {
   if (duplex.empty()) return rx;
   if (duplex == "OFF") return 0;
   if (duplex != "+" && duplex != "-" && duplex != "SPLIT") {
-    r.problem("Duplex", quoted(r.cell("Duplex")) + " is not a duplex (empty, +, -, split or off)|");
+    r.problem("Duplex", quoted(r.cell("Duplex")) + " is not a duplex (empty, +, -, split or off)");
     return 0;
   }
   column = "Offset";
@@ -100,34 +111,51 @@ long long read_tx_steps(RowReader& r, long long rx, std::string& column) {
     return 0;
   }
   if (offset.finer) {
-    r.problem(column, finer_than_the_field(text));
+    r.problem(column, finer_than_the_field(text), std::string(finer_kind));
     return 0;
   }
   const long long tx = duplex == "SPLIT" ? offset.steps
                        : duplex == "+"   ? rx + offset.steps
                                          : rx - offset.steps;
   if (tx <= 0) {
-    r.problem(column, "an offset of " + std::string(text) + " MHz leaves no TX frequency|");
+    r.problem(column, "an offset of " + std::string(text) + " MHz leaves no TX frequency");
     return 0;
   }
   return tx;
 }
 
-// Upper-cased as the editor's fields take typed letters, trailing blanks dropped, then
-// checked for length and characters; "" when left out.
-std::string read_field_text(RowReader& r, std::string_view column, std::size_t length,
-                            char last_letter, std::string_view message) {
-  const std::string text = without_trailing_blanks(upper_case(r.raw(column)));
-  if (text.size() > length) {
-    r.problem(column, quoted(text) + " is longer than the " + std::to_string(length) +
-                          " characters the field holds|");
+// The emergency code upper-cased as the editor's field takes typed letters, trailing blanks
+// dropped, then checked for length and characters; "" when left out.
+std::string read_emergency_code(RowReader& r) {
+  const std::string_view written = r.cell("EmergencyCode");
+  const std::string text = without_trailing_blanks(upper_case(r.raw("EmergencyCode")));
+  if (text.size() > emergency_code_length) {
+    r.problem("EmergencyCode", quoted(written) + " is longer than the " +
+                                   std::to_string(emergency_code_length) +
+                                   " characters the field holds");
     return "";
   }
-  if (!only_field_characters(text, last_letter)) {
-    r.problem(column, std::string(message));
+  if (!only_field_characters(text, 'D')) {
+    r.problem("EmergencyCode", quoted(written) +
+                                   " holds characters other than 0-9, A-D, * and #: " +
+                                   one_sentence(channel::invalid_emergency_code_message));
     return "";
   }
   return text;
+}
+
+// The TX Low Power switch (2 ON) of the Power column; a text that is no power is named and
+// leaves the high level.
+std::int16_t read_low_power(RowReader& r, std::optional<double>& watts) {
+  const std::optional<PowerReading> power = read_power(r.cell("Power"));
+  if (!power) {
+    r.problem("Power",
+              quoted(r.cell("Power")) + " is not a power (such as 5.0W, 0.5W, High or Low)",
+              "not a power");
+    return 1;
+  }
+  watts = power->watts;
+  return power->low ? 2 : 1;
 }
 
 std::string column_of(channel::ChannelField field, const std::string& tx_column) {
@@ -143,8 +171,6 @@ std::string column_of(channel::ChannelField field, const std::string& tx_column)
       return "TxInhibitTimer";
     case F::lockout:
       return "LockOut";
-    case F::alphabet:
-      return "Name";
     case F::ani_emergency:
       return "AniEmergency";
     case F::emergency_code:
@@ -162,75 +188,81 @@ RowFrequency row_frequency(const PlanRows& rows, int row) {
   if (text.empty()) return f;
   const MegahertzReading rx = read_megahertz(text);
   if (!rx.number)
-    f.problem = PlanProblem{rows.line(row), "Frequency", not_a_frequency(text), true};
+    f.problem = PlanProblem{rows.line(row), "Frequency", not_a_frequency(text), "", true};
   else if (rx.finer)
-    f.problem = PlanProblem{rows.line(row), "Frequency", finer_than_the_field(text), true};
+    f.problem = PlanProblem{rows.line(row), "Frequency", finer_than_the_field(text),
+                            std::string(finer_kind), true};
   else if (rx.steps > 0)
     f.steps = rx.steps;
   return f;
+}
+
+std::string band_text(int band) {
+  std::string_view range = model::band_range_text(band);  // "[402-512]"
+  range = range.substr(1, range.size() - 2);
+  return std::string(band == model::band_vhf ? "VHF" : "UHF") + " band (" + std::string(range) +
+         " MHz)";
 }
 
 std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long long rx,
                                              const ChannelRules& rules, int emergency_taken,
                                              std::vector<PlanProblem>& problems) {
   RowReader r(rows, row, problems);
-  // A row whose RX frequency the editor refuses is no channel; its other values are not read.
-  channel::ChannelWorkingCopy rx_only;
-  rx_only.rx_text = steps_text(rx);
-  if (const auto p = channel::check_channel(rx_only, rules.common, rules.band, rules.radio_model)) {
-    r.problem("Frequency", p->message, true);
+  // A row whose RX frequency the radio cannot hold is no channel; its other values are not
+  // read.
+  if (model::frequency_out_of_range(steps_text(rx), rules.band)) {
+    r.problem("Frequency", outside_the_band(r.cell("Frequency"), rules.band),
+              "outside the " + band_text(rules.band), true);
     return std::nullopt;
   }
 
+  // FM in CHIRP's words; Auto is the radio's own mode, which is FM here.
   const std::string mode = upper_case(r.cell("Mode"));
-  if (!mode.empty() && mode != "FM" && mode != "NFM") {
-    r.problem("Mode", quoted(r.cell("Mode")) + ": the radio works in FM only (FM or NFM)|", true);
+  if (!mode.empty() && mode != "FM" && mode != "NFM" && mode != "AUTO") {
+    r.problem("Mode", quoted(r.cell("Mode")) + ": the radio works in FM only (FM, NFM or Auto)",
+              "a mode other than FM", true);
     return std::nullopt;
   }
 
   std::string tx_column;
   long long tx = read_tx_steps(r, rx, tx_column);
+  const bool receive_only = upper_case(r.cell("Duplex")) == "OFF";
 
   ToneColumns tone_cells{std::string(r.cell("Tone")),         std::string(r.cell("rToneFreq")),
                          std::string(r.cell("cToneFreq")),    std::string(r.cell("DtcsCode")),
                          std::string(r.cell("DtcsPolarity")), std::string(r.cell("RxDtcsCode")),
                          std::string(r.cell("CrossMode"))};
-  const ToneReading tones = read_tone_columns(tone_cells);
-  if (!tones.problem.empty()) r.problem(tones.column, tones.problem + "|");
+  const ToneReading tones = read_tone_columns(tone_cells, receive_only);
+  if (!tones.problem.empty()) r.problem(tones.column, tones.problem);
 
+  PlanChannel result{
+      r.line(), {}, false, std::string(r.cell("Name")), std::string(r.cell("Power")), std::nullopt};
   channel::ChannelWorkingCopy w;
   w.rx_tone_type = tones.rx.type;
   w.rx_tone_code = tones.rx.code;
   w.tx_tone_type = tones.tx.type;
   w.tx_tone_code = tones.tx.code;
-  w.alphabet_text =
-      read_field_text(r, "Name", alphabet_length, 'Z', channel::invalid_alphabet_message);
-  const std::string power = upper_case(r.cell("Power"));
-  if (power == "LOW") {
-    w.tx_low_power = 2;
-  } else if (!power.empty() && power != "HIGH") {
-    r.problem("Power", quoted(r.cell("Power")) + " is not High or Low|");
-  }
+  w.alphabet_text = tag_of_name(result.name);
+  w.tx_low_power = read_low_power(r, result.watts);
   w.tx_timer = r.choice("TxTimer", model::kind_off_on, 2);
   w.tx_inhibit_timer = r.choice("TxInhibitTimer", model::kind_off_on, 2);
   w.lockout = r.choice("LockOut", model::kind_lockout, model::lockout_count);
   w.priority = r.choice("Priority", model::kind_priority, model::priority_count);
   w.ani_emergency = r.choice("AniEmergency", model::kind_ani_emergency, model::ani_emergency_count);
-  w.emergency_code_text = read_field_text(r, "EmergencyCode", emergency_code_length, 'D',
-                                          channel::invalid_emergency_code_message);
+  w.emergency_code_text = read_emergency_code(r);
 
-  bool emergency = r.choice("Emergency", model::kind_no_yes, 2) == 2;
-  if (emergency && emergency_taken != 0) {
+  result.emergency = r.choice("Emergency", model::kind_no_yes, 2) == 2;
+  if (result.emergency && emergency_taken != 0) {
     r.problem("Emergency", "line " + std::to_string(emergency_taken) +
-                               " is the emergency channel: there is only one|");
-    emergency = false;
+                               " is the emergency channel: there is only one");
+    result.emergency = false;
   }
-  if (!emergency && w.ani_emergency == 3) {
-    r.problem("AniEmergency", "EMERGENCY is for the emergency channel (Emergency YES) only|");
+  if (!result.emergency && w.ani_emergency == 3) {
+    r.problem("AniEmergency", "EMERGENCY is for the emergency channel (Emergency YES) only");
     w.ani_emergency = 1;
   }
-  if (!emergency && !w.emergency_code_text.empty()) {
-    r.problem("EmergencyCode", "only the emergency channel (Emergency YES) sends a code|");
+  if (!result.emergency && !w.emergency_code_text.empty()) {
+    r.problem("EmergencyCode", "only the emergency channel (Emergency YES) sends a code");
     w.emergency_code_text.clear();
   }
 
@@ -243,7 +275,12 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long
     const auto p = channel::check_channel(w, rules.common, rules.band, rules.radio_model);
     if (!p) break;
     using F = channel::ChannelField;
-    r.problem(column_of(p->field, tx_column), p->message);
+    if (p->field == F::tx_frequency && model::frequency_out_of_range(w.tx_text, rules.band))
+      r.problem(tx_column,
+                "the TX frequency " + w.tx_text + " MHz is outside the " + band_text(rules.band),
+                "TX outside the " + band_text(rules.band));
+    else
+      r.problem(column_of(p->field, tx_column), one_sentence(p->message));
     switch (p->field) {
       case F::tx_frequency:
         tx = 0;
@@ -260,9 +297,6 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long
       case F::lockout:
         w.lockout = 1;
         break;
-      case F::alphabet:
-        w.alphabet_text = " ";
-        break;
       case F::ani_emergency:
         w.ani_emergency = 1;
         break;
@@ -274,7 +308,8 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long
     }
   }
 
-  return PlanChannel{r.line(), channel::working_copy_record(w), emergency};
+  result.record = channel::working_copy_record(w);
+  return result;
 }
 
 }  // namespace exchange

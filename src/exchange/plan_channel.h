@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One row of a channel plan made into a channel: every value read from its column and
-// checked with the channel editor's own rules and messages. A value that breaks a rule is
-// named and left out (the channel keeps the cleared value instead, as if never given), so
-// that the rules after it are checked against what would be stored.
+// checked with the channel editor's own rules. A value that breaks a rule is named and left
+// out (the channel keeps the cleared value instead, as if never given), so that the rules
+// after it are checked against what would be stored. What a published plan says in other
+// words than the radio is taken as the radio can hold it: a name becomes the 3-character tag,
+// a power in watts the low or high level, Duplex "off" a channel that only receives.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "exchange/plan_problem.h"
@@ -24,7 +27,10 @@ struct ChannelRules {
 struct PlanChannel {
   int line = 0;
   model::ChannelRecord record;
-  bool emergency = false;  // the row asks to be the emergency channel (Emergency YES)
+  bool emergency = false;       // the row asks to be the emergency channel (Emergency YES)
+  std::string name;             // the Name cell as written
+  std::string power;            // the Power cell as written
+  std::optional<double> watts;  // the power, when written in watts
 };
 
 // The row's RX frequency in 100 Hz steps: nullopt when the row has none (an empty cell or
@@ -34,6 +40,9 @@ struct RowFrequency {
   std::optional<PlanProblem> problem;
 };
 RowFrequency row_frequency(const PlanRows& rows, int row);
+
+// "UHF band (402-512 MHz)"
+std::string band_text(int band);
 
 // The channel of a row whose RX frequency is `rx` (its row_frequency); nullopt when the row
 // cannot be a channel (its RX frequency breaks a rule, or its mode is not FM).

@@ -15,9 +15,9 @@ inline constexpr std::array<std::string_view, 21> chirp_columns = {
     "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",     "TStep",
     "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL", "DVCODE"};
 
-inline constexpr std::array<std::string_view, 9> own_columns = {
-    "Group",    "Channel",      "TxTimer",       "TxInhibitTimer", "LockOut",
-    "Priority", "AniEmergency", "EmergencyCode", "Emergency"};
+inline constexpr std::array<std::string_view, 10> own_columns = {
+    "Group",   "Channel",  "Layout",       "TxTimer",       "TxInhibitTimer",
+    "LockOut", "Priority", "AniEmergency", "EmergencyCode", "Emergency"};
 
 inline constexpr std::size_t column_count = chirp_columns.size() + own_columns.size();
 

@@ -13,7 +13,7 @@ namespace exchange {
 namespace {
 
 constexpr int new_group_channels = 12;  // a group starts with 12 channels
-constexpr int most_channels = 99;
+constexpr int most_channels = 99;       // the most the channel count window lets a group have
 
 // A whole number from lowest to highest written in digits; 0 when the text is none.
 int number_in(std::string_view text, int lowest, int highest) {
@@ -23,13 +23,107 @@ int number_in(std::string_view text, int lowest, int highest) {
   return n >= lowest && n <= highest ? n : 0;
 }
 
+int count_of(const PlanLayout& layout, int group) {
+  return layout.channels_per_group[static_cast<std::size_t>(group)];
+}
+
+int total_of(const PlanLayout& layout) {
+  int total = 0;
+  for (int g = 1; g <= layout.group_count; ++g) total += count_of(layout, g);
+  return total;
+}
+
+std::string quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+// The counts of "12/30/5"; nullopt when the text is not 1 to 9 counts of 0 to 200 channels
+// that add up to 200 at most.
+std::optional<PlanLayout> layout_of_text(std::string_view text) {
+  PlanLayout layout;
+  layout.group_count = 0;
+  for (;;) {
+    const std::size_t slash = text.find('/');
+    const std::string_view count = trimmed(text.substr(0, slash));
+    if (++layout.group_count > model::max_groups) return std::nullopt;
+    const bool zero = count == "0";
+    const int n = zero ? 0 : number_in(count, 1, model::max_records);
+    if (n == 0 && !zero) return std::nullopt;
+    layout.channels_per_group[static_cast<std::size_t>(layout.group_count)] = n;
+    if (slash == std::string_view::npos) break;
+    text.remove_prefix(slash + 1);
+  }
+  if (total_of(layout) > model::max_records) return std::nullopt;
+  return layout;
+}
+
+std::string counts_text(int group_count, const auto& counts) {
+  std::string text;
+  for (int g = 1; g <= group_count; ++g)
+    text += (g == 1 ? "" : "/") + std::to_string(counts[static_cast<std::size_t>(g)]);
+  return text;
+}
+
+std::string layout_text_of(const PlanLayout& layout) {
+  return counts_text(layout.group_count, layout.channels_per_group);
+}
+
 void drop_marked(std::vector<PlacedChannel>& channels) {
   std::erase_if(channels, [](const PlacedChannel& c) { return c.number == 0; });
 }
 
+// The counts of a layout named by no Layout column: each group as long as the highest
+// channel placed in it, a group without any the 12 channels groups start with.
+void size_groups(PlanLayout& layout, const std::vector<NamedPlace>& empty_places) {
+  std::array<int, model::max_groups + 1> highest{};
+  const auto reach = [&](int group, int number) {
+    layout.group_count = std::max(layout.group_count, group);
+    int& h = highest[static_cast<std::size_t>(group)];
+    h = std::max(h, number);
+  };
+  for (const NamedPlace& p : empty_places) reach(p.group, p.number);
+  for (const PlacedChannel& c : layout.channels) reach(c.group, c.number);
+  for (int g = 1; g <= layout.group_count; ++g) {
+    const auto i = static_cast<std::size_t>(g);
+    layout.channels_per_group[i] = highest[i] > 0 ? highest[i] : new_group_channels;
+  }
+}
+
 }  // namespace
 
-NamedPlace named_place(const PlanRows& rows, int row, bool has_frequency,
+std::string layout_text(const model::ProgrammingData& data) {
+  return counts_text(data.group_count, data.channels_per_group);
+}
+
+std::optional<PlanLayout> given_layout(const PlanRows& rows, PlanProblem& problem) {
+  std::string_view first;
+  int first_line = 0;
+  for (int row = 0; row < rows.size(); ++row) {
+    const std::string_view text = trimmed(rows.cell(row, "Layout"));
+    if (text.empty()) continue;
+    if (first_line == 0) {
+      first = text;
+      first_line = rows.line(row);
+    } else if (text != first) {
+      problem = {rows.line(row), "Layout",
+                 quoted(text) + " differs from the layout on line " + std::to_string(first_line) +
+                     " (" + quoted(first) + "): a plan has one",
+                 "", false};
+      return std::nullopt;
+    }
+  }
+  if (first_line == 0) return std::nullopt;
+  std::optional<PlanLayout> layout = layout_of_text(first);
+  if (!layout)
+    problem = {first_line, "Layout",
+               quoted(first) +
+                   " is not a layout: the channel counts of 1 to 9 groups separated by \"/\", "
+                   "200 channels in all at most (such as 12/30/5)",
+               "", false};
+  return layout;
+}
+
+NamedPlace named_place(const PlanRows& rows, int row, bool has_frequency, int highest_channel,
                        std::vector<PlanProblem>& problems) {
   NamedPlace place;
   const int line = rows.line(row);
@@ -37,21 +131,21 @@ NamedPlace named_place(const PlanRows& rows, int row, bool has_frequency,
   const std::string_view channel = trimmed(rows.cell(row, "Channel"));
   if (group.empty()) {
     if (has_frequency)
-      problems.push_back({line, "Group", "no group given, while other rows name theirs|", true});
+      problems.push_back({line, "Group", "no group given, while other rows name theirs", "", true});
     return place;
   }
   place.group = number_in(group, 1, model::max_groups);
   if (place.group == 0) {
-    problems.push_back(
-        {line, "Group", "\"" + std::string(group) + "\" is not a group (1 to 9)|", true});
+    problems.push_back({line, "Group", quoted(group) + " is not a group (1 to 9)", "", true});
     return place;
   }
   if (!channel.empty()) {
-    place.number = number_in(channel, 1, most_channels);
+    place.number = number_in(channel, 1, highest_channel);
     if (place.number == 0) {
       problems.push_back({line, "Channel",
-                          "\"" + std::string(channel) + "\" is not a channel number (1 to 99)|",
-                          true});
+                          quoted(channel) + " is not a channel number (1 to " +
+                              std::to_string(highest_channel) + ")",
+                          "", true});
       return place;
     }
   }
@@ -61,21 +155,28 @@ NamedPlace named_place(const PlanRows& rows, int row, bool has_frequency,
 
 std::optional<PlanLayout> named_layout(std::vector<PlacedChannel> channels,
                                        const std::vector<NamedPlace>& empty_places,
+                                       const std::optional<PlanLayout>& given,
                                        std::vector<PlanProblem>& problems) {
-  PlanLayout layout;
-  std::array<std::array<int, most_channels + 1>, model::max_groups + 1> line_of{};
-  std::array<int, model::max_groups + 1> highest{};
-  for (const NamedPlace& p : empty_places) {
-    layout.group_count = std::max(layout.group_count, p.group);
-    highest[static_cast<std::size_t>(p.group)] =
-        std::max(highest[static_cast<std::size_t>(p.group)], p.number);
-  }
+  PlanLayout layout = given.value_or(PlanLayout{});
+  // Without a given layout a group holds up to 99 channels, the most its count can be.
+  const auto room = [&](int group) {
+    return given ? (group <= given->group_count ? count_of(*given, group) : 0) : most_channels;
+  };
+  std::array<std::array<int, model::max_records + 1>, model::max_groups + 1> line_of{};
   // Channels whose rows name their number first; the others then take the lowest free one.
   std::vector<PlacedChannel*> unnumbered;
   for (PlacedChannel& c : channels) {
-    layout.group_count = std::max(layout.group_count, c.group);
     if (c.number == 0) {
       unnumbered.push_back(&c);
+      continue;
+    }
+    if (c.number > room(c.group)) {
+      problems.push_back({c.channel.line, "Channel",
+                          "group " + std::to_string(c.group) + " channel " +
+                              std::to_string(c.number) + " is outside the layout " +
+                              layout_text_of(*given),
+                          "", true});
+      c.number = 0;
       continue;
     }
     int& taken = line_of[static_cast<std::size_t>(c.group)][static_cast<std::size_t>(c.number)];
@@ -83,8 +184,8 @@ std::optional<PlanLayout> named_layout(std::vector<PlacedChannel> channels,
       problems.push_back({c.channel.line, "Channel",
                           "group " + std::to_string(c.group) + " channel " +
                               std::to_string(c.number) + " is also on line " +
-                              std::to_string(taken) + "|",
-                          true});
+                              std::to_string(taken),
+                          "", true});
       c.number = 0;
       continue;
     }
@@ -92,63 +193,65 @@ std::optional<PlanLayout> named_layout(std::vector<PlacedChannel> channels,
   }
   for (PlacedChannel* c : unnumbered) {
     auto& lines = line_of[static_cast<std::size_t>(c->group)];
-    const auto free = std::find(lines.begin() + 1, lines.end(), 0);
-    if (free == lines.end()) {
-      problems.push_back(
-          {c->channel.line, "Group",
-           "group " + std::to_string(c->group) + " has no free channel: a group holds 99 at most|",
-           true});
+    const auto end = lines.begin() + 1 + room(c->group);
+    const auto free = std::find(lines.begin() + 1, end, 0);
+    if (free == end) {
+      problems.push_back({c->channel.line, "Group",
+                          "group " + std::to_string(c->group) + " has no free channel: it holds " +
+                              std::to_string(room(c->group)),
+                          "", true});
       continue;
     }
     *free = c->channel.line;
     c->number = static_cast<int>(free - lines.begin());
   }
   drop_marked(channels);
-  for (const PlacedChannel& c : channels)
-    highest[static_cast<std::size_t>(c.group)] =
-        std::max(highest[static_cast<std::size_t>(c.group)], c.number);
+  layout.channels = std::move(channels);
+  if (given) return layout;
 
-  // A group is as long as its highest channel named; a group no row names gets the 12
-  // channels groups start with.
-  int total = 0;
-  for (int g = 1; g <= layout.group_count; ++g) {
-    const auto i = static_cast<std::size_t>(g);
-    layout.channels_per_group[i] = highest[i] > 0 ? highest[i] : new_group_channels;
-    total += layout.channels_per_group[i];
-  }
+  size_groups(layout, empty_places);
+  const int total = total_of(layout);
   if (total > model::max_records) {
     problems.push_back({0, "",
                         "its groups hold " + std::to_string(total) +
-                            " channels: " + std::string(common::shared_message(4)->text),
-                        false});
+                            " channels: " + one_sentence(common::shared_message(4)->text),
+                        "", false});
     return std::nullopt;
   }
-  layout.channels = std::move(channels);
   return layout;
 }
 
-PlanLayout filled_layout(std::vector<PlacedChannel> channels, std::vector<PlanProblem>& problems) {
-  for (std::size_t i = model::max_records; i < channels.size(); ++i)
-    problems.push_back(
-        {channels[i].channel.line, "",
-         "the radio holds 200 channels: this row would be channel " + std::to_string(i + 1) + "|",
-         true});
-  if (channels.size() > model::max_records) channels.resize(model::max_records);
-
+PlanLayout filled_layout(std::vector<PlacedChannel> channels,
+                         const std::optional<PlanLayout>& given,
+                         std::vector<PlanProblem>& problems) {
   PlanLayout layout;
-  const int n = static_cast<int>(channels.size());
-  layout.group_count = std::max(1, (n + most_channels - 1) / most_channels);
-  for (int g = 1; g <= layout.group_count; ++g)
-    layout.channels_per_group[static_cast<std::size_t>(g)] =
-        std::min(most_channels, n - most_channels * (g - 1));
-  // A plan without channels leaves one group as a new data set has it.
-  if (n == 0) layout.channels_per_group[1] = new_group_channels;
+  if (given) {
+    layout = *given;
+  } else {
+    // Groups of 99 for as many rows as the radio holds; a plan without channels leaves one
+    // group as a new data set has it.
+    const int n = std::min(static_cast<int>(channels.size()), model::max_records);
+    layout.group_count = std::max(1, (n + most_channels - 1) / most_channels);
+    for (int g = 1; g <= layout.group_count; ++g)
+      layout.channels_per_group[static_cast<std::size_t>(g)] =
+          std::min(most_channels, n - most_channels * (g - 1));
+    if (n == 0) layout.channels_per_group[1] = new_group_channels;
+  }
+  const auto places = static_cast<std::size_t>(total_of(layout));
+  for (std::size_t i = places; i < channels.size(); ++i)
+    problems.push_back({channels[i].channel.line, "",
+                        (given ? "the layout " + layout_text_of(*given) + " holds "
+                               : std::string("the radio holds ")) +
+                            std::to_string(places) + " channels: this row would be channel " +
+                            std::to_string(i + 1),
+                        "", true});
+  if (channels.size() > places) channels.resize(places);
 
   int group = 1, number = 0;
   for (PlacedChannel& c : channels) {
-    if (++number > layout.channels_per_group[static_cast<std::size_t>(group)]) {
+    while (++number > count_of(layout, group)) {
       ++group;
-      number = 1;
+      number = 0;
     }
     c.group = group;
     c.number = number;

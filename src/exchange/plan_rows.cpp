@@ -9,7 +9,7 @@ namespace exchange {
 PlanRows PlanRows::from(CsvTable table, std::optional<PlanProblem>& problem) {
   PlanRows rows;
   if (table.records.empty()) {
-    problem = PlanProblem{0, "", "holds no rows: the first line names the columns|", false};
+    problem = PlanProblem{0, "", "holds no rows: the first line names the columns", "", false};
     return rows;
   }
   const CsvRecord& header = table.records.front();
@@ -17,7 +17,7 @@ PlanRows PlanRows::from(CsvTable table, std::optional<PlanProblem>& problem) {
     const std::string name = upper_case(trimmed(field));
     if (!name.empty() && rows.has(name)) {
       problem =
-          PlanProblem{header.line, std::string(trimmed(field)), "names a column twice|", false};
+          PlanProblem{header.line, std::string(trimmed(field)), "names a column twice", "", false};
       return rows;
     }
     rows.names_.push_back(name);
@@ -25,8 +25,8 @@ PlanRows PlanRows::from(CsvTable table, std::optional<PlanProblem>& problem) {
   if (!rows.has("Frequency")) {
     problem = PlanProblem{header.line, "",
                           "has no Frequency column: the first line names the columns, "
-                          "separated by commas as CHIRP writes them (Location,Name,Frequency,...)|",
-                          false};
+                          "separated by commas as CHIRP writes them (Location,Name,Frequency,...)",
+                          "", false};
     return rows;
   }
   rows.rows_.assign(std::make_move_iterator(table.records.begin() + 1),

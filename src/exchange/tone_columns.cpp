@@ -153,22 +153,20 @@ ToneColumns tone_columns(ToneSetting rx, ToneSetting tx) {
   return c;
 }
 
-ToneReading read_tone_columns(const ToneColumns& c) {
+ToneReading read_tone_columns(const ToneColumns& c, bool receive_only) {
   ToneParser p(c);
   ToneReading& r = p.reading;
   const std::string mode = upper_case(trimmed(c.tone_mode));
   if (mode == "TONE") {
-    r.tx = p.ctcss(c.r_tone_freq, "rToneFreq");
+    if (!receive_only) r.tx = p.ctcss(c.r_tone_freq, "rToneFreq");
   } else if (mode == "TSQL") {
     const bool c_given = !trimmed(c.c_tone_freq).empty();
     r.tx = r.rx =
         c_given ? p.ctcss(c.c_tone_freq, "cToneFreq") : p.ctcss(c.r_tone_freq, "rToneFreq");
   } else if (mode == "DTCS") {
-    const bool code_given = !trimmed(c.dtcs_code).empty();
-    const std::string& code = code_given ? c.dtcs_code : c.rx_dtcs_code;
-    const char* column = code_given ? "DtcsCode" : "RxDtcsCode";
-    r.tx = p.dcs(code, column, 0);
-    r.rx = p.dcs(code, column, 1);
+    // DTCS is one code both ways, CHIRP's DtcsCode; RxDtcsCode belongs to the cross modes.
+    r.tx = p.dcs(c.dtcs_code, "DtcsCode", 0);
+    r.rx = p.dcs(c.dtcs_code, "DtcsCode", 1);
   } else if (mode == "TSQL-R" || mode == "DTCS-R") {
     p.fail("Tone", std::string(trimmed(c.tone_mode)) +
                        " (reverse squelch) cannot be held: the radio's squelch opens only on "
@@ -182,13 +180,13 @@ ToneReading read_tone_columns(const ToneColumns& c) {
     if (!known(sent) || !known(received) || (sent.empty() && received.empty())) {
       p.fail("CrossMode", "\"" + std::string(trimmed(c.cross_mode)) +
                               "\" is not a cross mode (such as Tone->Tone, DTCS->DTCS, ->Tone)");
-    } else if (!sent.empty() && !received.empty() && sent != received) {
+    } else if (!receive_only && !sent.empty() && !received.empty() && sent != received) {
       p.fail("CrossMode", std::string(trimmed(c.cross_mode)) +
                               " cannot be held: the editor never pairs a CTCSS tone with a "
                               "DCS code on one channel");
     } else {
-      if (sent == "TONE") r.tx = p.ctcss(c.r_tone_freq, "rToneFreq");
-      if (sent == "DTCS") r.tx = p.dcs(c.dtcs_code, "DtcsCode", 0);
+      if (sent == "TONE" && !receive_only) r.tx = p.ctcss(c.r_tone_freq, "rToneFreq");
+      if (sent == "DTCS" && !receive_only) r.tx = p.dcs(c.dtcs_code, "DtcsCode", 0);
       if (received == "TONE") r.rx = p.ctcss(c.c_tone_freq, "cToneFreq");
       if (received == "DTCS") r.rx = p.received_dcs();
     }
@@ -196,7 +194,8 @@ ToneReading read_tone_columns(const ToneColumns& c) {
     p.fail("Tone", "\"" + std::string(trimmed(c.tone_mode)) +
                        "\" is not a tone mode (empty, Tone, TSQL, DTCS or Cross)");
   }
-  if (!r.problem.empty()) r.rx = r.tx = ToneSetting{};
+  if (!r.problem.empty() || receive_only) r.tx = ToneSetting{};
+  if (!r.problem.empty()) r.rx = ToneSetting{};
   return r;
 }
 

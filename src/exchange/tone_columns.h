@@ -42,8 +42,10 @@ struct ToneReading {
 
 // The tone settings the columns describe, or the reason the radio cannot hold them (a
 // reverse squelch, a CTCSS tone one way with a DCS code the other, a tone or code that is
-// not in the radio's lists).
-ToneReading read_tone_columns(const ToneColumns& columns);
+// not in the radio's lists). `receive_only`: a channel that does not transmit (CHIRP's
+// Duplex "off") keeps only the squelch it receives with: TSQL's tone, DTCS's code with its
+// RX polarity, a cross mode's receive part; Tone alone sends and so gives none.
+ToneReading read_tone_columns(const ToneColumns& columns, bool receive_only = false);
 
 // The CTCSS tone as CHIRP writes it ("88.5"); tone 2, which the editor shows as 69.4, is
 // written 69.3 as in CHIRP's list.

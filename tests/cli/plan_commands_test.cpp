@@ -3,6 +3,8 @@
 // written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli/export_command.h"
 #include "cli/import_command.h"
 #include "cli_fixture.h"
@@ -14,9 +16,16 @@ namespace {
 struct PlanCommands : ::testing::Test, cli_testing::CliFixture {
   int import(const std::string& plan, const std::string& output, bool force = false,
              const std::string& common = "", const std::string& band = "",
-             const std::string& model = "") {
-    return import_command(console, {dir.file(plan), dir.file(output), band, model,
-                                    common.empty() ? "" : dir.file(common), force});
+             const std::string& model = "", bool verbose = false) {
+    ImportArguments arguments;
+    arguments.plan = dir.file(plan);
+    arguments.output = dir.file(output);
+    arguments.band = band;
+    arguments.model = model;
+    arguments.common = common.empty() ? "" : dir.file(common);
+    arguments.force = force;
+    arguments.verbose = verbose;
+    return import_command(console, arguments);
   }
 };
 
@@ -57,15 +66,25 @@ TEST_F(PlanCommands, ACommonFileNamedInOtherLettersGivesTheOriginalBackToo) {
   EXPECT_EQ(dir.read("B.DAT"), dir.read("A.DAT"));
 }
 
+// A receive-only TSQL row and a Mode Auto row the radio holds; 446.00625 MHz and 300 MHz it
+// cannot.
+const char* const mixed_plan =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode,Power\n"
+    "1,Listen 1,462.5625,off,0.0,TSQL,88.5,100.0,NFM,0.5W\n"
+    "2,Ops,451.0250,,0.0,,88.5,88.5,Auto,5.0W\n"
+    "3,PMR 1,446.00625,,0.0,,88.5,88.5,NFM,0.5W\n"
+    "4,Air,300.000000,,0.0,,88.5,88.5,FM,\n";
+
 TEST_F(PlanCommands, ValuesThatBreakTheRulesAreListedAndNothingIsWritten) {
-  dir.write("p.csv", "Frequency,Name\n450.0,A\n300.0,B\n451.0,TOOLONG\n");
+  dir.write("p.csv", mixed_plan);
   EXPECT_EQ(import("p.csv", "P.DAT"), exit_usage_or_io);
   const std::string csv = dir.file("p.csv");
   EXPECT_EQ(err.str(),
             "mdx4710: " + csv +
-                ": line 3, Frequency: RX frequency is out of range [402-512] MHz\n" +
+                ": line 4, Frequency: 446.00625 MHz needs a fifth decimal; this radio sets "
+                "channels in 100 Hz steps\n" +
                 "mdx4710: " + csv +
-                ": line 4, Name: \"TOOLONG\" is longer than the 3 characters the field holds\n" +
+                ": line 5, Frequency: 300.000000 MHz is outside the UHF band (402-512 MHz)\n" +
                 "mdx4710: " + csv +
                 ": nothing was written: correct the values above, or add --force to leave them "
                 "out\n");
@@ -74,15 +93,66 @@ TEST_F(PlanCommands, ValuesThatBreakTheRulesAreListedAndNothingIsWritten) {
 }
 
 TEST_F(PlanCommands, ForceLeavesTheValuesOutAndWrites) {
-  dir.write("p.csv", "Frequency,Name\n450.0,A\n300.0,B\n451.0,TOOLONG\n");
+  dir.write("p.csv", mixed_plan);
+  EXPECT_EQ(import("p.csv", "P.DAT", true), exit_success) << err.str();
+  const std::string csv = dir.file("p.csv");
+  EXPECT_EQ(err.str(),
+            "mdx4710: " + csv +
+                ": line 4, Frequency: 446.00625 MHz needs a fifth decimal; this radio sets "
+                "channels in 100 Hz steps (row left out)\n" +
+                "mdx4710: " + csv +
+                ": line 5, Frequency: 300.000000 MHz is outside the UHF band (402-512 MHz) (row "
+                "left out)\n");
+  const std::string dat = dir.file("P.DAT");
+  EXPECT_EQ(out.str(), dat + ": 2 channels in 1 group, UHF (from the frequencies), KV7700\n" + dat +
+                           ": 1 name shortened to 3 characters: Listen 1 -> LI1\n" + dat +
+                           ": 1 channel at 0.5W set to low power (the KV7700 has one power level; "
+                           "the setting is kept in the data file)\n" +
+                           dat + ": reference frequency 6.25 kHz\n");
+}
+
+TEST_F(PlanCommands, APlanOfWhichNoChannelRemainsWritesNothing) {
+  dir.write("p.csv", "Name,Frequency\nPMR 1,446.00625\nPMR 2,446.01875\n");
+  for (const bool force : {false, true}) {
+    EXPECT_EQ(import("p.csv", "P.DAT", force), exit_usage_or_io);
+    EXPECT_NE(err.str().find("2 rows cannot be held: needs a fifth decimal; this radio sets "
+                             "channels in 100 Hz steps (lines 2, 3)\n"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find(": no channel remains without the rows above: nothing was written\n"),
+              std::string::npos);
+    EXPECT_FALSE(dir.exists("P.DAT"));
+  }
+  dir.write("h.csv", "Location,Name,Frequency\n");
+  EXPECT_EQ(import("h.csv", "P.DAT"), exit_usage_or_io);
+  EXPECT_NE(err.str().find("h.csv: holds no channel: nothing was written\n"), std::string::npos);
+  EXPECT_FALSE(dir.exists("P.DAT"));
+}
+
+TEST_F(PlanCommands, ManyRowsWithOneFaultAreToldOnceAndVerboseTellsEach) {
+  std::string plan = "Frequency,Name\n450.0,A\n";
+  for (int i = 0; i < 5; ++i) plan += "300.0,B\n";
+  dir.write("p.csv", plan);
   EXPECT_EQ(import("p.csv", "P.DAT", true), exit_success);
-  EXPECT_NE(err.str().find("line 3, Frequency: RX frequency is out of range [402-512] MHz (row "
-                           "left out)\n"),
+  const std::string csv = dir.file("p.csv");
+  EXPECT_EQ(err.str(), "mdx4710: " + csv +
+                           ": 5 rows left out: outside the UHF band (402-512 MHz) (lines 3, 4, 5 "
+                           "...)\n" +
+                           "mdx4710: " + csv +
+                           ":   the first: line 3, Frequency: 300.0 MHz is outside the UHF band "
+                           "(402-512 MHz)\n");
+  err.str("");
+  out.str("");
+  EXPECT_EQ(import("p.csv", "Q.DAT", true, "", "", "", true), exit_success);
+  const std::string told = err.str();
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 5);
+  EXPECT_NE(err.str().find("line 7, Frequency: 300.0 MHz is outside the UHF band (402-512 MHz) "
+                           "(row left out)\n"),
             std::string::npos);
-  EXPECT_NE(err.str().find("the field holds (left out)\n"), std::string::npos);
-  EXPECT_NE(out.str().find("P.DAT: 2 channels in 1 group, UHF (from the frequencies), KV7700\n"),
-            std::string::npos);
-  EXPECT_TRUE(dir.exists("P.DAT"));
+  EXPECT_NE(out.str().find(csv + ": line 2: group 1 channel 1, RX 450.000000, TX 450.000000, "
+                                 "tag \"A\" (A), high power\n"),
+            std::string::npos)
+      << out.str();
 }
 
 TEST_F(PlanCommands, AnExistingFileIsReplacedOnlyWithForce) {
@@ -116,7 +186,7 @@ TEST_F(PlanCommands, BandAndModelComeFromTheOptionsThenFromCommon) {
   EXPECT_NE(out.str().find("A.DAT: 1 channel in 1 group, VHF, KV7700\n"), std::string::npos);
   EXPECT_NE(dir.read("A.DAT").find("\r\n 5.5 \r\n"), std::string::npos);
   EXPECT_EQ(import("p.csv", "B.DAT", false, "V.DAT", "UHF", "VR580"), exit_usage_or_io);
-  EXPECT_NE(err.str().find("RX frequency is out of range [402-512] MHz"), std::string::npos);
+  EXPECT_NE(err.str().find("150.0 MHz is outside the UHF band (402-512 MHz)"), std::string::npos);
   EXPECT_EQ(import("p.csv", "C.DAT", false, "", "", "VR580"), exit_success);
   EXPECT_EQ(dir.read("C.DAT").substr(0, 7), "VR580\r\n");
 }

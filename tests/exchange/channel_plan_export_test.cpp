@@ -12,7 +12,7 @@ namespace {
 const char* const header =
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
     "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE,"
-    "Group,Channel,TxTimer,TxInhibitTimer,LockOut,Priority,AniEmergency,EmergencyCode,"
+    "Group,Channel,Layout,TxTimer,TxInhibitTimer,LockOut,Priority,AniEmergency,EmergencyCode,"
     "Emergency\r\n";
 
 std::vector<std::string> lines_of(const std::string& csv) {
@@ -61,19 +61,22 @@ TEST(ChannelPlanExport, ChirpsColumnsComeFirstThenTheProgramsOwn) {
   EXPECT_EQ(csv.substr(0, std::string(header).size()), header);
 }
 
-TEST(ChannelPlanExport, EveryChannelOfTheLayoutIsARowInGroupOrder) {
+TEST(ChannelPlanExport, EveryProgrammedChannelIsARowThatNamesItsPlaceAndTheLayout) {
   const std::vector<std::string> lines = lines_of(channel_plan_csv(two_groups()));
-  ASSERT_EQ(lines.size(), 1u + 25u);
+  ASSERT_EQ(lines.size(), 1u + 3u);
+  // Power in watts: TX Low Power ON is 1.0W, OFF 5.0W.
   EXPECT_EQ(lines[1],
-            "1,AB,450.012500,+,5.000000,Tone,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,Low,,,,,,"
-            "1,1,ON,OFF,OFF,PRIORITY 1,OFF,,NO");
-  // An empty channel keeps its place: a row without a frequency.
-  EXPECT_EQ(lines[2], "2,,,,,,,,,,,,,,,,,,,,,1,2,,,,,,,");
-  EXPECT_EQ(lines[14],
-            "14,,460.500000,off,0.000000,Cross,88.5,88.5,023,NR,023,->DTCS,NFM,12.50,,High,,,,,,"
-            "2,2,OFF,OFF,TONE BUSY LOCK OUT,OFF,EMERGENCY,123#,YES");
-  EXPECT_EQ(lines[15].substr(0, 33), "15,,470.000000,-,0.500000,,88.5,8");
-  EXPECT_EQ(lines[25].substr(0, 8), "25,,,,,,");
+            "1,AB,450.012500,+,5.000000,Tone,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,1.0W,,,,,,"
+            "1,1,12/13,ON,OFF,OFF,PRIORITY 1,OFF,,NO");
+  // A channel that only receives: Duplex off, the received code as CHIRP's cross mode ->DTCS.
+  EXPECT_EQ(lines[2],
+            "14,,460.500000,off,0.000000,Cross,88.5,88.5,023,NR,023,->DTCS,NFM,12.50,,5.0W,,,,,,"
+            "2,2,12/13,OFF,OFF,TONE BUSY LOCK OUT,OFF,EMERGENCY,123#,YES");
+  EXPECT_EQ(lines[3].substr(0, 33), "15,,470.000000,-,0.500000,,88.5,8");
+}
+
+TEST(ChannelPlanExport, ADataSetWithoutAProgrammedChannelIsTheHeaderAlone) {
+  EXPECT_EQ(channel_plan_csv(model::ProgrammingData{}), header);
 }
 
 TEST(ChannelPlanExport, ModeIsFmOnlyForA25KilohertzPlan) {

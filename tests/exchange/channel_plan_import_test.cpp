@@ -75,18 +75,18 @@ TEST(ChannelPlanImport, AHandWrittenSheetBecomesTheChannelsItDescribes) {
   EXPECT_EQ(d.record(3), three);
 }
 
-TEST(ChannelPlanImport, ARowOutOfTheBandIsNamedWithTheEditorsMessage) {
+TEST(ChannelPlanImport, ARowOutOfTheBandIsNamedWithItsValueAndTheBand) {
   const PlanImport plan = import("Frequency,Name\n450.0,A\n300.0,B\n");
   ASSERT_TRUE(plan.data);
-  EXPECT_EQ(
-      problem_lines(plan),
-      std::vector<std::string>{"3 Frequency: RX frequency is out of range [402-512] MHz (row)"});
+  EXPECT_EQ(problem_lines(plan),
+            std::vector<std::string>{
+                "3 Frequency: 300.0 MHz is outside the UHF band (402-512 MHz) (row)"});
   EXPECT_EQ(plan.channels, 1);
   const PlanImport vhf = import("Frequency\n150.0\n300.0\n");
   EXPECT_EQ(vhf.band, model::band_vhf);
-  EXPECT_EQ(
-      problem_lines(vhf),
-      std::vector<std::string>{"3 Frequency: RX frequency is out of range [138-175] MHz (row)"});
+  EXPECT_EQ(problem_lines(vhf),
+            std::vector<std::string>{
+                "3 Frequency: 300.0 MHz is outside the VHF band (138-175 MHz) (row)"});
 }
 
 TEST(ChannelPlanImport, TheBandComesFromTheFrequenciesUnlessGiven) {
@@ -94,14 +94,14 @@ TEST(ChannelPlanImport, TheBandComesFromTheFrequenciesUnlessGiven) {
   EXPECT_FALSE(mixed.data);
   EXPECT_EQ(problem_lines(mixed),
             std::vector<std::string>{"0 : holds frequencies of both bands (UHF on line 2, VHF on "
-                                     "line 4): a radio has one; name it with --band|"});
+                                     "line 4): a radio has one; name it with --band"});
   const PlanImport given = import("Frequency\n450.0\n150.0\n", model::band_vhf);
   ASSERT_TRUE(given.data);
   EXPECT_FALSE(given.band_guessed);
   EXPECT_EQ(given.data->band, model::band_vhf);
-  EXPECT_EQ(
-      problem_lines(given),
-      std::vector<std::string>{"2 Frequency: RX frequency is out of range [138-175] MHz (row)"});
+  EXPECT_EQ(problem_lines(given),
+            std::vector<std::string>{
+                "2 Frequency: 450.0 MHz is outside the VHF band (138-175 MHz) (row)"});
 }
 
 TEST(ChannelPlanImport, WhatTheBaseHoldsStaysButItsChannels) {
@@ -152,8 +152,8 @@ TEST(ChannelPlanImport, RowsPast200AreRefused) {
   ASSERT_TRUE(plan.data);
   EXPECT_EQ(problem_lines(plan),
             (std::vector<std::string>{
-                "202 : the radio holds 200 channels: this row would be channel 201| (row)",
-                "203 : the radio holds 200 channels: this row would be channel 202| (row)"}));
+                "202 : the radio holds 200 channels: this row would be channel 201 (row)",
+                "203 : the radio holds 200 channels: this row would be channel 202 (row)"}));
   EXPECT_EQ(plan.channels, 200);
 }
 
@@ -187,9 +187,9 @@ TEST(ChannelPlanImport, TheGroupColumnPlacesChannelsAndSizesGroups) {
   EXPECT_EQ(plan.channels, 3);
   EXPECT_EQ(
       problem_lines(plan),
-      (std::vector<std::string>{"6 Channel: group 2 channel 20 is also on line 2| (row)",
-                                "7 Group: \"10\" is not a group (1 to 9)| (row)",
-                                "8 Channel: \"100\" is not a channel number (1 to 99)| (row)"}));
+      (std::vector<std::string>{"6 Channel: group 2 channel 20 is also on line 2 (row)",
+                                "7 Group: \"10\" is not a group (1 to 9) (row)",
+                                "8 Channel: \"100\" is not a channel number (1 to 99) (row)"}));
 }
 
 TEST(ChannelPlanImport, AGroupNoRowNamesHas12Channels) {
@@ -205,19 +205,21 @@ TEST(ChannelPlanImport, GroupsOfMoreThan200ChannelsCannotBeImported) {
   const PlanImport plan = import("Group,Channel,Frequency\n1,99,450.0\n2,99,450.1\n3,12,\n");
   EXPECT_FALSE(plan.data);
   ASSERT_FALSE(plan.problems.empty());
-  EXPECT_EQ(plan.problems.back().message,
-            "its groups hold 210 channels: " + std::string(common::shared_message(4)->text));
+  EXPECT_EQ(
+      plan.problems.back().message,
+      "its groups hold 210 channels: Total channels in all groups must not be greater than 200 "
+      "channels");
 }
 
 TEST(ChannelPlanImport, TextThatIsNoChannelPlanIsRefused) {
   EXPECT_EQ(problem_lines(import("Frequency,Name\n450.0,\"open\n")),
-            std::vector<std::string>{"2 : a quoted field is not closed|"});
+            std::vector<std::string>{"2 : a quoted field is not closed"});
   EXPECT_EQ(problem_lines(import("Freq,Name\n450.0,A\n"))[0].substr(0, 29),
             "1 : has no Frequency column: ");
   EXPECT_EQ(problem_lines(import("")),
-            std::vector<std::string>{"0 : holds no rows: the first line names the columns|"});
+            std::vector<std::string>{"0 : holds no rows: the first line names the columns"});
   EXPECT_EQ(problem_lines(import("Name,Frequency,name\n")),
-            std::vector<std::string>{"1 name: names a column twice|"});
+            std::vector<std::string>{"1 name: names a column twice"});
 }
 
 struct RuleCase {
@@ -241,76 +243,72 @@ TEST(ChannelPlanImport, EveryValueIsCheckedWithTheEditorsRules) {
       {"TX out of band, then its tone and timer have no TX",
        "Frequency,Duplex,Offset,Tone,rToneFreq,TxTimer",
        "450.0,+,100,Tone,88.5,ON",
-       {"2 Offset: TX frequency is out of range [402-512] MHz",
-        "2 Tone: You cannot select TX tone type|while TX frequency equals zero|",
-        "2 TxTimer: You cannot select TX timer|while TX frequency equals zero|"}},
+       {"2 Offset: the TX frequency 550.0000 MHz is outside the UHF band (402-512 MHz)",
+        "2 Tone: You cannot select TX tone type while TX frequency equals zero",
+        "2 TxTimer: You cannot select TX timer while TX frequency equals zero"}},
       {"an RX frequency out of the band: the rest of the row is not read",
        "Frequency,Name",
        "300.0,ABCD",
-       {"2 Frequency: RX frequency is out of range [402-512] MHz (row)"}},
+       {"2 Frequency: 300.0 MHz is outside the UHF band (402-512 MHz) (row)"}},
       {"TX inhibit timer without TX timer",
        "Frequency,TxInhibitTimer",
        "450.0,ON",
-       {"2 TxInhibitTimer: You cannot select TX INH timer|while TX Timer is OFF|"}},
+       {"2 TxInhibitTimer: You cannot select TX INH timer while TX Timer is OFF"}},
       {"tone busy lockout without an RX tone",
        "Frequency,Tone,rToneFreq,LockOut",
        "450.0,Tone,88.5,tone busy lock out",
-       {"2 LockOut: You cannot select TONE BUSY LOCK OUT|while RX Tone Type is OFF|"}},
-      {"a tag longer than the field",
-       "Frequency,Name",
-       "450.0,ABCD",
-       {"2 Name: \"ABCD\" is longer than the 3 characters the field holds|"}},
-      {"a tag with a comma",
-       "Frequency,Name",
-       "450.0,\"A,B\"",
-       {"2 Name: Invalid Alphabet|Alphabet should only contain 0-9, A-Z, *, #|"}},
+       {"2 LockOut: You cannot select TONE BUSY LOCK OUT while RX Tone Type is OFF"}},
       {"a code letter past D",
        "Frequency,Emergency,AniEmergency,EmergencyCode",
        "450.0,YES,EMERGENCY,12E",
-       {"2 EmergencyCode: Invalid Emergency Code|Emergency code should only contain 0-9, A-D, "
-        "*, #|",
+       {"2 EmergencyCode: \"12E\" holds characters other than 0-9, A-D, * and #: Invalid "
+        "Emergency Code Emergency code should only contain 0-9, A-D, *, #",
         "2 AniEmergency: Please enter the EMERGENCY code"}},
       {"EMERGENCY off the emergency channel",
        "Frequency,AniEmergency,EmergencyCode",
        "450.0,EMERGENCY,123",
-       {"2 AniEmergency: EMERGENCY is for the emergency channel (Emergency YES) only|",
-        "2 EmergencyCode: only the emergency channel (Emergency YES) sends a code|"}},
+       {"2 AniEmergency: EMERGENCY is for the emergency channel (Emergency YES) only",
+        "2 EmergencyCode: only the emergency channel (Emergency YES) sends a code"}},
       {"a value off its list",
        "Frequency,LockOut,Priority,Emergency",
        "450.0,LOCKED,PRIORITY 3,MAYBE",
-       {"2 LockOut: \"LOCKED\" is not OFF, BUSY LOCK OUT or TONE BUSY LOCK OUT|",
-        "2 Priority: \"PRIORITY 3\" is not OFF, PRIORITY 1 or PRIORITY 2|",
-        "2 Emergency: \"MAYBE\" is not NO or YES|"}},
+       {"2 LockOut: \"LOCKED\" is not OFF, BUSY LOCK OUT or TONE BUSY LOCK OUT",
+        "2 Priority: \"PRIORITY 3\" is not OFF, PRIORITY 1 or PRIORITY 2",
+        "2 Emergency: \"MAYBE\" is not NO or YES"}},
       {"finer than 100 Hz",
        "Frequency",
        "446.00625",
-       {"2 Frequency: 446.00625 MHz is finer than 100 Hz: the editor's frequency fields hold "
-        "four decimals| (row)"}},
+       {"2 Frequency: 446.00625 MHz needs a fifth decimal; this radio sets channels in 100 Hz "
+        "steps (row)"}},
       {"not FM",
        "Frequency,Mode",
        "450.0,AM",
-       {"2 Mode: \"AM\": the radio works in FM only (FM or NFM)| (row)"}},
+       {"2 Mode: \"AM\": the radio works in FM only (FM, NFM or Auto) (row)"}},
       {"not a number",
        "Frequency",
        "4S0.0",
-       {"2 Frequency: \"4S0.0\" is not a frequency in MHz| (row)"}},
+       {"2 Frequency: \"4S0.0\" is not a frequency in MHz (row)"}},
       {"a duplex CHIRP does not have",
        "Frequency,Duplex",
        "450.0,x",
-       {"2 Duplex: \"x\" is not a duplex (empty, +, -, split or off)|"}},
+       {"2 Duplex: \"x\" is not a duplex (empty, +, -, split or off)"}},
       {"an offset below 0 MHz",
        "Frequency,Duplex,Offset",
        "450.0,-,460",
-       {"2 Offset: an offset of 460 MHz leaves no TX frequency|"}},
-      {"power in watts",
+       {"2 Offset: an offset of 460 MHz leaves no TX frequency"}},
+      {"a power that is none",
        "Frequency,Power",
-       "450.0,5.0W",
-       {"2 Power: \"5.0W\" is not High or Low|"}},
+       "450.0,strong",
+       {"2 Power: \"strong\" is not a power (such as 5.0W, 0.5W, High or Low)"}},
+      {"DTCS takes its code from DtcsCode alone",
+       "Frequency,Tone,DtcsCode,RxDtcsCode",
+       "450.0,DTCS,,023",
+       {"2 DtcsCode: no DCS code given"}},
       {"a reverse squelch",
        "Frequency,Tone,DtcsCode",
        "450.0,DTCS-R,023",
        {"2 Tone: DTCS-R (reverse squelch) cannot be held: the radio's squelch opens only on its "
-        "tone or code|"}},
+        "tone or code"}},
   };
   for (const RuleCase& c : cases) {
     const PlanImport plan =
@@ -323,13 +321,13 @@ TEST(ChannelPlanImport, TheCommonDataDecideWhatTheTimersAndAniMayBe) {
   const std::string csv = "Frequency,TxTimer,AniEmergency\n450.0,ON,ANI\n";
   EXPECT_EQ(problem_lines(import(csv)),
             (std::vector<std::string>{
-                "2 TxTimer: You cannot select TX timer for this channel|if Time Out Timer in "
-                "Common Data is OFF|",
-                "2 AniEmergency: You cannot select ANI while ANI|in DTMF is OFF|"}));
+                "2 TxTimer: You cannot select TX timer for this channel if Time Out Timer in "
+                "Common Data is OFF",
+                "2 AniEmergency: You cannot select ANI while ANI in DTMF is OFF"}));
   model::ProgrammingData base = base_with_timers_and_ani();
   base.common.ani_code = "  ";
   EXPECT_EQ(problem_lines(import(csv, std::nullopt, base)),
-            std::vector<std::string>{"2 AniEmergency: Please enter the ANI code in the|Common "
+            std::vector<std::string>{"2 AniEmergency: Please enter the ANI code in the Common "
                                      "Data menu before select ANI"});
   EXPECT_EQ(problem_lines(import(csv, std::nullopt, base_with_timers_and_ani())),
             std::vector<std::string>{});
@@ -337,7 +335,7 @@ TEST(ChannelPlanImport, TheCommonDataDecideWhatTheTimersAndAniMayBe) {
 
 TEST(ChannelPlanImport, ValuesThatBreakARuleAreLeftOutOfTheChannel) {
   const PlanImport plan = import(
-      "Frequency,Duplex,Offset,Tone,rToneFreq,Name,Power\n450.0,+,100,Tone,88.5,\"A,B\",Low\n");
+      "Frequency,Duplex,Offset,Tone,rToneFreq,TxTimer,Power\n450.0,+,100,Tone,88.5,ON,Low\n");
   ASSERT_TRUE(plan.data);
   model::ChannelRecord expected;
   expected.rx_frequency = 450.0;
@@ -357,8 +355,8 @@ TEST(ChannelPlanImport, OneEmergencyChannelAndOnePriorityOfEachKindPerGroup) {
   ASSERT_TRUE(plan.data);
   EXPECT_EQ(problem_lines(plan),
             (std::vector<std::string>{
-                "3 Emergency: line 2 is the emergency channel: there is only one|",
-                "3 Priority: PRIORITY 1 of group 1 is on line 2: a group has one|"}));
+                "3 Emergency: line 2 is the emergency channel: there is only one",
+                "3 Priority: PRIORITY 1 of group 1 is on line 2: a group has one"}));
   const model::ProgrammingData& d = *plan.data;
   EXPECT_EQ(d.emergency_group, 1);
   EXPECT_EQ(d.emergency_record, 1);
@@ -367,6 +365,144 @@ TEST(ChannelPlanImport, OneEmergencyChannelAndOnePriorityOfEachKindPerGroup) {
   EXPECT_EQ(d.record(2).priority, 1);
   EXPECT_EQ(d.record(3).priority, 3);
   EXPECT_EQ(d.record(4).priority, 2);  // group 1 holds the three channels its rows name
+}
+
+// Published plans say things in CHIRP's words that the radio holds in its own.
+TEST(ChannelPlanImport, APublishedFrsGmrsPlanImportsWithoutAProblem) {
+  // As CHIRP saves its stock FRS/GMRS configuration: power in watts, names longer than a tag,
+  // Location from 1, an unused DVCODE column, CR LF line ends.
+  const std::string csv =
+      "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+      "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n"
+      "1,FRS 1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,2.0W,,,,,,\r\n"
+      "8,FRS 8,467.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,0.5W,,,,,,\r\n"
+      "12,FRS 12,467.662500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,0.5W,,,,,,\r\n"
+      "15,GMRS 15,462.550000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,50W,,,,,,\r\n"
+      "23,GMRS RPT 15,467.550000,+,5.000000,TSQL,88.5,141.3,023,NN,023,Tone->Tone,FM,25.00,,50W,"
+      "Repeater input,,,,,\r\n";
+  const PlanImport plan = import(csv, model::band_uhf);
+  ASSERT_TRUE(plan.data);
+  EXPECT_EQ(problem_lines(plan), std::vector<std::string>{});
+  EXPECT_EQ(plan.channels, 5);
+  const model::ProgrammingData& d = *plan.data;
+  const char* tags[] = {"FR1", "FR8", "F12", "G15", "G15"};
+  const std::int16_t low[] = {2, 2, 2, 1, 1};
+  for (int r = 1; r <= 5; ++r) {
+    EXPECT_EQ(d.record(r).alphabet.trimmed(), tags[r - 1]) << r;
+    EXPECT_EQ(d.record(r).tx_low_power, low[r - 1]) << r;
+  }
+  // TSQL is CHIRP's cToneFreq both ways (141.3 Hz is tone 23 of the radio's list).
+  EXPECT_EQ(d.record(5).tx_frequency, 472.55);
+  EXPECT_EQ(d.record(5).rx_tone_type, 2);
+  EXPECT_EQ(d.record(5).rx_tone_code, 23);
+  EXPECT_EQ(d.record(5).tx_tone_code, 23);
+}
+
+TEST(ChannelPlanImport, ARowWithDuplexOffOnlyReceivesWithItsSquelch) {
+  const std::string csv =
+      "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+      "RxDtcsCode,CrossMode\n"
+      "1,WX1,462.400000,off,0.000000,TSQL,88.5,100.0,023,NN,023,Tone->Tone\n"
+      "2,WX2,462.425000,off,0.000000,DTCS,88.5,88.5,754,NR,023,Tone->Tone\n"
+      "3,WX3,462.450000,off,0.000000,Tone,88.5,88.5,023,NN,023,Tone->Tone\n"
+      "4,WX4,462.475000,off,0.600000,Cross,88.5,88.5,023,NN,025,Tone->DTCS\n";
+  const PlanImport plan = import(csv);
+  ASSERT_TRUE(plan.data);
+  EXPECT_EQ(problem_lines(plan), std::vector<std::string>{});
+  const model::ProgrammingData& d = *plan.data;
+  const std::pair<std::int16_t, std::int16_t> rx_tones[] = {{2, 13}, {3, 104}, {1, 1}, {4, 2}};
+  for (int r = 1; r <= 4; ++r) {
+    EXPECT_EQ(d.record(r).tx_frequency, 0.0) << r;
+    EXPECT_EQ(d.record(r).tx_tone_type, 1) << r;
+    EXPECT_EQ(std::make_pair(d.record(r).rx_tone_type, d.record(r).rx_tone_code), rx_tones[r - 1])
+        << r;
+  }
+}
+
+TEST(ChannelPlanImport, FmInAnyOfCHIRPsWordsIsTakenAndOtherModesAreNot) {
+  const std::string csv =
+      "Frequency,Mode\n450.0,FM\n450.1,nfm\n450.2,Auto\n450.3,\n"
+      "450.4,DMR\n450.5,DV\n450.6,USB\n450.7,AM\n";
+  const PlanImport plan = import(csv);
+  ASSERT_TRUE(plan.data);
+  EXPECT_EQ(plan.channels, 4);
+  EXPECT_EQ(problem_lines(plan),
+            (std::vector<std::string>{
+                "6 Mode: \"DMR\": the radio works in FM only (FM, NFM or Auto) (row)",
+                "7 Mode: \"DV\": the radio works in FM only (FM, NFM or Auto) (row)",
+                "8 Mode: \"USB\": the radio works in FM only (FM, NFM or Auto) (row)",
+                "9 Mode: \"AM\": the radio works in FM only (FM, NFM or Auto) (row)"}));
+}
+
+TEST(ChannelPlanImport, RowsOfOneLocationAreAllKeptAndTheLineEndsOfAnySystemRead) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    const std::string csv = std::string("\xEF\xBB\xBFLocation,Name,Frequency") + end +
+                            "0,S\xFC"
+                            "d 1,450.0" +
+                            end + "0,Nord 1,450.1" + end + ",,450.2" + end;
+    const PlanImport plan = import(csv);
+    ASSERT_TRUE(plan.data) << end;
+    EXPECT_EQ(problem_lines(plan), std::vector<std::string>{}) << end;
+    ASSERT_EQ(plan.channels, 3) << end;
+    EXPECT_EQ(plan.data->record(1).alphabet.trimmed(), "SD1");
+    EXPECT_EQ(plan.placed[0].channel.name,
+              "S\xC3\xBC"
+              "d 1");  // Latin-1 read as such
+    EXPECT_EQ(plan.data->record(2).alphabet.trimmed(), "NO1");
+    EXPECT_EQ(plan.placed[2].channel.line, 4);
+  }
+}
+
+TEST(ChannelPlanImport, TheLayoutColumnGivesEveryGroupItsCount) {
+  // Group 2 has no programmed channel, group 3 more than 99.
+  const std::string csv =
+      "Group,Channel,Layout,Frequency\n"
+      "1,12,12/0/150,450.0\n"
+      "3,150,12/0/150,450.1\n"
+      "3,,12/0/150,450.2\n";
+  const PlanImport plan = import(csv);
+  ASSERT_TRUE(plan.data);
+  EXPECT_EQ(problem_lines(plan), std::vector<std::string>{});
+  const model::ProgrammingData& d = *plan.data;
+  EXPECT_EQ(d.group_count, 3);
+  EXPECT_EQ(d.channels_per_group[1], 12);
+  EXPECT_EQ(d.channels_per_group[2], 0);
+  EXPECT_EQ(d.channels_per_group[3], 150);
+  EXPECT_EQ(d.record(12).rx_frequency, 450.0);
+  EXPECT_EQ(d.record(13).rx_frequency, 450.2);  // the lowest free channel of group 3
+  EXPECT_EQ(d.record(162).rx_frequency, 450.1);
+
+  // Without Group columns the rows fill the layout's channels in order.
+  const PlanImport filled = import("Layout,Frequency\n0/2,450.0\n0/2,450.1\n0/2,450.2\n");
+  ASSERT_TRUE(filled.data);
+  EXPECT_EQ(filled.data->channels_per_group[1], 0);
+  EXPECT_EQ(filled.data->record(2).rx_frequency, 450.1);
+  EXPECT_EQ(problem_lines(filled),
+            std::vector<std::string>{
+                "4 : the layout 0/2 holds 2 channels: this row would be channel 3 (row)"});
+}
+
+TEST(ChannelPlanImport, ALayoutThatIsNoneOrThatRowsDisagreeOnIsAProblemOfThePlan) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Layout,Frequency\n12/x,450.0\n",
+       "2 Layout: \"12/x\" is not a layout: the channel counts of 1 to 9 groups separated by "
+       "\"/\", 200 channels in all at most (such as 12/30/5)"},
+      {"Layout,Frequency\n150/51,450.0\n", "2 Layout: \"150/51\" is not a layout: "},
+      {"Layout,Frequency\n1/1/1/1/1/1/1/1/1/1,450.0\n", "2 Layout: \"1/1/1/1/1/1/1/1/1/1\" is "},
+      {"Layout,Frequency\n12/12,450.0\n12/13,450.1\n",
+       "3 Layout: \"12/13\" differs from the layout on line 2 (\"12/12\"): a plan has one"},
+  };
+  for (const auto& [csv, problem] : cases) {
+    const PlanImport plan = import(csv);
+    EXPECT_FALSE(plan.data) << csv;
+    ASSERT_EQ(problem_lines(plan).size(), 1u) << csv;
+    EXPECT_EQ(problem_lines(plan)[0].rfind(problem, 0), 0u) << problem_lines(plan)[0];
+  }
+  const PlanImport outside = import("Group,Channel,Layout,Frequency\n2,13,12/12,450.0\n");
+  ASSERT_TRUE(outside.data);
+  EXPECT_EQ(
+      problem_lines(outside),
+      std::vector<std::string>{"2 Channel: group 2 channel 13 is outside the layout 12/12 (row)"});
 }
 
 }  // namespace

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Export and import are each other's inverse: a data set whose channels keep the editor's
 // rules comes back byte for byte in its data file, over generated data sets of both bands,
-// both models, every channel step and every tone kind the editor can make.
+// both models, every channel step, every tone kind the editor can make and the layouts files
+// hold (empty groups, groups longer than 99 channels, empty channels at a group's end). And
+// what export writes is what CHIRP's generic CSV reader takes: its values in CHIRP's lists,
+// and the same frequencies and squelch both ways when read as CHIRP reads its columns.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "exchange/channel_plan_export.h"
 #include "exchange/channel_plan_import.h"
+#include "exchange/csv_table.h"
+#include "exchange/megahertz_text.h"
+#include "exchange/plan_columns.h"
+#include "exchange/tone_columns.h"
 #include "files/data_file_writer.h"
+#include "model/value_lists.h"
 
 namespace exchange {
 namespace {
@@ -42,9 +50,14 @@ class Generator {
     layout(d);
     const int total = model::total_channels(d);
     std::array<std::array<bool, 4>, model::max_groups + 1> priority_taken{};
-    for (int g = 1, r = 1; g <= d.group_count; ++g)
-      for (int c = 1; c <= d.channels_per_group[static_cast<std::size_t>(g)]; ++c, ++r)
-        if (pick(0, 4) > 0) channel(d, d.record(r), priority_taken[static_cast<std::size_t>(g)]);
+    for (int g = 1, r = 1; g <= d.group_count; ++g) {
+      const int count = d.channels_per_group[static_cast<std::size_t>(g)];
+      // Some groups end in empty channels.
+      const int programmed = pick(0, 2) == 0 ? pick(0, count) : count;
+      for (int c = 1; c <= count; ++c, ++r)
+        if (c <= programmed && pick(0, 4) > 0)
+          channel(d, d.record(r), priority_taken[static_cast<std::size_t>(g)]);
+    }
     emergency_channel(d, total);
     return d;
   }
@@ -56,19 +69,27 @@ class Generator {
     return static_cast<std::int16_t>(std::uniform_int_distribution<int>(low, high)(rng_));
   }
 
-  // 1 to 9 groups of 1 to 99 channels (fewer than 12 come from a radio or an older file),
-  // 200 at most; unused entries as the dialogs leave them.
+  // 1 to 9 groups, 200 channels at most: most of 12 to 99 channels, some empty (lowering and
+  // raising the group count leaves them so), some shorter than 12 (from a radio or an older
+  // file), some longer than 99 (from a file); unused entries as the dialogs leave them.
   void layout(model::ProgrammingData& d) {
     d.group_count = pick(1, 9);
     int left = model::max_records;
     for (int g = 1; g <= model::max_groups; ++g) {
-      const int after = d.group_count - g;
       std::int16_t& count = d.channels_per_group[static_cast<std::size_t>(g)];
       if (g > d.group_count) {
         count = pick(0, 1) ? 12 : 0;
         continue;
       }
-      count = pick(pick(0, 3) == 0 ? 1 : 12, std::min(99, left - 12 * after));
+      const int shape = left == 0 ? 0 : pick(0, 7);
+      if (shape == 0)
+        count = 0;
+      else if (shape == 1)
+        count = pick(1, std::min(11, left));
+      else if (shape == 2 && left >= 100)
+        count = pick(100, left);
+      else
+        count = pick(std::min(12, left), std::min(99, left));
       left -= count;
     }
   }
@@ -164,7 +185,7 @@ class Generator {
 
   // Most data sets have one: EMERGENCY with a code, or another setting with a code kept.
   void emergency_channel(model::ProgrammingData& d, int total) {
-    if (pick(0, 3) == 0) return;
+    if (total == 0 || pick(0, 3) == 0) return;
     const int record = pick(1, total);
     model::ChannelRecord& c = d.record(record);
     if (c.empty()) return;
@@ -186,11 +207,17 @@ class Generator {
   double step_;
 };
 
-TEST(ChannelPlanRoundTrip, ExportThenImportGivesTheDataFileBackByteForByte) {
+int programmed_channels(const model::ProgrammingData& data) {
+  int programmed = 0;
+  for (int r = 1; r <= model::total_channels(data); ++r) programmed += !data.record(r).empty();
+  return programmed;
+}
+
+// The data sets of the tests below: both bands and models, every raster, four seeds each.
+template <typename Check>
+void for_generated_data_sets(Check check) {
   // 6.25 kHz channels on 100 Hz steps are the even ones, 12.5 kHz apart.
   const double steps[] = {2.5, 5.0, 12.5, 25.0};
-  std::array<int, tone_kinds> kinds{};
-  int data_sets = 0, channels = 0;
   for (const int band : {model::band_uhf, model::band_vhf})
     for (const int model : {model::model_kv7700, model::model_vr580})
       for (const double step : steps)
@@ -199,25 +226,146 @@ TEST(ChannelPlanRoundTrip, ExportThenImportGivesTheDataFileBackByteForByte) {
               seed * 7919u + static_cast<unsigned>(step * 4) + 100u * band + 1000u * model, band,
               model, step);
           const model::ProgrammingData original = generate.data_set();
-          const std::string csv = channel_plan_csv(original);
-          const PlanImport back = import_channel_plan(csv, original, original.band);
-          ASSERT_TRUE(back.data) << csv;
-          ASSERT_TRUE(back.problems.empty())
-              << back.problems.front().line << " " << back.problems.front().column << ": "
-              << back.problems.front().message;
-          ASSERT_EQ(files::data_file_bytes(*back.data), files::data_file_bytes(original))
-              << "band " << band << " model " << model << " step " << step << " seed " << seed;
-          // The band of the frequencies is the band of the data set.
-          EXPECT_EQ(import_channel_plan(csv, original, std::nullopt).data->band, original.band);
-          for (int k = 0; k < tone_kinds; ++k)
-            kinds[static_cast<std::size_t>(k)] +=
-                generate.tone_kinds_made[static_cast<std::size_t>(k)];
-          ++data_sets;
-          channels += back.channels;
+          check(original, generate,
+                "band " + std::to_string(band) + " model " + std::to_string(model) + " step " +
+                    std::to_string(step) + " seed " + std::to_string(seed));
         }
+}
+
+TEST(ChannelPlanRoundTrip, ExportThenImportGivesTheDataFileBackByteForByte) {
+  std::array<int, tone_kinds> kinds{};
+  int data_sets = 0, channels = 0, empty_groups = 0, long_groups = 0;
+  for_generated_data_sets([&](const model::ProgrammingData& original, const Generator& generate,
+                              const std::string& what) {
+    const std::string csv = channel_plan_csv(original);
+    const PlanImport back = import_channel_plan(csv, original, original.band);
+    ++data_sets;
+    if (programmed_channels(original) == 0) {
+      // The header alone, from which no channel comes back.
+      EXPECT_EQ(csv.find("\r\n"), csv.size() - 2) << what;
+      EXPECT_EQ(back.channels, 0) << what;
+      return;
+    }
+    ASSERT_TRUE(back.data) << csv;
+    ASSERT_TRUE(back.problems.empty())
+        << back.problems.front().line << " " << back.problems.front().column << ": "
+        << back.problems.front().message;
+    ASSERT_EQ(files::data_file_bytes(*back.data), files::data_file_bytes(original)) << what;
+    // The band of the frequencies is the band of the data set.
+    EXPECT_EQ(import_channel_plan(csv, original, std::nullopt).data->band, original.band);
+    for (int k = 0; k < tone_kinds; ++k)
+      kinds[static_cast<std::size_t>(k)] += generate.tone_kinds_made[static_cast<std::size_t>(k)];
+    for (int g = 1; g <= original.group_count; ++g) {
+      empty_groups += original.channels_per_group[static_cast<std::size_t>(g)] == 0;
+      long_groups += original.channels_per_group[static_cast<std::size_t>(g)] > 99;
+    }
+    channels += back.channels;
+  });
   for (int k = 0; k < tone_kinds; ++k) EXPECT_GT(kinds[static_cast<std::size_t>(k)], 0) << k;
   EXPECT_EQ(data_sets, 64);
-  EXPECT_GT(channels, 64 * 50);
+  EXPECT_GT(channels, 64 * 30);
+  EXPECT_GT(empty_groups, 0);
+  EXPECT_GT(long_groups, 0);
+}
+
+// One direction's squelch as CHIRP reads its tone columns.
+struct ChirpSquelch {
+  std::string kind;   // "", "Tone" or "DTCS"
+  std::string value;  // the tone in Hz or the code
+  char polarity = 'N';
+  bool operator==(const ChirpSquelch&) const = default;
+};
+
+ChirpSquelch squelch_of(const model::ChannelRecord& c, bool sent) {
+  const int type = sent ? c.tx_tone_type : c.rx_tone_type;
+  const int code = sent ? c.tx_tone_code : c.rx_tone_code;
+  if (type == model::tone_type_ctcss) return {"Tone", ctcss_column_text(code), 'N'};
+  if (type == model::tone_type_dcs_invert || type == model::tone_type_dcs_noninvert)
+    return {"DTCS", std::string(model::dcs_code_digits(code)),
+            type == model::tone_type_dcs_invert ? 'R' : 'N'};
+  return {};
+}
+
+bool one_of(const std::string& text, std::initializer_list<const char*> values) {
+  for (const char* v : values)
+    if (text == v) return true;
+  return false;
+}
+
+TEST(ChannelPlanRoundTrip, ChirpReadsWhatExportWrites) {
+  std::vector<std::string> ctcss, dcs;
+  for (int code = 1; code <= model::ctcss_tone_count; ++code)
+    ctcss.push_back(ctcss_column_text(code));
+  for (int code = 1; code <= model::dcs_code_count; ++code)
+    dcs.push_back(std::string(model::dcs_code_digits(code)));
+  const auto listed = [](const std::vector<std::string>& list, const std::string& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+  };
+  for_generated_data_sets([&](const model::ProgrammingData& data, const Generator&,
+                              const std::string& what) {
+    const CsvTable table = read_csv(channel_plan_csv(data));
+    ASSERT_EQ(table.problem, "");
+    ASSERT_EQ(table.records.size(), 1u + static_cast<std::size_t>(programmed_channels(data)))
+        << what;
+    for (std::size_t i = 1; i < table.records.size(); ++i) {
+      const std::vector<std::string>& f = table.records[i].fields;
+      ASSERT_EQ(f.size(), column_count);
+      const auto cell = [&f](std::string_view column) {
+        for (std::size_t c = 0; c < chirp_columns.size(); ++c)
+          if (chirp_columns[c] == column) return f[c];
+        return std::string("?");
+      };
+      const model::ChannelRecord& c = data.record(std::stoi(cell("Location")));
+      const std::string where = what + " location " + cell("Location");
+      // Every column in CHIRP's own values.
+      EXPECT_TRUE(one_of(cell("Duplex"), {"", "+", "-", "off"})) << where;
+      EXPECT_TRUE(one_of(cell("Tone"), {"", "Tone", "TSQL", "DTCS", "Cross"})) << where;
+      EXPECT_TRUE(listed(ctcss, cell("rToneFreq")) && listed(ctcss, cell("cToneFreq"))) << where;
+      EXPECT_TRUE(listed(dcs, cell("DtcsCode")) && listed(dcs, cell("RxDtcsCode"))) << where;
+      EXPECT_TRUE(one_of(cell("DtcsPolarity"), {"NN", "NR", "RN", "RR"})) << where;
+      EXPECT_TRUE(one_of(cell("CrossMode"), {"Tone->Tone", "DTCS->", "->DTCS", "Tone->DTCS",
+                                             "DTCS->Tone", "->Tone", "DTCS->DTCS", "Tone->"}))
+          << where;
+      EXPECT_TRUE(one_of(cell("Mode"), {"FM", "NFM"})) << where;
+      EXPECT_TRUE(one_of(cell("TStep"), {"2.50", "5.00", "6.25", "12.50", "25.00"})) << where;
+      EXPECT_TRUE(one_of(cell("Power"), {"1.0W", "5.0W"})) << where;
+
+      // The frequencies as CHIRP reads them.
+      const long long rx = whole_hertz(c.rx_frequency);
+      const long long offset = std::llround(std::stod(cell("Offset")) * 1e6);
+      EXPECT_EQ(cell("Frequency"), megahertz_text(rx)) << where;
+      const std::string duplex = cell("Duplex");
+      const long long tx = duplex == "off" ? 0
+                           : duplex == "+" ? rx + offset
+                           : duplex == "-" ? rx - offset
+                                           : rx;
+      EXPECT_EQ(tx, c.tx_frequency > 0.0 ? whole_hertz(c.tx_frequency) : 0) << where;
+
+      // The squelch as CHIRP reads its tone mode: Tone sends rToneFreq; TSQL is cToneFreq
+      // both ways; DTCS is DtcsCode both ways; Cross sends with rToneFreq or DtcsCode and
+      // receives with cToneFreq or RxDtcsCode.
+      const std::string mode = cell("Tone");
+      const std::string polarity = cell("DtcsPolarity");
+      ChirpSquelch sent, received;
+      if (mode == "Tone") sent = {"Tone", cell("rToneFreq"), 'N'};
+      if (mode == "TSQL") sent = received = {"Tone", cell("cToneFreq"), 'N'};
+      if (mode == "DTCS") {
+        sent = {"DTCS", cell("DtcsCode"), polarity[0]};
+        received = {"DTCS", cell("DtcsCode"), polarity[1]};
+      }
+      if (mode == "Cross") {
+        const std::string cross = cell("CrossMode");
+        const std::string tx_kind = cross.substr(0, cross.find("->"));
+        const std::string rx_kind = cross.substr(cross.find("->") + 2);
+        if (tx_kind == "Tone") sent = {"Tone", cell("rToneFreq"), 'N'};
+        if (tx_kind == "DTCS") sent = {"DTCS", cell("DtcsCode"), polarity[0]};
+        if (rx_kind == "Tone") received = {"Tone", cell("cToneFreq"), 'N'};
+        if (rx_kind == "DTCS") received = {"DTCS", cell("RxDtcsCode"), polarity[1]};
+      }
+      EXPECT_EQ(sent, squelch_of(c, true)) << where;
+      EXPECT_EQ(received, squelch_of(c, false)) << where;
+    }
+  });
 }
 
 }  // namespace

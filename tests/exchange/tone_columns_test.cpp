@@ -79,7 +79,6 @@ TEST(ToneColumns, ChirpsOwnWaysOfWritingAToneAreRead) {
       // Letter case, a tone without ".0", a code without its leading zero.
       {{"tone", "100", "", "", "", "", ""}, none, ctcss(13)},
       {{"DTCS", "", "", "23", "nr", "", ""}, dcs_invert(1), dcs_normal(1)},
-      {{"DTCS", "", "", "", "", "025", ""}, dcs_normal(2), dcs_normal(2)},
       {{"Cross", "88.5", "69.4", "", "", "", "Tone->Tone"}, ctcss(2), ctcss(9)},
       {{"Cross", "100.0", "", "", "", "", "Tone->"}, none, ctcss(13)},
       {{"Cross", "", "", "025", "RR", "", "->DTCS"}, dcs_invert(2), none},
@@ -90,6 +89,26 @@ TEST(ToneColumns, ChirpsOwnWaysOfWritingAToneAreRead) {
     EXPECT_EQ(r.rx, c.rx) << c.columns.tone_mode << " " << c.columns.cross_mode;
     EXPECT_EQ(r.tx, c.tx) << c.columns.tone_mode << " " << c.columns.cross_mode;
   }
+}
+
+TEST(ToneColumns, AChannelThatOnlyReceivesKeepsTheSquelchItReceivesWith) {
+  const ImportCase cases[] = {
+      {{"TSQL", "100.0", "88.5", "", "", "", ""}, ctcss(9), none},
+      {{"DTCS", "", "", "025", "NR", "754", ""}, dcs_invert(2), none},
+      {{"Tone", "88.5", "", "", "", "", ""}, none, none},
+      {{"Cross", "88.5", "", "", "", "754", "Tone->DTCS"}, dcs_normal(104), none},
+      {{"Cross", "", "100.0", "023", "RN", "", "DTCS->Tone"}, ctcss(13), none},
+      {{"Cross", "88.5", "", "", "", "", "Tone->"}, none, none},
+      {{"", "88.5", "88.5", "023", "NN", "023", "Tone->Tone"}, none, none},
+  };
+  for (const ImportCase& c : cases) {
+    const ToneReading r = read_tone_columns(c.columns, true);
+    EXPECT_EQ(r.problem, "") << c.columns.tone_mode << " " << c.columns.cross_mode;
+    EXPECT_EQ(r.rx, c.rx) << c.columns.tone_mode << " " << c.columns.cross_mode;
+    EXPECT_EQ(r.tx, c.tx) << c.columns.tone_mode << " " << c.columns.cross_mode;
+  }
+  // A reverse squelch cannot be held whichever way the channel works.
+  EXPECT_EQ(read_tone_columns({"TSQL-R", "88.5", "88.5", "", "", "", ""}, true).column, "Tone");
 }
 
 struct RefusedCase {
@@ -116,6 +135,8 @@ TEST(ToneColumns, ModesAndValuesTheRadioCannotHoldAreRefusedWithTheirReason) {
       {{"Tone", "", "", "", "", "", ""}, "rToneFreq", "no CTCSS tone given"},
       {{"DTCS", "", "", "017", "NN", "", ""}, "DtcsCode", "017 is not one of the radio's 104"},
       {{"DTCS", "", "", "023", "NX", "", ""}, "DtcsPolarity", "\"NX\" is not two letters N or R"},
+      // DTCS is DtcsCode both ways; RxDtcsCode is only the received code of a cross mode.
+      {{"DTCS", "", "", "", "", "025", ""}, "DtcsCode", "no DCS code given"},
       {{"DV", "", "", "", "", "", ""}, "Tone", "\"DV\" is not a tone mode"},
   };
   for (const RefusedCase& c : cases) {
