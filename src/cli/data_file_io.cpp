@@ -74,15 +74,16 @@ bool write_output(Console& console, const std::string& path, std::string_view by
   return false;
 }
 
-bool may_replace(Console& console, const std::string& path, bool force) {
-  if (force || is_standard_output(path)) return true;
+bool may_replace(Console& console, const std::string& path, bool overwrite) {
+  if (overwrite || is_standard_output(path)) return true;
   const std::string existing = found_file(path);
-  const platform::PathKind kind = platform::path_kind(existing);
-  if (kind == platform::PathKind::none || kind == platform::PathKind::other) return true;
+  // Only a regular file would be replaced: a device or FIFO is written into, and writing a
+  // folder fails with its own reason.
+  if (platform::path_kind(existing) != platform::PathKind::regular) return true;
   report_failure(
       console, path,
       (existing == path ? std::string("already exists") : "already exists as " + existing) +
-          "; add --force to replace it");
+          "; add --overwrite to replace it");
   return false;
 }
 

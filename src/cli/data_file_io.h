@@ -46,9 +46,10 @@ bool write_output(Console& console, const std::string& path, std::string_view by
 // Whether `path` means standard output: "" (no --output) or "-".
 bool is_standard_output(const std::string& path);
 
-// Refuses (on the console) to replace an existing file unless `force`; true when the
-// caller may write `path`. Standard output, a device or a FIFO replaces nothing.
-bool may_replace(Console& console, const std::string& path, bool force);
+// Refuses (on the console) to replace an existing regular file unless `overwrite`
+// (--overwrite); true when the caller may write `path`. Standard output, a device or a FIFO
+// replaces nothing, and writing a folder fails whatever is given.
+bool may_replace(Console& console, const std::string& path, bool overwrite);
 
 // A file error in words on one line: "Disk is full", "Permission denied".
 std::string reason(const platform::Failure& failure);

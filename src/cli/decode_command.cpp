@@ -51,7 +51,7 @@ int decode_command(Console& console, const DecodeArguments& arguments) {
   const transfer::DecodedImage decoded =
       transfer::decode_radio_image(image, model::ProgrammingData{});
   if (!decoded.ok) return report_failure(console, path, decoded.failure);
-  if (!may_replace(console, arguments.output, arguments.force)) return exit_usage_or_io;
+  if (!may_replace(console, arguments.output, arguments.overwrite)) return exit_usage_or_io;
   if (!write_output(console, arguments.output, files::data_file_bytes(decoded.data)))
     return exit_usage_or_io;
   if (decoded.dropped_emergency)

@@ -13,7 +13,8 @@ namespace cli {
 struct DecodeArguments {
   std::string stream;
   std::string output;
-  bool force = false;  // replace an existing output file; decode an incomplete image
+  bool force = false;      // decode an incomplete image
+  bool overwrite = false;  // replace an existing output file
 };
 
 int decode_command(Console& console, const DecodeArguments& arguments);

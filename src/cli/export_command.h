@@ -11,7 +11,8 @@ namespace cli {
 
 struct ExportArguments {
   std::string path;
-  std::string output;  // "" = standard output
+  std::string output;      // "" = standard output
+  bool overwrite = false;  // replace an existing output file
 };
 
 int export_command(Console& console, const ExportArguments& arguments);

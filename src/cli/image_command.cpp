@@ -25,6 +25,15 @@ std::string record_lines(const transfer::RadioImage& image) {
   return text;
 }
 
+namespace {
+
+std::string stream_bytes(const transfer::RadioImage& image) {
+  const std::vector<std::uint8_t> stream = transfer::programming_stream(image);
+  return {stream.begin(), stream.end()};
+}
+
+}  // namespace
+
 int image_command(Console& console, const ImageArguments& arguments) {
   if (!arguments.records && is_standard_output(arguments.output) && console.out_is_terminal)
     return report_failure(console, "image",
@@ -32,13 +41,12 @@ int image_command(Console& console, const ImageArguments& arguments) {
                           "output, or add --records for hex lines");
   const CheckedFile checked = load_checked_file(console, arguments.path, "");
   if (!checked.data) return checked.failure;
-  const transfer::RadioImage& image = checked.image;
-  if (arguments.records)
-    return write_output(console, arguments.output, record_lines(image)) ? exit_success
-                                                                        : exit_usage_or_io;
-  const std::vector<std::uint8_t> stream = transfer::programming_stream(image);
-  const std::string_view bytes(reinterpret_cast<const char*>(stream.data()), stream.size());
-  return write_output(console, arguments.output, bytes) ? exit_success : exit_usage_or_io;
+  const std::string bytes =
+      arguments.records ? record_lines(checked.image) : stream_bytes(checked.image);
+  return may_replace(console, arguments.output, arguments.overwrite) &&
+                 write_output(console, arguments.output, bytes)
+             ? exit_success
+             : exit_usage_or_io;
 }
 
 }  // namespace cli

@@ -17,6 +17,7 @@ struct ImageArguments {
   std::string path;
   std::string output;  // "" = standard output
   bool records = false;
+  bool overwrite = false;  // replace an existing output file
 };
 
 // 1 when the data check fails (nothing is written); binary bytes are not sent to a terminal.

@@ -86,7 +86,7 @@ int import_command(Console& console, const ImportArguments& arguments) {
     return report_failure(console, arguments.plan,
                           "nothing was written: correct the values above, or add --force to "
                           "leave them out");
-  if (!may_replace(console, arguments.output, arguments.force)) return exit_usage_or_io;
+  if (!may_replace(console, arguments.output, arguments.overwrite)) return exit_usage_or_io;
   if (!write_output(console, arguments.output, files::data_file_bytes(*plan.data)))
     return exit_usage_or_io;
 

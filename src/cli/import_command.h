@@ -16,10 +16,10 @@ struct ImportArguments {
   std::string band;    // "UHF", "VHF", or "" for the band of --common, else of the frequencies
   std::string model;   // "KV7700", "VR580", or "" for the model of --common, else KV7700
   std::string common;  // a data file whose common data the new one takes; "" = the defaults
-  // Write even when values break the rules (they are left out and listed), and replace an
-  // existing output file.
+  // Write even when values break the rules (they are left out and listed).
   bool force = false;
-  bool verbose = false;  // every problem and every row, rather than a summary
+  bool overwrite = false;  // replace an existing output file
+  bool verbose = false;    // every problem and every row, rather than a summary
 };
 
 // 0 when written and the data check passes; 1 when written but the check fails; 2 when

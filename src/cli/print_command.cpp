@@ -33,18 +33,21 @@ platform::Result<void> print_on(const std::string& printer_file,
 
 }  // namespace
 
-int print_command(Console& console, const std::string& path, const std::string& output,
+int print_command(Console& console, const PrintArguments& arguments,
                   const std::string& printer_file) {
+  const std::string& output = arguments.output;
   if (!output.empty() && !printer_file.empty())
     return report_failure(console, "print", "give --output or --printer, not both");
-  const LoadedFile loaded = load_data_file(console, path);
-  if (!loaded.data) return report_failure(console, path, loaded.problem);
+  const LoadedFile loaded = load_data_file(console, arguments.path);
+  if (!loaded.data) return report_failure(console, arguments.path, loaded.problem);
   if (!printer_file.empty())
     return print_on(printer_file, *loaded.data).ok()
                ? exit_success
                : report_failure(console, printer_file, "Printer fault: it cannot be written");
-  return write_output(console, output, listing_bytes(*loaded.data)) ? exit_success
-                                                                    : exit_usage_or_io;
+  return may_replace(console, output, arguments.overwrite) &&
+                 write_output(console, output, listing_bytes(*loaded.data))
+             ? exit_success
+             : exit_usage_or_io;
 }
 
 }  // namespace cli

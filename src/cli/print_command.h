@@ -14,9 +14,15 @@ namespace cli {
 // The printer test line and the report lines, each ended with CR LF.
 std::string listing_bytes(const model::ProgrammingData& data);
 
-// `output` is written as a whole new file; `printer_file` (--printer) line by line, as File >
-// Print writes it, which suits a device. Only one of them may be given.
-int print_command(Console& console, const std::string& path, const std::string& output,
+struct PrintArguments {
+  std::string path;
+  std::string output;      // "" = standard output
+  bool overwrite = false;  // replace an existing output file
+};
+
+// The --output file is written as a whole new file; `printer_file` (--printer) line by line,
+// as File > Print writes it, which suits a device. Only one of them may be given.
+int print_command(Console& console, const PrintArguments& arguments,
                   const std::string& printer_file = "");
 
 }  // namespace cli

@@ -32,7 +32,7 @@ void keep_reading(Console& console, platform::Clock& clock, const std::vector<st
 int read_command(Console& console, TransferServices& services, const model::Options& options,
                  const ReadArguments& arguments) {
   // Refused before the radio is asked, so that nobody reads a radio for nothing.
-  if (!may_replace(console, arguments.output, arguments.force)) return exit_usage_or_io;
+  if (!may_replace(console, arguments.output, arguments.overwrite)) return exit_usage_or_io;
   return with_trace(console, services, arguments.link.trace, [&](TransferServices& io) -> int {
     const PortChoice choice = choose_port(io.port, options, arguments.link.port);
     if (choice.device.empty()) return report_failure(console, "read", choice.problem);

@@ -10,7 +10,6 @@
 
 #include "cli/check_command.h"
 #include "cli/help_formatter.h"
-#include "cli/print_command.h"
 #include "platform/clock.h"
 #include "platform/descriptor_output.h"
 #include "platform/interrupt_flag.h"
@@ -32,6 +31,11 @@ void add_port_option(CLI::App* sub, LinkArguments& link) {
   sub->add_option("-p,--port", link.port,
                   "Serial device, or COM1 or COM2 (default: the first of COM1 and COM2 found)")
       ->type_name("DEVICE|COM1|COM2");
+}
+
+// Every subcommand that writes a file refuses to replace one without it.
+void add_overwrite_flag(CLI::App* sub, bool& overwrite) {
+  sub->add_flag("--overwrite", overwrite, "Replace an existing file");
 }
 
 // "--radios: 1 or more" rather than the library's text of a floating-point range.
@@ -98,7 +102,10 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
   read_ = app.add_subcommand("read", "Read a radio and save what it holds as a data file");
   read_->add_option("FILE", read_arguments_.output, "Data file to write (.DAT)")->required();
   add_port_option(read_, read_arguments_.link);
-  read_->add_flag("-f,--force", read_arguments_.force, "Replace an existing file");
+  add_overwrite_flag(read_, read_arguments_.overwrite);
+  // --force is taken and replaces nothing, so that over an existing file its user is told to
+  // add --overwrite rather than refused for an unknown option.
+  read_->add_flag("-f,--force")->group("");
   read_->add_flag("-y,--yes", read_arguments_.yes,
                   "Wait for the radio at once, without asking to press Enter");
 
@@ -115,12 +122,13 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
   diff_->add_option("B", diff_arguments_.second, "Data file to compare with A")->required();
 
   print_ = app.add_subcommand("print", "Write the printed listing of a data file");
-  print_->add_option("FILE", data_file_, "Data file (.DAT)")->required();
+  print_->add_option("FILE", print_arguments_.path, "Data file (.DAT)")->required();
   print_
-      ->add_option("-o,--output", output_,
+      ->add_option("-o,--output", print_arguments_.output,
                    "Write the listing to this file, device or FIFO (default, or -: standard "
                    "output)")
       ->type_name("FILE");
+  add_overwrite_flag(print_, print_arguments_.overwrite);
 
   image_ =
       app.add_subcommand("image", "Write the byte stream that programming sends for a data file");
@@ -131,6 +139,7 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
       ->type_name("FILE");
   image_->add_flag("--records", image_arguments_.records,
                    "The 484 image records as hex lines with their addresses instead");
+  add_overwrite_flag(image_, image_arguments_.overwrite);
 
   decode_ = app.add_subcommand("decode", "Turn a captured image stream back into a data file");
   decode_
@@ -142,8 +151,9 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
                    "Data file to write (.DAT), or - for standard output")
       ->type_name("FILE")
       ->required();
+  add_overwrite_flag(decode_, decode_arguments_.overwrite);
   decode_->add_flag("-f,--force", decode_arguments_.force,
-                    "Replace an existing file; decode an incomplete image (missing bytes as 0)");
+                    "Decode an incomplete image (missing bytes as 0)");
 
   add_plan_subcommands(app);
 
@@ -185,6 +195,7 @@ void Subcommands::add_plan_subcommands(CLI::App& app) {
       ->add_option("-o,--output", export_arguments_.output,
                    "CSV file to write (default: standard output)")
       ->type_name("FILE");
+  add_overwrite_flag(export_, export_arguments_.overwrite);
   export_->footer(
       "Exit status: 0 written; 2 bad arguments, a data file that cannot be used\n"
       "or an output that cannot be written.");
@@ -209,10 +220,10 @@ void Subcommands::add_plan_subcommands(CLI::App& app) {
                    "KV7700 or VR580 (default: --common's or KV7700)")
       ->type_name("KV7700|VR580")
       ->transform(CLI::IsMember({"KV7700", "VR580"}, CLI::ignore_case));
+  add_overwrite_flag(import_, import_arguments_.overwrite);
   import_->add_flag("-f,--force", import_arguments_.force,
                     "Leave out values that break the rules (listing\n"
-                    "them) instead of writing nothing; replace an\n"
-                    "existing file");
+                    "them) instead of writing nothing");
   import_->add_flag("-v,--verbose", import_arguments_.verbose,
                     "List every problem and every row that became a\n"
                     "channel, rather than a summary");
@@ -269,7 +280,7 @@ int Subcommands::run_chosen(Environment& environment, const model::Options& opti
   if (read_->parsed()) return read_command(console, services, options, read_arguments_);
   if (verify_->parsed()) return verify_command(console, services, options, verify_arguments_);
   if (diff_->parsed()) return diff_command(console, diff_arguments_);
-  if (print_->parsed()) return print_command(console, data_file_, output_, options.printer_file);
+  if (print_->parsed()) return print_command(console, print_arguments_, options.printer_file);
   if (image_->parsed()) return image_command(console, image_arguments_);
   if (decode_->parsed()) return decode_command(console, decode_arguments_);
   if (export_->parsed()) return export_command(console, export_arguments_);

@@ -16,6 +16,7 @@
 #include "cli/image_command.h"
 #include "cli/import_command.h"
 #include "cli/ports_command.h"
+#include "cli/print_command.h"
 #include "cli/program_command.h"
 #include "cli/read_command.h"
 #include "cli/transfer_services.h"
@@ -79,7 +80,7 @@ class Subcommands {
   CLI::App* diff_ = nullptr;
 
   std::string data_file_;
-  std::string output_;
+  PrintArguments print_arguments_;
   ImageArguments image_arguments_;
   DecodeArguments decode_arguments_;
   ProgramArguments program_arguments_;

@@ -234,8 +234,8 @@ TEST_F(CommandLine, AnImageDecodedGivesBackTheFileItWasMadeFrom) {
     save("F.DAT", plan);
     const Finished checked = run(dir, {"check", "F.DAT"});
     ASSERT_EQ(checked.status, 0) << checked.out << checked.err;
-    ASSERT_EQ(run(dir, {"image", "F.DAT", "--output", "S.BIN"}).status, 0);
-    const Finished decoded = run(dir, {"decode", "S.BIN", "--output", "D.DAT", "--force"});
+    ASSERT_EQ(run(dir, {"image", "F.DAT", "--output", "S.BIN", "--overwrite"}).status, 0);
+    const Finished decoded = run(dir, {"decode", "S.BIN", "--output", "D.DAT", "--overwrite"});
     ASSERT_EQ(decoded.status, 0) << decoded.err;
     const Finished rechecked = run(dir, {"check", "D.DAT"});
     EXPECT_EQ(rechecked.status, 0);
@@ -274,7 +274,7 @@ TEST_F(CommandLine, AFileSizeLimitIsAnErrorNotTheEnd) {
   {
     const FileSizeLimit limit(8192);
     image = std::make_unique<Program>(
-        dir, std::vector<std::string>{"image", "A.DAT", "--output", "OUT.IMG"});
+        dir, std::vector<std::string>{"image", "A.DAT", "--output", "OUT.IMG", "--overwrite"});
   }
   const Finished f = image->finish();
   EXPECT_EQ(f.status, 2);

@@ -40,9 +40,9 @@ TEST_F(OutputCommands, PrintOutputIsWhatThePrinterFileReceives) {
   for (const files::ReportLine& line : files::report_listing(data)) printer->print_line(line.text);
   ASSERT_TRUE(testing_support::print_to_end(*printer));
 
-  EXPECT_EQ(print_command(console, path, dir.file("listing.txt")), exit_success);
+  EXPECT_EQ(print_command(console, {path, dir.file("listing.txt")}), exit_success);
   EXPECT_EQ(dir.read("listing.txt"), dir.read("printer.txt"));
-  EXPECT_EQ(print_command(console, path, ""), exit_success);
+  EXPECT_EQ(print_command(console, {path, ""}), exit_success);
   EXPECT_EQ(out.str(), dir.read("printer.txt"));
   EXPECT_NE(out.str().find("Group 1, Channel 3 :"), std::string::npos);
 }
@@ -51,24 +51,24 @@ TEST_F(OutputCommands, PrintOutputIsWhatThePrinterFileReceives) {
 // temporary file renamed over it); with --output as well it is refused.
 TEST_F(OutputCommands, PrintToThePrinterFileOrDevice) {
   const std::string path = save("A.DAT", uhf_data());
-  EXPECT_EQ(print_command(console, path, "", dir.file("printer.txt")), exit_success);
+  EXPECT_EQ(print_command(console, {path, ""}, dir.file("printer.txt")), exit_success);
   EXPECT_EQ(dir.read("printer.txt"), listing_bytes(uhf_data()));
   EXPECT_TRUE(out.str().empty());
-  EXPECT_EQ(print_command(console, path, "", "/dev/null"), exit_success);
+  EXPECT_EQ(print_command(console, {path, ""}, "/dev/null"), exit_success);
 
-  EXPECT_EQ(print_command(console, path, dir.file("listing.txt"), dir.file("printer.txt")),
+  EXPECT_EQ(print_command(console, {path, dir.file("listing.txt")}, dir.file("printer.txt")),
             exit_usage_or_io);
   EXPECT_EQ(err.str(), "mdx4710: print: give --output or --printer, not both\n");
   EXPECT_FALSE(dir.exists("listing.txt"));
   err.str("");
-  EXPECT_EQ(print_command(console, path, "", dir.file("no/such/printer")), exit_usage_or_io);
+  EXPECT_EQ(print_command(console, {path, ""}, dir.file("no/such/printer")), exit_usage_or_io);
   EXPECT_EQ(err.str(),
             "mdx4710: " + dir.file("no/such/printer") + ": Printer fault: it cannot be written\n");
 }
 
 TEST_F(OutputCommands, AnOutputThatCannotBeWrittenIsNamedAndLeavesNothing) {
   const std::string path = save("A.DAT", uhf_data());
-  EXPECT_EQ(print_command(console, path, dir.file("no/such/listing.txt")), exit_usage_or_io);
+  EXPECT_EQ(print_command(console, {path, dir.file("no/such/listing.txt")}), exit_usage_or_io);
   EXPECT_NE(err.str().find(dir.file("no/such/listing.txt") + ": cannot be written: "),
             std::string::npos);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"A.DAT"});
@@ -106,7 +106,7 @@ TEST_F(OutputCommands, ImageOfDataThatFailsTheCheckWritesNothing) {
 
 TEST_F(OutputCommands, AFileThatCannotBeUsedIsStatusTwoAsForCheck) {
   dir.write("X.DAT", "MDX4710\r\n 3 \r\n");
-  EXPECT_EQ(print_command(console, dir.file("X.DAT"), ""), exit_usage_or_io);
+  EXPECT_EQ(print_command(console, {dir.file("X.DAT"), ""}), exit_usage_or_io);
   EXPECT_EQ(image_command(console, {dir.file("X.DAT"), dir.file("image.bin"), false}),
             exit_usage_or_io);
   EXPECT_EQ(err.str(), "mdx4710: " + dir.file("X.DAT") +
@@ -148,7 +148,7 @@ TEST_F(OutputCommands, AFifoOrADeviceIsWrittenIntoAndStaysWhatItIs) {
   if (::mknod(dir.file("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
     EXPECT_EQ(image_command(console, {path, dir.file("null"), false}), exit_success);
     dir.write("capture.bin", expected);
-    // Nothing is replaced, so no --force is needed.
+    // Nothing is replaced, so no --overwrite is needed.
     EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("null"), false}),
               exit_success);
     EXPECT_EQ(err.str(), "");
@@ -165,9 +165,12 @@ TEST_F(OutputCommands, ALinkStaysALinkAndItsFileIsReplaced) {
   std::filesystem::create_directory(dir.file("real"));
   dir.write("real/listing.txt", "old");
   std::filesystem::create_symlink("real/listing.txt", dir.file("link.txt"));
-  EXPECT_EQ(print_command(console, path, "link.txt"), exit_success);  // a bare name, found here
+  // A bare name, found here; the file it links to is an existing file.
+  EXPECT_EQ(print_command(console, {path, "link.txt"}), exit_usage_or_io);
+  EXPECT_EQ(dir.read("real/listing.txt"), "old");
+  EXPECT_EQ(print_command(console, {path, "link.txt", true}), exit_success);
   EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.txt")));
-  EXPECT_EQ(print_command(console, path, ""), exit_success);
+  EXPECT_EQ(print_command(console, {path, ""}), exit_success);
   EXPECT_EQ(dir.read("real/listing.txt"), out.str());
 }
 
@@ -189,7 +192,7 @@ TEST_F(OutputCommands, AReadOnlyOutputIsKept) {
   const std::string path = save("A.DAT", uhf_data());
   dir.write("RO.TXT", "old");
   ::chmod(dir.file("RO.TXT").c_str(), 0444);
-  EXPECT_EQ(print_command(console, path, dir.file("RO.TXT")), exit_usage_or_io);
+  EXPECT_EQ(print_command(console, {path, dir.file("RO.TXT"), true}), exit_usage_or_io);
   EXPECT_EQ(dir.read("RO.TXT"), "old");
   EXPECT_EQ(err.str(),
             "mdx4710: " + dir.file("RO.TXT") + ": cannot be written: the file is read-only.\n");
@@ -197,9 +200,9 @@ TEST_F(OutputCommands, AReadOnlyOutputIsKept) {
 
 TEST_F(OutputCommands, ABareDataFileNameIsFoundWhateverItsCase) {
   save("FIELD.DAT", uhf_data());
-  EXPECT_EQ(print_command(console, "field.dat", ""), exit_success);
+  EXPECT_EQ(print_command(console, {"field.dat", ""}), exit_success);
   EXPECT_NE(out.str().find("Group 1, Channel 3 :"), std::string::npos);
-  EXPECT_EQ(print_command(console, dir.file("field.dat"), ""), exit_usage_or_io)
+  EXPECT_EQ(print_command(console, {dir.file("field.dat"), ""}), exit_usage_or_io)
       << "a path is used as given";
 }
 
@@ -290,14 +293,14 @@ TEST_F(DecodeCommand, ForceDecodesAnIncompleteImageWithTheMissingBytesAsZeros) {
           transfer::decode_radio_image({bytes, padded.size()}, model::ProgrammingData{}).data));
 }
 
-TEST_F(DecodeCommand, AnExistingDataFileIsReplacedOnlyWithForce) {
+TEST_F(DecodeCommand, AnExistingDataFileIsReplacedOnlyWithOverwrite) {
   dir.write("capture.bin", bytes_of(stream_of(uhf_data(), 17424)));
   dir.write("OUT.DAT", "precious");
-  EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("OUT.DAT"), false}),
+  EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("OUT.DAT"), true}),
             exit_usage_or_io);
   EXPECT_EQ(dir.read("OUT.DAT"), "precious");
-  EXPECT_NE(err.str().find("already exists; add --force"), std::string::npos);
-  EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("OUT.DAT"), true}),
+  EXPECT_NE(err.str().find("already exists; add --overwrite"), std::string::npos);
+  EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("OUT.DAT"), false, true}),
             exit_success);
   EXPECT_NE(dir.read("OUT.DAT"), "precious");
 }

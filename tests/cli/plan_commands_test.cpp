@@ -155,13 +155,15 @@ TEST_F(PlanCommands, ManyRowsWithOneFaultAreToldOnceAndVerboseTellsEach) {
       << out.str();
 }
 
-TEST_F(PlanCommands, AnExistingFileIsReplacedOnlyWithForce) {
+TEST_F(PlanCommands, AnExistingFileIsReplacedOnlyWithOverwrite) {
   dir.write("p.csv", "Frequency\n450.0\n");
   dir.write("P.DAT", "old");
-  EXPECT_EQ(import("p.csv", "P.DAT"), exit_usage_or_io);
-  EXPECT_NE(err.str().find("already exists; add --force to replace it"), std::string::npos);
+  EXPECT_EQ(import("p.csv", "P.DAT", true), exit_usage_or_io);
+  EXPECT_NE(err.str().find("already exists; add --overwrite to replace it"), std::string::npos);
   EXPECT_EQ(dir.read("P.DAT"), "old");
-  EXPECT_EQ(import("p.csv", "P.DAT", true), exit_success);
+  EXPECT_EQ(
+      import_command(console, {dir.file("p.csv"), dir.file("P.DAT"), "", "", "", false, true}),
+      exit_success);
   EXPECT_NE(dir.read("P.DAT"), "old");
 }
 

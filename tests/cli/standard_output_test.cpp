@@ -5,30 +5,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <csignal>
 #include <ostream>
 
-#include "cli/subcommands.h"
-#include "cli_fixture.h"
+#include "command_line_fixture.h"
 #include "platform/descriptor_output.h"
-#include "platform/memory_serial_port.h"
-#include "transfer/data_check.h"
 #include "transfer/radio_image.h"
 
 namespace cli {
 namespace {
 
-struct StandardOutput : ::testing::Test, cli_testing::CliFixture {
-  platform::FakeClock clock;
-  platform::MemorySerialPort port{clock};
-  TransferServices services{port, clock, [] { return false; }};
-  PortSources ports{[] { return std::vector<platform::SerialDeviceInfo>{}; },
-                    [](const std::string&) { return std::string(); },
-                    [](const std::string&) { return platform::Result<void>{}; }};
-
+struct StandardOutput : ::testing::Test, cli_testing::CommandLineFixture {
   StandardOutput() {
-    port.devices = {"/dev/ttyS0"};
     save("A.DAT", uhf_data());
     const std::vector<std::uint8_t> stream =
         transfer::programming_stream(transfer::build_radio_image(uhf_data(), 6.25));
@@ -41,17 +29,7 @@ struct StandardOutput : ::testing::Test, cli_testing::CliFixture {
     std::ostream stream(&buffer);
     Console output_console{in, stream, err};
     output_console.out_failure = [&buffer] { return buffer.error(); };
-    CLI::App app;
-    model::Options options;
-    Subcommands subcommands(app, options);
-    app.parse(command_line);
-    // The radio answers verify with the image of A.DAT.
-    if (command_line.starts_with("verify"))
-      port.arrive(transfer::image_stream(transfer::build_radio_image(
-                      uhf_data(), transfer::check_data(uhf_data()).reference_frequency)),
-                  platform::ms_ns);
-    Environment environment{output_console, services, ports};
-    return subcommands.run(environment, options);
+    return run_command_line(output_console, command_line);
   }
 };
 

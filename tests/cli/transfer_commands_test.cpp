@@ -321,7 +321,7 @@ TEST_F(TransferCommands, APortFailureWhileReadingNamesTheDeviceOnce) {
   EXPECT_EQ(err.str(), "mdx4710: verify: /dev/ttyS0: permission denied\n");
 }
 
-TEST_F(TransferCommands, ReadDoesNotAskTheRadioToReplaceAFileWithoutForce) {
+TEST_F(TransferCommands, ReadDoesNotAskTheRadioToReplaceAFileWithoutOverwrite) {
   dir.write("OUT.DAT", "keep");
   EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, true}),
             exit_usage_or_io);
