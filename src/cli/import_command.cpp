@@ -56,6 +56,8 @@ void tell_problems(Console& console, const ImportArguments& arguments,
 }  // namespace
 
 int import_command(Console& console, const ImportArguments& arguments) {
+  // Refused before the plan is read, so that its problems are not told for nothing.
+  if (!may_replace(console, arguments.output, arguments.overwrite)) return exit_usage_or_io;
   const platform::Result<std::string> contents = platform::read_file_contents(arguments.plan);
   if (!contents)
     return report_failure(console, arguments.plan, "cannot be read: " + reason(contents.failure()));
@@ -86,7 +88,6 @@ int import_command(Console& console, const ImportArguments& arguments) {
     return report_failure(console, arguments.plan,
                           "nothing was written: correct the values above, or add --force to "
                           "leave them out");
-  if (!may_replace(console, arguments.output, arguments.overwrite)) return exit_usage_or_io;
   if (!write_output(console, arguments.output, files::data_file_bytes(*plan.data)))
     return exit_usage_or_io;
 

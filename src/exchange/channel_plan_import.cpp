@@ -128,6 +128,17 @@ PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingDat
   std::vector<NamedPlace> empty_places;
   int emergency_line = 0;
   for (int row = 0; row < rows.size(); ++row) {
+    // Values past the named columns mean a value with a comma lost its quotes, and the
+    // values before it may stand in the wrong columns.
+    if (const int extra = rows.extra_values(row); extra > 0) {
+      result.problems.push_back(
+          {rows.line(row), "",
+           "holds " + std::to_string(extra) + (extra == 1 ? " value" : " values") +
+               " past the columns the first line names: a value with a comma needs double "
+               "quotes",
+           "values past the named columns", true});
+      continue;
+    }
     const RowFrequency frequency = row_frequency(rows, row);
     if (frequency.problem) {
       result.problems.push_back(*frequency.problem);

@@ -36,6 +36,14 @@ std::string counted(std::size_t n, const std::string& one, const std::string& ma
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// The editor's messages start with a capital ("You cannot select ..."); after a colon they
+// go on the sentence.
+std::string sentence_part(std::string text) {
+  if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && text[1] >= 'a' && text[1] <= 'z')
+    text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
 std::string watts_text(double watts) {
   char text[32];
   std::snprintf(text, sizeof text, watts < 10.0 ? "%.1fW" : "%.0fW", watts);
@@ -68,7 +76,7 @@ std::string low_power_line(const PlanImport& plan, int radio_model) {
   if (labelled) how += std::string(how.empty() ? "" : " or ") + "marked Low";
   std::string line = counted(count, "channel ", "channels ") + how + " set to low power";
   if (radio_model == model::model_kv7700)
-    line += " (the KV7700 has one power level; the setting is kept in the data file)";
+    line += "; the KV7700 has one power level and does not use the setting";
   return line;
 }
 
@@ -125,8 +133,8 @@ std::vector<std::string> problem_report(const std::vector<PlanProblem>& problems
       continue;
     }
     report.push_back(counted(kind.size(), "", first.whole_row ? "rows " : "values ") +
-                     (left_out ? "left out: " : "cannot be held: ") + first.kind_text() + " (" +
-                     lines_text(kind) + ")");
+                     (left_out ? "left out: " : "cannot be held: ") +
+                     sentence_part(first.kind_text()) + " (" + lines_text(kind) + ")");
     if (!first.kind.empty()) report.push_back("  the first: " + problem_line(first, false));
   }
   return report;

@@ -267,6 +267,8 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long
   }
 
   // The editor's checks, each failing value left out in turn until the channel passes.
+  // Without a TX frequency by now, the row asked for one that could not be read.
+  bool tx_left_out = tx == 0 && !receive_only;
   for (;;) {
     w.rx_text = steps_text(rx);
     w.tx_text = tx > 0 ? steps_text(tx) : "000.0000";
@@ -275,12 +277,19 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long
     const auto p = channel::check_channel(w, rules.common, rules.band, rules.radio_model);
     if (!p) break;
     using F = channel::ChannelField;
-    if (p->field == F::tx_frequency && model::frequency_out_of_range(w.tx_text, rules.band))
+    const bool needs_tx =
+        p->field == F::tx_tone_type || p->field == F::tx_timer || p->field == F::tx_inhibit_timer;
+    if (p->field == F::tx_frequency && model::frequency_out_of_range(w.tx_text, rules.band)) {
       r.problem(tx_column,
                 "the TX frequency " + w.tx_text + " MHz is outside the " + band_text(rules.band),
                 "TX outside the " + band_text(rules.band));
-    else
+      tx_left_out = true;
+    } else if (needs_tx && tx_left_out) {
+      // What only a transmitting channel has goes with its TX frequency.
+      r.problem(column_of(p->field, tx_column), "left out with the TX frequency");
+    } else {
       r.problem(column_of(p->field, tx_column), one_sentence(p->message));
+    }
     switch (p->field) {
       case F::tx_frequency:
         tx = 0;

@@ -40,6 +40,13 @@ bool PlanRows::has(std::string_view column) const {
   return false;
 }
 
+int PlanRows::extra_values(int row) const {
+  const std::vector<std::string>& fields = rows_[static_cast<std::size_t>(row)].fields;
+  int extra = 0;
+  for (std::size_t i = names_.size(); i < fields.size(); ++i) extra += !trimmed(fields[i]).empty();
+  return extra;
+}
+
 std::string_view PlanRows::cell(int row, std::string_view column) const {
   const std::vector<std::string>& fields = rows_[static_cast<std::size_t>(row)].fields;
   for (std::size_t i = 0; i < names_.size() && i < fields.size(); ++i)

@@ -25,6 +25,9 @@ class PlanRows {
   // The row's cell of the column as written; "" for a column the plan does not have or a
   // row that ends before it.
   std::string_view cell(int row, std::string_view column) const;
+  // How many values the row holds past the columns the first line names (empty fields there
+  // do not count: CHIRP ends rows with more commas than its header has).
+  int extra_values(int row) const;
 
  private:
   std::vector<std::string> names_;

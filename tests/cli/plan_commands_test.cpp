@@ -106,8 +106,8 @@ TEST_F(PlanCommands, ForceLeavesTheValuesOutAndWrites) {
   const std::string dat = dir.file("P.DAT");
   EXPECT_EQ(out.str(), dat + ": 2 channels in 1 group, UHF (from the frequencies), KV7700\n" + dat +
                            ": 1 name shortened to 3 characters: Listen 1 -> LI1\n" + dat +
-                           ": 1 channel at 0.5W set to low power (the KV7700 has one power level; "
-                           "the setting is kept in the data file)\n" +
+                           ": 1 channel at 0.5W set to low power; the KV7700 has one power level "
+                           "and does not use the setting\n" +
                            dat + ": reference frequency 6.25 kHz\n");
 }
 
@@ -156,14 +156,15 @@ TEST_F(PlanCommands, ManyRowsWithOneFaultAreToldOnceAndVerboseTellsEach) {
 }
 
 TEST_F(PlanCommands, AnExistingFileIsReplacedOnlyWithOverwrite) {
-  dir.write("p.csv", "Frequency\n450.0\n");
+  dir.write("p.csv", "Frequency\n450.0\n300.0\n");
   dir.write("P.DAT", "old");
   EXPECT_EQ(import("p.csv", "P.DAT", true), exit_usage_or_io);
-  EXPECT_NE(err.str().find("already exists; add --overwrite to replace it"), std::string::npos);
+  // Refused before the plan is read: its problems are not told for nothing.
+  EXPECT_EQ(err.str(),
+            "mdx4710: " + dir.file("P.DAT") + ": already exists; add --overwrite to replace it\n");
   EXPECT_EQ(dir.read("P.DAT"), "old");
-  EXPECT_EQ(
-      import_command(console, {dir.file("p.csv"), dir.file("P.DAT"), "", "", "", false, true}),
-      exit_success);
+  EXPECT_EQ(import_command(console, {dir.file("p.csv"), dir.file("P.DAT"), "", "", "", true, true}),
+            exit_success);
   EXPECT_NE(dir.read("P.DAT"), "old");
 }
 

@@ -32,8 +32,8 @@ TEST(ImportReport, EachKindOfChangeIsOneLineWithItsCountAndExamples) {
                          "F11",
                          "1 tag used by more than one channel of a group: F11 in group 1 (lines "
                          "4, 6)",
-                         "4 channels at 0.5-2.0W or marked Low set to low power (the KV7700 has "
-                         "one power level; the setting is kept in the data file)"}));
+                         "4 channels at 0.5-2.0W or marked Low set to low power; the KV7700 has "
+                         "one power level and does not use the setting"}));
   // The VR580 has the switch: no word about it.
   EXPECT_EQ(change_summary(imported("Name,Frequency,Power\nA,450.0,1.0W\n", model::model_vr580),
                            model::model_vr580),
@@ -63,7 +63,7 @@ TEST(ImportReport, ProblemsOfOneKindAreToldTogether) {
                 "4 rows left out: outside the UHF band (402-512 MHz) (lines 3, 9, 12 ...)",
                 "  the first: line 3, Frequency: 300.0 MHz is outside the UHF band (402-512 MHz)",
                 "line 4, Mode: \"AM\": the radio works in FM only (FM, NFM or Auto) (row left out)",
-                "2 values left out: You cannot select TONE BUSY LOCK OUT while RX Tone Type is "
+                "2 values left out: you cannot select TONE BUSY LOCK OUT while RX Tone Type is "
                 "OFF (lines 10, 13)"}));
   EXPECT_EQ(problem_report(problems, false)[0],
             "4 rows cannot be held: outside the UHF band (402-512 MHz) (lines 3, 9, 12 ...)");
