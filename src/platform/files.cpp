@@ -82,23 +82,6 @@ Failure file_failure(int error_number) {
   return {kind, std::strerror(error_number)};
 }
 
-std::string file_error_message(const Failure& failure) {
-  // clang-format off
-  switch (failure.kind) {
-    case FailureKind::disk_full: return "Disk is full|";
-    case FailureKind::write_protected: return "Disk is write-protected|";
-    case FailureKind::not_ready: return "Disk is not ready|";
-    case FailureKind::read_only:
-      return "the file is read-only.|";
-    case FailureKind::folder_closed:
-      return "the folder takes no new files, and a save needs|"
-             "room for a new copy beside the old one.|";
-    default: break;
-  }
-  // clang-format on
-  return failure.reason + "|";
-}
-
 std::optional<std::string> find_file(std::string_view name) {
   DIR* dir = opendir(".");
   if (dir == nullptr) return std::nullopt;
@@ -112,12 +95,6 @@ std::optional<std::string> find_file(std::string_view name) {
   }
   closedir(dir);
   return found;
-}
-
-std::optional<std::string> read_file(const std::string& path) {
-  Result<std::string> contents = read_file_contents(path);
-  if (!contents) return std::nullopt;
-  return std::move(contents).value();
 }
 
 Result<std::string> read_file_contents(const std::string& path) {

@@ -340,7 +340,7 @@ TEST_F(Commands, EveryReadingIsKeptInTheBackupFolder) {
   }
   const std::vector<std::string> kept = testing_support::directory_names_in("BACKUP");
   ASSERT_EQ(kept.size(), 6u);
-  const std::string decoded = files::data_file_bytes(decode_radio_image(stream, {}).data);
+  const std::string decoded = files::data_file_bytes(decode_radio_image(stream, {}).value().data);
   int readings = 0;
   int screens = 0;
   for (const std::string& name : kept) {
