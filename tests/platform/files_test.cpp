@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -215,6 +216,72 @@ TEST(AtomicFile, TemporariesOfAKilledSaveGoWithTheNextSaveOfThatName) {
   EXPECT_TRUE(platform::write_file_atomically("TEST.DAT", "new").ok());
   EXPECT_EQ(listing(),
             (std::vector<std::string>{".OTHER.DAT.4242-0.tmp", ".TEST.DAT.notes.tmp", "TEST.DAT"}));
+}
+
+// The names of the temporary files of TEST.DAT in the current directory.
+std::vector<std::string> temporaries() {
+  std::vector<std::string> names;
+  for (const std::string& name : listing())
+    if (name.starts_with(".TEST.DAT.")) names.push_back(name);
+  return names;
+}
+
+// A save that is still writing holds its temporary file locked; a second save of the name
+// leaves it alone, and both land.
+TEST(AtomicFile, TheTemporaryOfASaveStillWritingStays) {
+  testing_support::ScratchDirectory dir;
+  platform::AtomicFile first("TEST.DAT");
+  ASSERT_TRUE(first.open().ok());
+  ASSERT_TRUE(first.write("first").ok());
+  const std::vector<std::string> writing = temporaries();
+  ASSERT_EQ(writing.size(), 1u);
+  {
+    platform::AtomicFile second("TEST.DAT");
+    ASSERT_TRUE(second.open().ok());
+    EXPECT_EQ(temporaries().size(), 2u);
+    ASSERT_TRUE(second.write("second").ok());
+    ASSERT_TRUE(second.commit().ok());
+  }
+  EXPECT_EQ(temporaries(), writing);
+  EXPECT_TRUE(first.commit().ok());
+  EXPECT_EQ(read("TEST.DAT"), "first");
+  EXPECT_EQ(listing(), std::vector<std::string>{"TEST.DAT"});
+}
+
+// The same between two programs: a writer in another process keeps its temporary file while
+// this one saves, and its own save still lands.
+TEST(AtomicFile, AnotherProgramsTemporaryStays) {
+  testing_support::ScratchDirectory dir;
+  int to_parent[2], to_child[2];
+  ASSERT_EQ(::pipe(to_parent), 0);
+  ASSERT_EQ(::pipe(to_child), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::AtomicFile file("TEST.DAT");
+    bool ok = file.open().ok() && file.write("from the other program").ok();
+    char go = ok ? 'w' : 'x';
+    ok = ::write(to_parent[1], &go, 1) == 1 && ok;
+    ok = ::read(to_child[0], &go, 1) == 1 && ok;  // until this program has saved
+    ok = file.commit().ok() && ok;
+    ::_exit(ok ? 0 : 1);
+  }
+  char state = 0;
+  ASSERT_EQ(::read(to_parent[0], &state, 1), 1);
+  ASSERT_EQ(state, 'w');
+  const std::vector<std::string> writing = temporaries();
+  ASSERT_EQ(writing.size(), 1u);
+  EXPECT_TRUE(platform::write_file_atomically("TEST.DAT", "from this program").ok());
+  EXPECT_EQ(temporaries(), writing);
+  EXPECT_EQ(read("TEST.DAT"), "from this program");
+  const char go = 'c';
+  ASSERT_EQ(::write(to_child[1], &go, 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(read("TEST.DAT"), "from the other program");
+  EXPECT_EQ(listing(), std::vector<std::string>{"TEST.DAT"});
+  for (int fd : {to_parent[0], to_parent[1], to_child[0], to_child[1]}) ::close(fd);
 }
 
 TEST(AtomicFile, DiscardKeepsTheOlderFile) {
