@@ -10,6 +10,7 @@
 #include "cli/data_file_io.h"
 #include "files/file_messages.h"
 #include "platform/files.h"
+#include "support/test_app.h"
 
 namespace {
 
@@ -40,6 +41,35 @@ TEST(FailureWords, EachKindHasItsLines) {
   for (const Case& c : cases) {
     EXPECT_EQ(files::file_failure_box_text(c.failure), c.box_text) << c.failure.reason;
     EXPECT_EQ(cli::reason(c.failure), c.one_line) << c.failure.reason;
+  }
+}
+
+// The three disk messages stand in boxes of their own, whatever the command; any other
+// failure in a box fitted to its text, which names the command and the file.
+TEST(FailureWords, TheDiskMessagesHaveTheirBoxes) {
+  struct Case {
+    int error_number;
+    std::string text;
+    int row, col;  // where the text stands
+  };
+  const Case cases[] = {
+      {ENOSPC, "Disk is full", 6, 41},
+      {EROFS, "Disk is write-protected", 6, 37},
+      {EIO, "Disk is not ready", 6, 37},
+      {EACCES, "Cannot save TEST.DAT:", 6, 31},
+  };
+  for (const Case& c : cases) {
+    testing_support::TestApp t;
+    t.term.key(platform::KeyName::enter);
+    files::show_file_error(t.app, platform::file_failure(c.error_number), "save", "TEST.DAT");
+    int row = 0, col = 0;
+    for (int r = 1; r <= 25 && row == 0; ++r)
+      if (const std::size_t at = t.term.plain_row(r).find(c.text); at != std::string::npos) {
+        row = r;
+        col = static_cast<int>(at) + 1;
+      }
+    EXPECT_EQ(row, c.row) << c.text;
+    EXPECT_EQ(col, c.col) << c.text;
   }
 }
 
