@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   std::vector<std::uint8_t> stream(static_cast<std::size_t>(transfer::image_stream_bytes), 0);
   for (std::size_t i = 0; i < stream.size() && size > 0; ++i) stream[i] = bytes[i % size];
   const model::ProgrammingData previous;
-  const transfer::DecodedImage got = transfer::decode_radio_image(stream, previous);
-  if (!got.ok) return 0;
+  const auto decoded = transfer::decode_radio_image(stream, previous);
+  if (!decoded) return 0;
+  const transfer::DecodedImage& got = decoded.value();
   const model::ProgrammingData& d = got.data;
   if (d.group_count < 1 || d.group_count > model::max_groups) std::abort();
   const int total = model::total_channels(d);
@@ -60,17 +61,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   // data the program would send (frequencies in the band, the data check passed) is read
   // back exactly: the image built from its data, read again, gives that data back.
   const transfer::RadioImage built = transfer::build_radio_image(d, got.reference_frequency);
-  const transfer::DecodedImage first =
-      transfer::decode_radio_image(transfer::image_stream(built), previous);
-  if (!first.ok || !frequencies_in_band(first.data)) return 0;
+  const auto first_reading = transfer::decode_radio_image(transfer::image_stream(built), previous);
+  if (!first_reading || !frequencies_in_band(first_reading.value().data)) return 0;
+  const transfer::DecodedImage& first = first_reading.value();
   const transfer::CheckOutcome check = transfer::check_data(first.data);
-  if (check.result != 0) return 0;
-  const transfer::RadioImage rebuilt =
-      transfer::build_radio_image(first.data, check.reference_frequency);
-  const transfer::DecodedImage second =
+  if (!check) return 0;
+  const double step = check.value().reference_frequency;
+  const transfer::RadioImage rebuilt = transfer::build_radio_image(first.data, step);
+  const auto second_reading =
       transfer::decode_radio_image(transfer::image_stream(rebuilt), previous);
-  if (!second.ok || second.dropped_emergency) std::abort();
-  if (second.reference_frequency != check.reference_frequency) std::abort();
+  if (!second_reading) std::abort();
+  const transfer::DecodedImage& second = second_reading.value();
+  if (second.dropped_emergency) std::abort();
+  if (second.reference_frequency != step) std::abort();
   if (!same_channels(second.data, first.data) || !(second.data.common == first.data.common))
     std::abort();
   return 0;

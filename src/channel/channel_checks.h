@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "model/programming_data.h"
 
@@ -56,32 +55,38 @@ enum class ChannelField {
 // 1..15; 0 for TX Low Power on the KV7700, which has no such field.
 int channel_field_number(ChannelField field, int radio_model);
 
-// Where a message box stands (screen rows and columns).
-struct BoxRect {
-  int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
-  bool operator==(const BoxRect&) const = default;
+// What a check finds wrong with a channel; the windows that show it choose its words and box
+// (channel_problem_messages.h).
+enum class ChannelFault {
+  rx_out_of_range,
+  tx_out_of_range,
+  rx_tone_without_rx,
+  tx_tone_without_tx,
+  tx_timer_without_time_out_timer,
+  tx_timer_without_tx,
+  tx_inhibit_without_time_out_timer,
+  tx_inhibit_without_tx,
+  tx_inhibit_without_tx_timer,
+  tone_lockout_without_rx_tone,
+  alphabet_characters,
+  ani_without_ani_timing,
+  emergency_code_characters,
+  emergency_code_missing,  // EMERGENCY chosen with a blank code
+  ani_code_missing,        // ANI chosen while the common ANI code is blank
 };
 
 struct ChannelProblem {
-  ChannelField field;   // the field that gets the focus
-  std::string message;  // alert_box text, style 4, button "OK"
-  BoxRect box;
-  int help_context = 0;  // 6 or 7: one of the shared messages, shown by show_message
+  ChannelFault fault;
+  ChannelField field;  // the field that gets the focus
+  int band = 0;        // the band whose range a frequency is out of (the two range faults)
+  bool operator==(const ChannelProblem&) const = default;
 };
-
-// The messages of the character tests of the channel tag and of the emergency code; they
-// name exactly the characters each may hold.
-inline constexpr std::string_view invalid_alphabet_message =
-    "Invalid Alphabet|Alphabet should only contain 0-9, A-Z, *, #|";
-inline constexpr std::string_view invalid_emergency_code_message =
-    "Invalid Emergency Code|Emergency code should only contain 0-9, A-D, *, #|";
 
 // The checks made before the channel editor writes its working copy back (OK, Goto,
 // Previous, Next), in field order, then the two missing-code reminders. A channel whose RX
 // value is not above 0 is empty and is not checked (nullopt).
 std::optional<ChannelProblem> check_channel(const ChannelWorkingCopy& channel,
-                                            const model::CommonData& common, int band,
-                                            int radio_model);
+                                            const model::CommonData& common, int band);
 
 // The checks made before the channel copy stores the channel on screen (End: Copy from the
 // channel being edited): the ranges and characters first, then the settings that need a

@@ -6,6 +6,7 @@
 
 #include "channel/channel_editor_layout.h"
 #include "channel/channel_editor_view.h"
+#include "channel/channel_problem_messages.h"
 #include "channel/field_display.h"
 #include "model/frequency_text.h"
 #include "model/value_lists.h"
@@ -55,9 +56,9 @@ ChannelValidation validate_channel(ChannelEditor& ed) {
   }
 
   app::App& app = ed.app;
-  const auto problem = check_channel(ed.shown, app.data.common, app.data.band, ed.model());
+  const auto problem = check_channel(ed.shown, app.data.common, app.data.band);
   if (!problem) return ChannelValidation::passed;
-  show_channel_problem(app, *problem);
+  show_channel_problem(app, *problem, editor_emergency_code_box_row(ed.model()));
   ed.current_button() = 0;
   ed.current_edit_field() = channel_field_number(problem->field, ed.model());
   show_field(ed, ed.current_edit_field(), FieldMode::focused);

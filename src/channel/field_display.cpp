@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "channel/channel_problem_messages.h"
 #include "channel/field_labels.h"
 #include "common/show_message.h"
 #include "model/value_lists.h"
@@ -46,14 +47,16 @@ void show_field_label(app::App& app, FieldMode mode, int dialog, int field, int 
   app.ui.show_mouse();
 }
 
-void show_channel_problem(app::App& app, const ChannelProblem& problem) {
-  if (problem.help_context != 0) {
-    app.state.help_context = problem.help_context;
+void show_channel_problem(app::App& app, const ChannelProblem& problem,
+                          int emergency_code_box_row) {
+  const ChannelProblemMessage message = channel_problem_message(problem, emergency_code_box_row);
+  if (message.help_context != 0) {
+    app.state.help_context = message.help_context;
     common::show_message(app);
     return;
   }
-  app.ui.alert_box(4, problem.message, problem.box.row1, problem.box.col1, problem.box.row2,
-                   problem.box.col2, "OK");
+  app.ui.alert_box(4, message.text, message.box.row1, message.box.col1, message.box.row2,
+                   message.box.col2, "OK");
 }
 
 }  // namespace channel

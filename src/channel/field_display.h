@@ -22,8 +22,9 @@ void show_field_value(ui::Toolkit& ui, FieldMode mode, int kind, int row, int co
 void show_field_label(app::App& app, FieldMode mode, int dialog, int field, int rx_tone_type = 1,
                       int tx_tone_type = 1);
 
-// Shows a failed channel check: a shared message (help_context 6, 7) through show_message,
-// any other as an alert box with the single button "OK".
-void show_channel_problem(app::App& app, const ChannelProblem& problem);
+// Shows a failed channel check with the words and box of channel_problem_message: a shared
+// message (help_context 6, 7) through show_message, any other as an alert box with the single
+// button "OK". `emergency_code_box_row`: see channel_problem_messages.h.
+void show_channel_problem(app::App& app, const ChannelProblem& problem, int emergency_code_box_row);
 
 }  // namespace channel

@@ -28,47 +28,49 @@ std::string frequencies_of(const model::ChannelRecord& channel) {
 
 std::string check_report(const model::ProgrammingData& data,
                          const transfer::CheckOutcome& outcome) {
-  if (outcome.result == 0) {
-    std::string text = "reference frequency " + step_text(outcome.reference_frequency);
-    if (outcome.reference_frequency == transfer::candidate_steps[1])
-      text += " (a reference divider for every frequency)";
+  if (outcome) {
+    const double step = outcome.value().reference_frequency;
+    std::string text = "reference frequency " + step_text(step);
+    if (step == transfer::candidate_steps[1]) text += " (a reference divider for every frequency)";
     return text;
   }
-  const std::string message = one_line(outcome.message);
-  if (outcome.result == 1) return message;
-  std::string where = outcome.position_known
-                          ? "group " + std::to_string(outcome.group) + ", channel " +
-                                std::to_string(outcome.channel)
-                          : "record " + std::to_string(outcome.record) + " (beyond the last group)";
-  return where + " (" + frequencies_of(data.record(outcome.record)) + "): " + message;
+  const transfer::DataCheckProblem& problem = outcome.failure();
+  if (problem.fault == transfer::DataCheckFault::nothing_programmed)
+    return one_line(transfer::no_channel_message);
+  std::string where = problem.position_known
+                          ? "group " + std::to_string(problem.group) + ", channel " +
+                                std::to_string(problem.channel)
+                          : "record " + std::to_string(problem.record) + " (beyond the last group)";
+  return where + " (" + frequencies_of(data.record(problem.record)) +
+         "): " + one_line(transfer::no_reference_message);
 }
 
 int check_command(Console& console, const std::string& path) {
   const LoadedFile loaded = load_data_file(console, path);
-  if (!loaded.data) return report_failure(console, path, loaded.problem);
-  const transfer::CheckOutcome outcome = transfer::check_data(*loaded.data);
-  console.out << path << ": " << check_report(*loaded.data, outcome) << '\n';
+  if (!loaded) return report_failure(console, path, loaded.failure().reason);
+  const transfer::CheckOutcome outcome = transfer::check_data(loaded.value());
+  console.out << path << ": " << check_report(loaded.value(), outcome) << '\n';
   console.out.flush();
-  return outcome.result == 0 ? exit_success : exit_check_failed;
+  return outcome ? exit_success : exit_check_failed;
 }
 
 CheckedFile load_checked_file(Console& console, const std::string& path,
                               std::string_view consequence) {
   CheckedFile checked;
   const LoadedFile loaded = load_data_file(console, path);
-  if (!loaded.data) {
-    checked.failure = report_failure(console, path, loaded.problem);
+  if (!loaded) {
+    checked.failure = report_failure(console, path, loaded.failure().reason);
     return checked;
   }
-  const transfer::CheckOutcome check = transfer::check_data(*loaded.data);
-  if (check.result != 0) {
-    console.err << "mdx4710: " << path << ": " << check_report(*loaded.data, check)
+  const transfer::CheckOutcome check = transfer::check_data(loaded.value());
+  if (!check) {
+    console.err << "mdx4710: " << path << ": " << check_report(loaded.value(), check)
                 << (consequence.empty() ? "" : "; ") << consequence << '\n';
     checked.failure = exit_check_failed;
     return checked;
   }
-  checked.image = transfer::build_radio_image(*loaded.data, check.reference_frequency);
-  checked.data = loaded.data;
+  checked.image = transfer::build_radio_image(loaded.value(), check.value().reference_frequency);
+  checked.data = loaded.value();
   return checked;
 }
 

@@ -2,52 +2,53 @@
 // Loading and writing data files and outputs for the subcommands.
 #include "cli/data_file_io.h"
 
-#include <algorithm>
 #include <ostream>
 
 #include "files/data_file_reader.h"
+#include "files/failure_words.h"
 #include "platform/files.h"
 
 namespace cli {
+
+namespace {
+
+platform::Failure refused(std::string why) {
+  return platform::Failure{platform::FailureKind::failed, std::move(why)};
+}
+
+}  // namespace
 
 std::string found_file(const std::string& path) {
   return path.find('/') == std::string::npos ? platform::find_file(path).value_or(path) : path;
 }
 
 LoadedFile load_data_file(Console& console, const std::string& path) {
-  LoadedFile loaded;
   const platform::Result<std::string> contents = platform::read_file_contents(found_file(path));
   if (!contents) {
-    loaded.problem = contents.failure().kind == platform::FailureKind::not_found
-                         ? std::string("no such file")
-                         : "cannot be read: " + reason(contents.failure());
-    return loaded;
+    if (contents.failure().kind == platform::FailureKind::not_found)
+      return platform::Failure{platform::FailureKind::not_found, "no such file"};
+    return refused("cannot be read: " + reason(contents.failure()));
   }
   const files::DataFileRead read =
       files::read_data_file(contents.value(), model::ProgrammingData{});
   switch (read.outcome) {
     case files::ReadOutcome::complete:
-      loaded.data = read.data;
       if (read.dropped_emergency)
         warn_missing_emergency(console, path, "it", *read.dropped_emergency);
-      break;
+      return read.data;
     case files::ReadOutcome::not_data_file:
-      loaded.problem =
-          "This is not data file of MDX4710 radio (the first line must be MDX4710 or VR580)";
-      break;
+      return refused(
+          "This is not data file of MDX4710 radio (the first line must be MDX4710 or VR580)");
     case files::ReadOutcome::invalid_band:
-      loaded.problem = files::invalid_band_text(read);
-      break;
+      return refused(files::invalid_band_text(read));
     case files::ReadOutcome::impossible_layout:
-      loaded.problem = "holds an impossible group layout (1 to 9 groups, 200 channels at most)";
-      break;
+      return refused("holds an impossible group layout (1 to 9 groups, 200 channels at most)");
     case files::ReadOutcome::incomplete:
-      loaded.problem = "ends early: " + std::to_string(read.lines_present) + " of " +
-                       std::to_string(read.lines_expected) +
-                       " lines (File > Load would take it with empty channels beyond them)";
       break;
   }
-  return loaded;
+  return refused("ends early: " + std::to_string(read.lines_present) + " of " +
+                 std::to_string(read.lines_expected) +
+                 " lines (File > Load would take it with empty channels beyond them)");
 }
 
 void warn_missing_emergency(Console& console, std::string_view subject, std::string_view holder,
@@ -88,10 +89,10 @@ bool may_replace(Console& console, const std::string& path, bool overwrite) {
 }
 
 std::string reason(const platform::Failure& failure) {
-  // The lines of a message box make one sentence here.
-  std::string text = platform::file_error_message(failure);
-  if (!text.empty() && text.back() == '|') text.pop_back();
-  std::replace(text.begin(), text.end(), '|', ' ');
+  // The lines of the words make one sentence here.
+  std::string text;
+  for (const std::string& line : files::file_failure_lines(failure))
+    text += (text.empty() ? "" : " ") + line;
   return text;
 }
 

@@ -14,10 +14,9 @@
 
 namespace cli {
 
-struct LoadedFile {
-  std::optional<model::ProgrammingData> data;  // empty when the file cannot be used
-  std::string problem;                         // why, naming nothing but the fault
-};
+// The data set of a file, or why the file cannot be used: a failure whose reason names
+// nothing but the fault ("no such file" is not_found).
+using LoadedFile = platform::Result<model::ProgrammingData>;
 
 // The file `path` names: a bare name is a file of the current directory found whatever its
 // letter case, as File > Load sees it (the name itself when there is none); a path is used as

@@ -48,9 +48,10 @@ int decode_command(Console& console, const DecodeArguments& arguments) {
     image.resize(image_bytes, 0);
   }
 
-  const transfer::DecodedImage decoded =
+  const platform::Result<transfer::DecodedImage> reading =
       transfer::decode_radio_image(image, model::ProgrammingData{});
-  if (!decoded.ok) return report_failure(console, path, decoded.failure);
+  if (!reading) return report_failure(console, path, reading.failure().reason);
+  const transfer::DecodedImage& decoded = reading.value();
   if (!may_replace(console, arguments.output, arguments.overwrite)) return exit_usage_or_io;
   if (!write_output(console, arguments.output, files::data_file_bytes(decoded.data)))
     return exit_usage_or_io;

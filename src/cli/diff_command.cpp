@@ -11,13 +11,13 @@ namespace cli {
 
 int diff_command(Console& console, const DiffArguments& arguments) {
   const LoadedFile first = load_data_file(console, arguments.first);
-  if (!first.data) report_failure(console, arguments.first, first.problem);
+  if (!first) report_failure(console, arguments.first, first.failure().reason);
   const LoadedFile second = load_data_file(console, arguments.second);
-  if (!second.data) report_failure(console, arguments.second, second.problem);
-  if (!first.data || !second.data) return exit_usage_or_io;
+  if (!second) report_failure(console, arguments.second, second.failure().reason);
+  if (!first || !second) return exit_usage_or_io;
 
   const std::vector<std::string> differences =
-      files::data_differences(*first.data, *second.data, {arguments.first, arguments.second});
+      files::data_differences(first.value(), second.value(), {arguments.first, arguments.second});
   if (differences.empty())
     console.out << arguments.first << " and " << arguments.second << " hold the same data.\n";
   for (const std::string& line : differences) console.out << line << '\n';

@@ -31,7 +31,8 @@ std::string summary(const exchange::PlanImport& plan, const model::ProgrammingDa
 // imported with it as --common gives that file back byte for byte.
 void keep_blank_ani_code(const std::string& path, model::ProgrammingData& base) {
   if (!base.common.ani_code.empty()) return;
-  const std::string bytes = platform::read_file(found_file(path)).value_or("");
+  const platform::Result<std::string> read = platform::read_file_contents(found_file(path));
+  const std::string bytes = read ? read.value() : "";
   const std::vector<std::string_view> lines = files::split_lines(bytes);
   constexpr std::size_t ani_code_line = 30;  // line 31 of the file
   if (lines.size() > ani_code_line &&
@@ -64,8 +65,8 @@ int import_command(Console& console, const ImportArguments& arguments) {
   model::ProgrammingData base;
   if (!arguments.common.empty()) {
     const LoadedFile loaded = load_data_file(console, arguments.common);
-    if (!loaded.data) return report_failure(console, arguments.common, loaded.problem);
-    base = *loaded.data;
+    if (!loaded) return report_failure(console, arguments.common, loaded.failure().reason);
+    base = loaded.value();
     keep_blank_ani_code(arguments.common, base);
   }
   if (!arguments.model.empty())
@@ -100,7 +101,7 @@ int import_command(Console& console, const ImportArguments& arguments) {
     console.out << arguments.output << ": " << line << '\n';
   console.out << arguments.output << ": " << check_report(*plan.data, check) << '\n';
   console.out.flush();
-  return check.result == 0 ? exit_success : exit_check_failed;
+  return check ? exit_success : exit_check_failed;
 }
 
 }  // namespace cli

@@ -39,13 +39,13 @@ int print_command(Console& console, const PrintArguments& arguments,
   if (!output.empty() && !printer_file.empty())
     return report_failure(console, "print", "give --output or --printer, not both");
   const LoadedFile loaded = load_data_file(console, arguments.path);
-  if (!loaded.data) return report_failure(console, arguments.path, loaded.problem);
+  if (!loaded) return report_failure(console, arguments.path, loaded.failure().reason);
   if (!printer_file.empty())
-    return print_on(printer_file, *loaded.data).ok()
+    return print_on(printer_file, loaded.value()).ok()
                ? exit_success
                : report_failure(console, printer_file, "Printer fault: it cannot be written");
   return may_replace(console, output, arguments.overwrite) &&
-                 write_output(console, output, listing_bytes(*loaded.data))
+                 write_output(console, output, listing_bytes(loaded.value()))
              ? exit_success
              : exit_usage_or_io;
 }

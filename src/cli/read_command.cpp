@@ -42,11 +42,13 @@ int read_command(Console& console, TransferServices& services, const model::Opti
       console.err << "mdx4710: " << arguments.output << ": not written\n";
       return reception.status;
     }
-    const transfer::DecodedImage decoded =
+    const platform::Result<transfer::DecodedImage> reading =
         transfer::decode_radio_image(reception.stream, model::ProgrammingData{});
-    if (!decoded.ok)
-      return report_failure(console, arguments.output,
-                            "not written: the radio sent an impossible image: " + decoded.failure);
+    if (!reading)
+      return report_failure(
+          console, arguments.output,
+          "not written: the radio sent an impossible image: " + reading.failure().reason);
+    const transfer::DecodedImage& decoded = reading.value();
     keep_reading(console, io.clock, reception.stream, decoded.data);
     if (!write_output(console, arguments.output, files::data_file_bytes(decoded.data)))
       return exit_usage_or_io;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <iostream>
 
 #include "cli/check_command.h"
@@ -266,7 +267,15 @@ bool Subcommands::chosen() const {
 }
 
 int Subcommands::run(Environment& environment, const model::Options& options) {
-  return finish_output(environment.console, run_chosen(environment, options));
+  int status = exit_usage_or_io;
+  try {
+    status = run_chosen(environment, options);
+  } catch (const std::exception& e) {
+    // What nobody expected is told all the same, as a failure of the run.
+    environment.console.err << "mdx4710: " << e.what() << '\n';
+    environment.console.err.flush();
+  }
+  return finish_output(environment.console, status);
 }
 
 int Subcommands::run_chosen(Environment& environment, const model::Options& options) {

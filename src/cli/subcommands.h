@@ -42,7 +42,8 @@ class Subcommands {
   // After parsing: true when the command line named a subcommand.
   bool chosen() const;
   // Runs the chosen subcommand and finishes its standard output (finish_output); its exit
-  // status.
+  // status. An exception nobody expected is told on standard error ("mdx4710: " and its
+  // what()) and ends the run with exit_usage_or_io.
   int run(Environment& environment, const model::Options& options);
 
  private:

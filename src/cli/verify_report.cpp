@@ -12,7 +12,7 @@ namespace cli {
 
 namespace {
 
-transfer::DecodedImage decoded(const transfer::RadioImage& image) {
+platform::Result<transfer::DecodedImage> decoded(const transfer::RadioImage& image) {
   return transfer::decode_radio_image(transfer::image_stream(image), model::ProgrammingData{});
 }
 
@@ -27,18 +27,18 @@ VerifyReport verify_report(const transfer::RadioImage& radio, const transfer::Ra
     report.text = "The radio holds " + path + " exactly.\n";
     return report;
   }
-  const transfer::DecodedImage radio_values = decoded(radio);
-  const transfer::DecodedImage file_values = decoded(file);
-  const bool comparable = radio_values.ok && file_values.ok;
+  const platform::Result<transfer::DecodedImage> radio_values = decoded(radio);
+  const platform::Result<transfer::DecodedImage> file_values = decoded(file);
+  const bool comparable = radio_values.ok() && file_values.ok();
   std::vector<std::string> listed;
   if (!comparable) {
     report.text = "The radio differs from " + path + "; " +
-                  (radio_values.ok ? "the file's image" : "its image") +
+                  (radio_values.ok() ? "the file's image" : "its image") +
                   " cannot be read as values: " +
-                  (radio_values.ok ? file_values.failure : radio_values.failure) + "\n";
+                  (radio_values.ok() ? file_values : radio_values).failure().reason + "\n";
   } else {
-    listed =
-        files::data_differences(radio_values.data, file_values.data, {"the radio", "the file"});
+    listed = files::data_differences(radio_values.value().data, file_values.value().data,
+                                     {"the radio", "the file"});
     report.text = listed.empty() ? "The radio holds the values of " + path +
                                        ", but its image differs from the file's:\n"
                                  : "The radio differs from " + path + " (radio -> file):\n";
@@ -49,7 +49,8 @@ VerifyReport verify_report(const transfer::RadioImage& radio, const transfer::Ra
   // reference frequency) turns the radio's values into exactly the radio's bytes.
   transfer::RadioImage rebuilt{};
   if (comparable)
-    rebuilt = transfer::build_radio_image(radio_values.data, file_values.reference_frequency);
+    rebuilt = transfer::build_radio_image(radio_values.value().data,
+                                          file_values.value().reference_frequency);
   std::string records;
   for (const ImageDifference& d : image_differences(radio, file, file_data))
     if (all_records || !comparable || rebuilt.record(d.record) != radio.record(d.record))

@@ -28,9 +28,10 @@ std::optional<int> guessed_band(const PlanRows& rows, std::vector<PlanProblem>& 
   int uhf_line = 0, vhf_line = 0;
   for (int row = 0; row < rows.size(); ++row) {
     const RowFrequency f = row_frequency(rows, row);
-    if (!f.steps) continue;
-    if (uhf_line == 0 && in_band(*f.steps, model::band_uhf)) uhf_line = rows.line(row);
-    if (vhf_line == 0 && in_band(*f.steps, model::band_vhf)) vhf_line = rows.line(row);
+    if (!f || !f.value()) continue;
+    const long long steps = *f.value();
+    if (uhf_line == 0 && in_band(steps, model::band_uhf)) uhf_line = rows.line(row);
+    if (vhf_line == 0 && in_band(steps, model::band_vhf)) vhf_line = rows.line(row);
   }
   if (uhf_line != 0 && vhf_line != 0) {
     problems.push_back({0, "",
@@ -102,12 +103,12 @@ PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingDat
     result.problems.push_back({table.problem_line, "", table.problem, "", false});
     return result;
   }
-  std::optional<PlanProblem> not_a_plan;
-  const PlanRows rows = PlanRows::from(std::move(table), not_a_plan);
-  if (not_a_plan) {
-    result.problems.push_back(*not_a_plan);
+  const platform::Result<PlanRows, PlanProblem> plan_rows = PlanRows::from(std::move(table));
+  if (!plan_rows) {
+    result.problems.push_back(plan_rows.failure());
     return result;
   }
+  const PlanRows& rows = plan_rows.value();
   PlanProblem layout_problem;
   const std::optional<PlanLayout> given = given_layout(rows, layout_problem);
   if (!layout_problem.message.empty()) {
@@ -119,7 +120,7 @@ PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingDat
   if (!band) return result;
   result.band = *band;
 
-  const ChannelRules rules{*band, base.radio_model, base.common};
+  const ChannelRules rules{*band, base.common};
   const bool named = rows_name_groups(rows);
   // A group of the program's own layout may be longer than the 99 channels the channel count
   // window allows, as long as the radio's 200 are not exceeded.
@@ -140,19 +141,20 @@ PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingDat
       continue;
     }
     const RowFrequency frequency = row_frequency(rows, row);
-    if (frequency.problem) {
-      result.problems.push_back(*frequency.problem);
+    if (!frequency) {
+      result.problems.push_back(frequency.failure());
       continue;
     }
+    const std::optional<long long> rx = frequency.value();
     NamedPlace place;
     if (named) {
-      place = named_place(rows, row, frequency.steps.has_value(), highest_channel, result.problems);
+      place = named_place(rows, row, rx.has_value(), highest_channel, result.problems);
       if (!place.valid) continue;
-      if (!frequency.steps) empty_places.push_back(place);
+      if (!rx) empty_places.push_back(place);
     }
-    if (!frequency.steps) continue;
+    if (!rx) continue;
     std::optional<PlanChannel> channel =
-        read_plan_channel(rows, row, *frequency.steps, rules, emergency_line, result.problems);
+        read_plan_channel(rows, row, *rx, rules, emergency_line, result.problems);
     if (!channel) continue;
     if (channel->emergency) emergency_line = channel->line;
     channels.push_back({std::move(*channel), place.group, place.number});

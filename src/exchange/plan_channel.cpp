@@ -5,6 +5,7 @@
 #include <string>
 
 #include "channel/channel_checks.h"
+#include "channel/channel_problem_messages.h"
 #include "channel/working_copy_record.h"
 #include "exchange/cell_text.h"
 #include "exchange/channel_tag.h"
@@ -138,7 +139,9 @@ std::string read_emergency_code(RowReader& r) {
   if (!only_field_characters(text, 'D')) {
     r.problem("EmergencyCode", quoted(written) +
                                    " holds characters other than 0-9, A-D, * and #: " +
-                                   one_sentence(channel::invalid_emergency_code_message));
+                                   one_sentence(channel::channel_problem_text(
+                                       {channel::ChannelFault::emergency_code_characters,
+                                        channel::ChannelField::emergency_code})));
     return "";
   }
   return text;
@@ -183,18 +186,14 @@ std::string column_of(channel::ChannelField field, const std::string& tx_column)
 }  // namespace
 
 RowFrequency row_frequency(const PlanRows& rows, int row) {
-  RowFrequency f;
   const std::string_view text = trimmed(rows.cell(row, "Frequency"));
-  if (text.empty()) return f;
+  if (text.empty()) return std::optional<long long>{};
   const MegahertzReading rx = read_megahertz(text);
-  if (!rx.number)
-    f.problem = PlanProblem{rows.line(row), "Frequency", not_a_frequency(text), "", true};
-  else if (rx.finer)
-    f.problem = PlanProblem{rows.line(row), "Frequency", finer_than_the_field(text),
-                            std::string(finer_kind), true};
-  else if (rx.steps > 0)
-    f.steps = rx.steps;
-  return f;
+  if (!rx.number) return PlanProblem{rows.line(row), "Frequency", not_a_frequency(text), "", true};
+  if (rx.finer)
+    return PlanProblem{rows.line(row), "Frequency", finer_than_the_field(text),
+                       std::string(finer_kind), true};
+  return rx.steps > 0 ? std::optional<long long>{rx.steps} : std::nullopt;
 }
 
 std::string band_text(int band) {
@@ -274,7 +273,7 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long
     w.tx_text = tx > 0 ? steps_text(tx) : "000.0000";
     if (w.alphabet_text.empty()) w.alphabet_text = " ";
     if (w.emergency_code_text.empty()) w.emergency_code_text = " ";
-    const auto p = channel::check_channel(w, rules.common, rules.band, rules.radio_model);
+    const auto p = channel::check_channel(w, rules.common, rules.band);
     if (!p) break;
     using F = channel::ChannelField;
     const bool needs_tx =
@@ -288,7 +287,7 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long
       // What only a transmitting channel has goes with its TX frequency.
       r.problem(column_of(p->field, tx_column), "left out with the TX frequency");
     } else {
-      r.problem(column_of(p->field, tx_column), one_sentence(p->message));
+      r.problem(column_of(p->field, tx_column), one_sentence(channel::channel_problem_text(*p)));
     }
     switch (p->field) {
       case F::tx_frequency:

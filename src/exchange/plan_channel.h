@@ -14,13 +14,13 @@
 #include "exchange/plan_problem.h"
 #include "exchange/plan_rows.h"
 #include "model/programming_data.h"
+#include "platform/failure.h"
 
 namespace exchange {
 
 // What the editor's checks depend on besides the channel.
 struct ChannelRules {
   int band = model::band_uhf;
-  int radio_model = model::model_kv7700;
   model::CommonData common;
 };
 
@@ -35,10 +35,7 @@ struct PlanChannel {
 
 // The row's RX frequency in 100 Hz steps: nullopt when the row has none (an empty cell or
 // 0), which makes it no channel; a text that is no frequency is a problem of the row.
-struct RowFrequency {
-  std::optional<long long> steps;
-  std::optional<PlanProblem> problem;
-};
+using RowFrequency = platform::Result<std::optional<long long>, PlanProblem>;
 RowFrequency row_frequency(const PlanRows& rows, int row);
 
 // "UHF band (402-512 MHz)"

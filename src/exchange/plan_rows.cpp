@@ -6,29 +6,23 @@
 
 namespace exchange {
 
-PlanRows PlanRows::from(CsvTable table, std::optional<PlanProblem>& problem) {
+platform::Result<PlanRows, PlanProblem> PlanRows::from(CsvTable table) {
   PlanRows rows;
-  if (table.records.empty()) {
-    problem = PlanProblem{0, "", "holds no rows: the first line names the columns", "", false};
-    return rows;
-  }
+  if (table.records.empty())
+    return PlanProblem{0, "", "holds no rows: the first line names the columns", "", false};
   const CsvRecord& header = table.records.front();
   for (const std::string& field : header.fields) {
     const std::string name = upper_case(trimmed(field));
-    if (!name.empty() && rows.has(name)) {
-      problem =
-          PlanProblem{header.line, std::string(trimmed(field)), "names a column twice", "", false};
-      return rows;
-    }
+    if (!name.empty() && rows.has(name))
+      return PlanProblem{header.line, std::string(trimmed(field)), "names a column twice", "",
+                         false};
     rows.names_.push_back(name);
   }
-  if (!rows.has("Frequency")) {
-    problem = PlanProblem{header.line, "",
-                          "has no Frequency column: the first line names the columns, "
-                          "separated by commas as CHIRP writes them (Location,Name,Frequency,...)",
-                          "", false};
-    return rows;
-  }
+  if (!rows.has("Frequency"))
+    return PlanProblem{header.line, "",
+                       "has no Frequency column: the first line names the columns, "
+                       "separated by commas as CHIRP writes them (Location,Name,Frequency,...)",
+                       "", false};
   rows.rows_.assign(std::make_move_iterator(table.records.begin() + 1),
                     std::make_move_iterator(table.records.end()));
   return rows;

@@ -3,13 +3,13 @@
 // order, letter case aside); every later record is a row.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "exchange/csv_table.h"
 #include "exchange/plan_problem.h"
+#include "platform/failure.h"
 
 namespace exchange {
 
@@ -17,7 +17,7 @@ class PlanRows {
  public:
   // The rows of `table`, or the problem that keeps it from being a channel plan: no records,
   // a column named twice, no Frequency column.
-  static PlanRows from(CsvTable table, std::optional<PlanProblem>& problem);
+  static platform::Result<PlanRows, PlanProblem> from(CsvTable table);
 
   int size() const { return static_cast<int>(rows_.size()); }
   int line(int row) const { return rows_[static_cast<std::size_t>(row)].line; }

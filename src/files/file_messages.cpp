@@ -3,15 +3,50 @@
 #include "files/file_messages.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+
+#include "files/failure_words.h"
 
 namespace files {
+
+namespace {
+
+struct DiskMessageBox {
+  platform::FailureKind kind;
+  int row1, col1, row2, col2;
+};
+
+// The three DOS disk messages stand in boxes of their own; every other file failure is told
+// in a box fitted to its text.
+// clang-format off
+constexpr std::array<DiskMessageBox, 3> disk_message_boxes = {{
+    {platform::FailureKind::disk_full,       6, 35, 9, 59},
+    {platform::FailureKind::write_protected, 6, 35, 9, 62},
+    {platform::FailureKind::not_ready,       6, 35, 9, 55},
+}};
+// clang-format on
+
+std::optional<DiskMessageBox> disk_message_box(platform::FailureKind kind) {
+  for (const DiskMessageBox& box : disk_message_boxes)
+    if (box.kind == kind) return box;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string file_failure_box_text(const platform::Failure& failure) {
+  std::string text;
+  for (const std::string& line : file_failure_lines(failure)) text += line + "|";
+  return text;
+}
 
 std::string file_error_text(const platform::Failure& failure, std::string_view action,
                             std::string_view file_name) {
   // "Cannot save RO.DAT: the file is read-only." fits on one line.
   const char* separator = failure.kind == platform::FailureKind::read_only ? ": " : ":|";
   return "Cannot " + std::string(action) + " " + std::string(file_name) + separator +
-         platform::file_error_message(failure);
+         file_failure_box_text(failure);
 }
 
 int show_fitted_message(app::App& app, std::string_view text, std::string_view button,
@@ -37,20 +72,12 @@ void show_file_error(app::App& app, const platform::Result<void>& done, std::str
 
 void show_file_error(app::App& app, const platform::Failure& failure, std::string_view action,
                      std::string_view file_name) {
-  switch (failure.kind) {
-    case platform::FailureKind::disk_full:
-      app.ui.alert_box(4, platform::file_error_message(failure), 6, 35, 9, 59, "Cancel");
-      return;
-    case platform::FailureKind::write_protected:
-      app.ui.alert_box(4, platform::file_error_message(failure), 6, 35, 9, 62, "Cancel");
-      return;
-    case platform::FailureKind::not_ready:
-      app.ui.alert_box(4, platform::file_error_message(failure), 6, 35, 9, 55, "Cancel");
-      return;
-    default:
-      show_fitted_message(app, file_error_text(failure, action, file_name), "Cancel");
-      return;
+  if (const auto box = disk_message_box(failure.kind)) {
+    app.ui.alert_box(4, file_failure_box_text(failure), box->row1, box->col1, box->row2, box->col2,
+                     "Cancel");
+    return;
   }
+  show_fitted_message(app, file_error_text(failure, action, file_name), "Cancel");
 }
 
 }  // namespace files

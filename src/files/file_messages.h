@@ -23,6 +23,9 @@ void show_file_error(app::App& app, const platform::Failure& failure, std::strin
 int show_fitted_message(app::App& app, std::string_view text, std::string_view button,
                         std::string_view second_button = "");
 
+// The words of a file failure as message box lines, each ending in "|" ("Disk is full|").
+std::string file_failure_box_text(const platform::Failure& failure);
+
 // The message text of a failure that is none of the fixed disk messages (for tests too).
 std::string file_error_text(const platform::Failure& failure, std::string_view action,
                             std::string_view file_name);

@@ -24,8 +24,8 @@ ScreenBackup keep_data_on_screen(app::App& app, std::string_view replacement) {
     return kept;
   }
   const std::string text = "The data on screen could not be kept in " + std::string(backup_folder) +
-                           "/:|" + platform::file_error_message(backup.failure()) +
-                           "Replace it with " + std::string(replacement) + " all the same ?|";
+                           "/:|" + file_failure_box_text(backup.failure()) + "Replace it with " +
+                           std::string(replacement) + " all the same ?|";
   kept.go_on = show_fitted_message(app, text, "Replace", "Cancel") == 1;
   return kept;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -41,40 +42,58 @@ inline std::string reason_and_advice(const Failure& failure) {
   return failure.advice.empty() ? failure.reason : failure.reason + ". " + failure.advice;
 }
 
-// A value, or the failure that stands in its place.
-template <typename T>
+// A value, or the failure that stands in its place: a platform::Failure, or what a pure
+// check says is wrong (E). Asking a success for its failure, or a failure for its value, is a
+// mistake of the caller: it throws std::logic_error in every build.
+template <typename T, typename E = Failure>
 class [[nodiscard]] Result {
  public:
   Result(T value) : content_(std::in_place_index<0>, std::move(value)) {}
-  Result(Failure failure) : content_(std::in_place_index<1>, std::move(failure)) {}
+  Result(E failure) : content_(std::in_place_index<1>, std::move(failure)) {}
 
   bool ok() const { return content_.index() == 0; }
   explicit operator bool() const { return ok(); }
   // Only when ok().
-  T& value() & { return std::get<0>(content_); }
-  const T& value() const& { return std::get<0>(content_); }
-  T&& value() && { return std::get<0>(std::move(content_)); }
+  T& value() & { return std::get<0>(checked(true)); }
+  const T& value() const& { return std::get<0>(checked(true)); }
+  T&& value() && { return std::get<0>(std::move(checked(true))); }
   // Only when not ok().
-  const Failure& failure() const { return std::get<1>(content_); }
+  const E& failure() const { return std::get<1>(checked(false)); }
 
  private:
-  std::variant<T, Failure> content_;
+  std::variant<T, E>& checked(bool want_value) {
+    if (ok() != want_value) throw_misuse(want_value);
+    return content_;
+  }
+  const std::variant<T, E>& checked(bool want_value) const {
+    if (ok() != want_value) throw_misuse(want_value);
+    return content_;
+  }
+  [[noreturn]] static void throw_misuse(bool want_value) {
+    throw std::logic_error(want_value ? "Result::value() of a failure"
+                                      : "Result::failure() of a success");
+  }
+
+  std::variant<T, E> content_;
 };
 
 // Done, or the failure that stopped it.
-template <>
-class [[nodiscard]] Result<void> {
+template <typename E>
+class [[nodiscard]] Result<void, E> {
  public:
   Result() = default;
-  Result(Failure failure) : failure_(std::move(failure)) {}
+  Result(E failure) : failure_(std::move(failure)) {}
 
   bool ok() const { return !failure_; }
   explicit operator bool() const { return ok(); }
   // Only when not ok().
-  const Failure& failure() const { return *failure_; }
+  const E& failure() const {
+    if (!failure_) throw std::logic_error("Result::failure() of a success");
+    return *failure_;
+  }
 
  private:
-  std::optional<Failure> failure_;
+  std::optional<E> failure_;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,23 +83,6 @@ Failure file_failure(int error_number) {
   return {kind, std::strerror(error_number)};
 }
 
-std::string file_error_message(const Failure& failure) {
-  // clang-format off
-  switch (failure.kind) {
-    case FailureKind::disk_full: return "Disk is full|";
-    case FailureKind::write_protected: return "Disk is write-protected|";
-    case FailureKind::not_ready: return "Disk is not ready|";
-    case FailureKind::read_only:
-      return "the file is read-only.|";
-    case FailureKind::folder_closed:
-      return "the folder takes no new files, and a save needs|"
-             "room for a new copy beside the old one.|";
-    default: break;
-  }
-  // clang-format on
-  return failure.reason + "|";
-}
-
 std::optional<std::string> find_file(std::string_view name) {
   DIR* dir = opendir(".");
   if (dir == nullptr) return std::nullopt;
@@ -112,12 +96,6 @@ std::optional<std::string> find_file(std::string_view name) {
   }
   closedir(dir);
   return found;
-}
-
-std::optional<std::string> read_file(const std::string& path) {
-  Result<std::string> contents = read_file_contents(path);
-  if (!contents) return std::nullopt;
-  return std::move(contents).value();
 }
 
 Result<std::string> read_file_contents(const std::string& path) {
@@ -256,13 +234,40 @@ bool temporary_of(std::string_view name, std::string_view base) {
          digits(middle.substr(dash + 1));
 }
 
+// Removes a temporary file when nobody holds it locked: a save that is writing holds the lock
+// on its temporary file until it is renamed into place, so an unlocked one was left by a save
+// that was killed. The lock is held while the name goes, and the name must still be the file
+// that was locked; a save that locks its new file after us finds it gone (new_file_locked).
+void remove_if_stale(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat locked {};
+  struct stat named {};
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 &&
+      ::lstat(path.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
+      locked.st_ino == named.st_ino)
+    ::unlink(path.c_str());
+  ::close(fd);
+}
+
 // Removes the temporary files that a killed save of `base` left in `directory`.
 void remove_stale_temporaries(const std::string& directory, std::string_view base) {
   DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = readdir(dir))
-    if (temporary_of(entry->d_name, base)) ::unlink((directory + entry->d_name).c_str());
+    if (temporary_of(entry->d_name, base)) remove_if_stale(directory + entry->d_name);
   closedir(dir);
+}
+
+// Locks a temporary file just made, for as long as it is being written. Another save may
+// have found it unlocked in the moment between its making and the lock, and removed it as
+// stale: then it has no name any more, and the caller makes another. A file system without
+// locks still takes the save.
+bool new_file_locked(int fd) {
+  while (::flock(fd, LOCK_EX) != 0)
+    if (errno != EINTR) return true;
+  struct stat st {};
+  return ::fstat(fd, &st) != 0 || st.st_nlink > 0;
 }
 
 // The replaced file's owner, group and mode for the new copy. Only root may give a file
@@ -315,7 +320,12 @@ Result<void> AtomicFile::open() {
     temporary_ = directory + "." + base + "." + std::to_string(::getpid()) + "-" +
                  std::to_string(attempt) + ".tmp";
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ >= 0) break;
+    if (fd_ >= 0 && new_file_locked(fd_)) break;
+    if (fd_ >= 0) {
+      ::close(fd_);
+      fd_ = -1;
+      continue;
+    }
     if (errno != EEXIST) {
       const int error_number = errno;
       temporary_.clear();
@@ -340,11 +350,12 @@ Result<void> AtomicFile::write(std::string_view bytes) {
 Result<void> AtomicFile::commit() {
   if (fd_ < 0) return file_failure(EBADF);
   if (::fsync(fd_) != 0) return error_now();
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) return error_now();
+  // Renamed while still locked, so that no other save takes it for a leftover; the bytes are
+  // on the disk already, and closing gives up the lock.
   if (::rename(temporary_.c_str(), destination_.c_str()) != 0) return error_now();
   temporary_.clear();
+  ::close(fd_);
+  fd_ = -1;
   // The rename itself reaches the disk with the directory.
   const std::string directory = directory_part(destination_);
   const int dir =

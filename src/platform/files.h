@@ -17,9 +17,6 @@ namespace platform {
 // this errno, with the kind of the DOS disk messages (disk_full, write_protected, not_ready)
 // or not_found where it is one of those, else failed.
 Failure file_failure(int error_number);
-// "Disk is full|", "Disk is write-protected|", "Disk is not ready|", the program's own words
-// for read_only and folder_closed, or the system's reason followed by "|".
-std::string file_error_message(const Failure& failure);
 
 // The file of the current directory that `name` stands for, or nullopt. Names that differ
 // only in letter case are one name, as on the DOS file system the data files come from: of
@@ -27,9 +24,6 @@ std::string file_error_message(const Failure& failure);
 // order - the all-capitals spelling when there is one ("TEST.DAT" before "Test.dat" before
 // "test.dat") - whatever spelling is asked for.
 std::optional<std::string> find_file(std::string_view name);
-
-// The whole content of a file; nullopt when it cannot be read.
-std::optional<std::string> read_file(const std::string& path);
 
 // The whole content of a regular file, or why it could not be read.
 Result<std::string> read_file_contents(const std::string& path);

@@ -24,8 +24,8 @@ int parse_display_setting(std::string_view content) {
 int read_display_setting() {
   const auto name = platform::find_file(display_file_name);
   if (!name) return 0;
-  const auto content = platform::read_file(*name);
-  return content ? parse_display_setting(*content) : 0;
+  const platform::Result<std::string> content = platform::read_file_contents(*name);
+  return content ? parse_display_setting(content.value()) : 0;
 }
 
 }  // namespace shell

@@ -39,14 +39,9 @@ ReferenceTest test_reference(const model::ProgrammingData& data, double step) {
 }
 
 CheckOutcome check_data(const model::ProgrammingData& data) {
-  CheckOutcome out;
   bool any = false;
   for (int c = 1; c <= model::max_records && !any; ++c) any = data.record(c).rx_frequency > 100.0;
-  if (!any) {
-    out.result = 1;
-    out.message = no_channel_message;
-    return out;
-  }
+  if (!any) return DataCheckProblem{DataCheckFault::nothing_programmed};
 
   // The order in which the candidates are tried: the finer UHF step first, and 2.5 kHz
   // (a reference divider per frequency) only on VHF.
@@ -59,10 +54,7 @@ CheckOutcome check_data(const model::ProgrammingData& data) {
   for (int i = 0; i < count; ++i) {
     const int candidate = order[i];
     tests[candidate] = test_reference(data, candidate_steps[candidate]);
-    if (tests[candidate].passed()) {
-      out.reference_frequency = candidate_steps[candidate];
-      return out;
-    }
+    if (tests[candidate].passed()) return DataCheckPassed{candidate_steps[candidate]};
   }
 
   int chosen = 1;
@@ -71,8 +63,7 @@ CheckOutcome check_data(const model::ProgrammingData& data) {
   const int f = tests[chosen].first_failure;
   const int r = f % 2 == 0 ? f / 2 : (f + 1) / 2;
 
-  out.result = 2;
-  out.message = no_reference_message;
+  DataCheckProblem out{DataCheckFault::no_common_step};
   out.record = r;
   if (data.group_count <= 1) {
     // The editor can only show a channel of the group.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/programming_data.h"
+#include "platform/failure.h"
 
 namespace transfer {
 
@@ -20,19 +21,28 @@ struct ReferenceTest {
 
 ReferenceTest test_reference(const model::ProgrammingData& data, double step);
 
-struct CheckOutcome {
-  int result = 0;                    // 0 can be sent, 1 nothing programmed, 2 no common step
-  double reference_frequency = 0.0;  // the step found, 0 when none
-  std::string message;               // the alert text of a failure
-  int record = 1;                    // where the editor opens on a failure
-  bool position_known = true;        // false: the record lies outside every group
+// Data that can be sent, and the step its frequencies fit.
+struct DataCheckPassed {
+  double reference_frequency = 0.0;
+};
+
+// What keeps data from being sent, and the channel the editor opens on.
+enum class DataCheckFault { nothing_programmed, no_common_step };
+struct DataCheckProblem {
+  DataCheckFault fault = DataCheckFault::nothing_programmed;
+  int record = 1;              // the first channel no step fits (no_common_step)
+  bool position_known = true;  // false: the record lies outside every group
   int group = 1;
   int channel = 1;
 };
 
+using CheckOutcome = platform::Result<DataCheckPassed, DataCheckProblem>;
+
 // The check itself, without windows: whether `data` can be sent, and the step it found.
 CheckOutcome check_data(const model::ProgrammingData& data);
 
+// The words of the two faults, lines ending in "|", as the program and the command line
+// tell them.
 inline constexpr const char* no_channel_message = "At least one channel must be programmed|";
 inline constexpr const char* no_reference_message =
     "INVALID frequency|Common Reference Frequency cannot be found|";

@@ -160,10 +160,8 @@ bool usable(const Synthesizer& synth) {
   return std::isfinite(s) && s > 0.0;
 }
 
-DecodedImage refuse(std::string why) {
-  DecodedImage out;
-  out.failure = std::move(why);
-  return out;
+platform::Failure refuse(std::string why) {
+  return platform::Failure{platform::FailureKind::failed, std::move(why)};
 }
 
 }  // namespace
@@ -219,8 +217,8 @@ double normalise_frequency(double f) {
   return std::strtod(result.c_str(), nullptr);
 }
 
-DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
-                                const ProgrammingData& current) {
+platform::Result<DecodedImage> decode_radio_image(std::span<const std::uint8_t> stream,
+                                                  const ProgrammingData& current) {
   if (stream.size() != static_cast<std::size_t>(image_stream_bytes))
     return refuse("The radio sent an incomplete image.");
   DecodedImage out;
@@ -304,7 +302,6 @@ DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
     ch.ani_emergency = (tx(11) & 0x04) != 0 ? 3 : (tx(11) & 0x08) != 0 ? 2 : 1;
   }
   if (!emergency_exists) model::drop_emergency_designation(d);
-  out.ok = true;
   return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include "model/emergency_designation.h"
 #include "model/programming_data.h"
+#include "platform/failure.h"
 #include "transfer/radio_image.h"
 
 namespace transfer {
@@ -17,9 +18,8 @@ namespace transfer {
 // 484 frames of 36 bytes, the three header bytes included.
 inline constexpr int image_stream_bytes = 17424;
 
+// A possible image's values; an impossible image is a failure whose reason says why.
 struct DecodedImage {
-  bool ok = false;
-  std::string failure;  // why the image cannot be used (when !ok)
   model::ProgrammingData data;
   double reference_frequency = 0.0;
   // An emergency designation naming no channel of the radio's groups, dropped from `data`.
@@ -29,8 +29,8 @@ struct DecodedImage {
 // `current` supplies nothing that survives: every field is either decoded or cleared. Each
 // frequency is the one its record's bytes were programmed from (exact_frequency), and an
 // emergency designation outside the groups is dropped rather than the whole image.
-DecodedImage decode_radio_image(std::span<const std::uint8_t> stream,
-                                const model::ProgrammingData& current);
+platform::Result<DecodedImage> decode_radio_image(std::span<const std::uint8_t> stream,
+                                                  const model::ProgrammingData& current);
 
 // The 484 records of a received stream (17,424 bytes), unpacked as the decoder reads them:
 // the low nibbles of each pair, address bytes and role nibbles not looked at. A shorter

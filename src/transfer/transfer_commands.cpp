@@ -153,7 +153,7 @@ void take_reading(app::App& app, const std::vector<std::uint8_t>& stream,
         app, model::missing_emergency_message("The radio", *decoded.dropped_emergency), "OK");
   const std::string where =
       !reading ? "The reading could not be kept in " + std::string(files::backup_folder) + "/:|" +
-                     platform::file_error_message(reading.failure())
+                     files::file_failure_box_text(reading.failure())
                : "The reading is kept in|" + reading.value() + ".IMG and .DAT.|";
   files::show_fitted_message(app, "The data was read from the radio.|" + where + kept.note, "OK");
 }
@@ -235,15 +235,16 @@ bool check_before_programming(app::App& app) {
         app::show_wait_window(app, "....Checking Programming Data....", "Please Wait");
     return transfer::check_data(app.data);
   }();
-  app.state.reference_frequency = out.reference_frequency;
-  if (out.result == 0) return true;
-  if (out.result == 1)
-    app.ui.alert_box(4, out.message, 10, 17, 13, 62, "OK");
+  app.state.reference_frequency = out ? out.value().reference_frequency : 0.0;
+  if (out) return true;
+  const DataCheckProblem& problem = out.failure();
+  if (problem.fault == DataCheckFault::nothing_programmed)
+    app.ui.alert_box(4, no_channel_message, 10, 17, 13, 62, "OK");
   else
-    app.ui.alert_box(4, out.message, 10, 15, 14, 64, "OK");
-  if (out.position_known) {
-    app.state.current_group = out.group;
-    app.state.current_channel = out.channel;
+    app.ui.alert_box(4, no_reference_message, 10, 15, 14, 64, "OK");
+  if (problem.position_known) {
+    app.state.current_group = problem.group;
+    app.state.current_channel = problem.channel;
   }
   // The editor opens on the current group and channel; the record follows them.
   app.state.current_record =
@@ -329,13 +330,13 @@ void read_radio(app::App& app, SerialLink& link, const std::string& device) {
     std::string why;
     bool port_failed = false;
     if (got.ended) {
-      const DecodedImage decoded = decode_radio_image(got.stream, app.data);
+      const platform::Result<DecodedImage> decoded = decode_radio_image(got.stream, app.data);
       wait.close();
-      if (decoded.ok) {
-        take_reading(app, got.stream, decoded);
+      if (decoded) {
+        take_reading(app, got.stream, decoded.value());
         return;
       }
-      why = decoded.failure;
+      why = decoded.failure().reason;
     } else {
       wait.close();
       switch (got.ended.failure().kind) {

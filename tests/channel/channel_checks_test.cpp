@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "channel/channel_problem_messages.h"
+
 namespace {
 
 using namespace channel;
@@ -18,6 +20,11 @@ ChannelWorkingCopy uhf_channel() {
   return c;
 }
 
+// The message the channel editor shows for a problem on a radio of `radio_model`.
+ChannelProblemMessage shown(const ChannelProblem& problem, int radio_model = model_kv7700) {
+  return channel_problem_message(problem, editor_emergency_code_box_row(radio_model));
+}
+
 model::CommonData time_out_timer_on() {
   model::CommonData common;
   common.time_out_timer = 2;
@@ -25,35 +32,38 @@ model::CommonData time_out_timer_on() {
 }
 
 TEST(ChannelChecks, ValidAndEmptyChannelsPass) {
-  EXPECT_FALSE(check_channel(uhf_channel(), {}, band_uhf, model_kv7700));
+  EXPECT_FALSE(check_channel(uhf_channel(), {}, band_uhf));
   ChannelWorkingCopy empty;  // RX 000.0000 with settings the checks would refuse
   empty.tx_tone_type = 2;
   empty.rx_text = "___.____";
-  EXPECT_FALSE(check_channel(empty, {}, band_uhf, model_kv7700));
+  EXPECT_FALSE(check_channel(empty, {}, band_uhf));
 }
 
 TEST(ChannelChecks, RangesOfBothBands) {
   ChannelWorkingCopy c = uhf_channel();
   c.rx_text = "401.9999";
-  auto p = check_channel(c, {}, band_uhf, model_kv7700);
+  auto p = check_channel(c, {}, band_uhf);
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->message, "RX frequency is out of range [402-512] MHz");
+  // The check says what is wrong; the editor chooses the words and the box.
+  EXPECT_EQ(*p,
+            (ChannelProblem{ChannelFault::rx_out_of_range, ChannelField::rx_frequency, band_uhf}));
+  EXPECT_EQ(shown(*p).text, "RX frequency is out of range [402-512] MHz");
   EXPECT_EQ(p->field, ChannelField::rx_frequency);
-  EXPECT_EQ(p->box, (BoxRect{8, 31, 11, 77}));
-  EXPECT_EQ(p->help_context, 0);
+  EXPECT_EQ(shown(*p).box, (BoxRect{8, 31, 11, 77}));
+  EXPECT_EQ(shown(*p).help_context, 0);
 
   c.rx_text = "402.0000";
   c.tx_text = "512.0000";
-  EXPECT_FALSE(check_channel(c, {}, band_uhf, model_kv7700));
+  EXPECT_FALSE(check_channel(c, {}, band_uhf));
 
   ChannelWorkingCopy v;
   v.rx_text = "146.5200";
   v.tx_text = "176.0000";
-  p = check_channel(v, {}, band_vhf, model_vr580);
+  p = check_channel(v, {}, band_vhf);
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->message, "TX frequency is out of range [138-175] MHz");
+  EXPECT_EQ(shown(*p).text, "TX frequency is out of range [138-175] MHz");
   EXPECT_EQ(p->field, ChannelField::tx_frequency);
-  EXPECT_EQ(p->box, (BoxRect{10, 31, 13, 77}));
+  EXPECT_EQ(shown(*p).box, (BoxRect{10, 31, 13, 77}));
 }
 
 // Each row adds one fault to a channel that already has all the faults of the rows below
@@ -110,11 +120,11 @@ TEST(ChannelChecks, FieldOrderOfTheEditor) {
   common.ani_transmit_timing = 2;
   for (const Step& s : steps) {
     s.add_fault(c, common);
-    auto p = check_channel(c, common, band_uhf, model_kv7700);
+    auto p = check_channel(c, common, band_uhf);
     ASSERT_TRUE(p) << s.message;
     EXPECT_EQ(p->field, s.field) << s.message;
-    EXPECT_EQ(p->message, s.message);
-    EXPECT_EQ(p->box, s.box) << s.message;
+    EXPECT_EQ(shown(*p).text, s.message);
+    EXPECT_EQ(shown(*p).box, s.box) << s.message;
   }
 }
 
@@ -123,56 +133,57 @@ TEST(ChannelChecks, TimerRulesWithTheTimeOutTimerOn) {
   ChannelWorkingCopy c = uhf_channel();
   c.tx_text = "";
   c.tx_timer = 2;
-  auto p = check_channel(c, common, band_uhf, model_kv7700);
+  auto p = check_channel(c, common, band_uhf);
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->message, "You cannot select TX timer|while TX frequency equals zero|");
-  EXPECT_EQ(p->box, (BoxRect{12, 31, 16, 68}));
+  EXPECT_EQ(shown(*p).text, "You cannot select TX timer|while TX frequency equals zero|");
+  EXPECT_EQ(shown(*p).box, (BoxRect{12, 31, 16, 68}));
 
   c = uhf_channel();
   c.tx_timer = 2;
   c.tx_inhibit_timer = 2;
-  EXPECT_FALSE(check_channel(c, common, band_uhf, model_kv7700));
+  EXPECT_FALSE(check_channel(c, common, band_uhf));
 }
 
 TEST(ChannelChecks, AniAndTheMissingCodeReminders) {
   ChannelWorkingCopy c = uhf_channel();
   model::CommonData common;  // ANI OFF, ani_code of three blanks
   c.ani_emergency = 2;
-  auto p = check_channel(c, common, band_uhf, model_vr580);
+  auto p = check_channel(c, common, band_uhf);
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->message, "You cannot select ANI while ANI|in DTMF is OFF|");
+  EXPECT_EQ(shown(*p, model_vr580).text, "You cannot select ANI while ANI|in DTMF is OFF|");
   EXPECT_EQ(p->field, ChannelField::ani_emergency);
-  EXPECT_EQ(p->help_context, 0);
+  EXPECT_EQ(shown(*p, model_vr580).help_context, 0);
 
   common.ani_transmit_timing = 2;
-  p = check_channel(c, common, band_uhf, model_vr580);
+  p = check_channel(c, common, band_uhf);
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->message, "Please enter the ANI code in the|Common Data menu before select ANI");
-  EXPECT_EQ(p->help_context, 7);
-  EXPECT_EQ(p->box, (BoxRect{18, 14, 21, 70}));
+  EXPECT_EQ(shown(*p, model_vr580).text,
+            "Please enter the ANI code in the|Common Data menu before select ANI");
+  EXPECT_EQ(shown(*p, model_vr580).help_context, 7);
+  EXPECT_EQ(shown(*p, model_vr580).box, (BoxRect{18, 14, 21, 70}));
   EXPECT_EQ(p->field, ChannelField::ani_emergency);
   common.ani_code = " 12";
-  EXPECT_FALSE(check_channel(c, common, band_uhf, model_vr580));
+  EXPECT_FALSE(check_channel(c, common, band_uhf));
 
   c.ani_emergency = 3;
   c.emergency_code_text = "    ";
-  p = check_channel(c, common, band_uhf, model_vr580);
+  p = check_channel(c, common, band_uhf);
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->message, "Please enter the EMERGENCY code");
-  EXPECT_EQ(p->help_context, 6);
-  EXPECT_EQ(p->box, (BoxRect{18, 14, 20, 66}));
+  EXPECT_EQ(shown(*p, model_vr580).text, "Please enter the EMERGENCY code");
+  EXPECT_EQ(shown(*p, model_vr580).help_context, 6);
+  EXPECT_EQ(shown(*p, model_vr580).box, (BoxRect{18, 14, 20, 66}));
   EXPECT_EQ(p->field, ChannelField::ani_emergency);
 
   c.emergency_code_text = "12AD*#";
-  EXPECT_FALSE(check_channel(c, common, band_uhf, model_vr580));
+  EXPECT_FALSE(check_channel(c, common, band_uhf));
   c.emergency_code_text = "12Q";
-  p = check_channel(c, common, band_uhf, model_vr580);
+  p = check_channel(c, common, band_uhf);
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->box, (BoxRect{19, 24, 23, 77}));  // one row lower on the VR580
+  EXPECT_EQ(shown(*p, model_vr580).box, (BoxRect{19, 24, 23, 77}));  // one row lower on the VR580
 
   // A bad code is not looked at while the field does not exist.
   c.ani_emergency = 1;
-  EXPECT_FALSE(check_channel(c, common, band_uhf, model_vr580));
+  EXPECT_FALSE(check_channel(c, common, band_uhf));
 }
 
 TEST(ChannelChecks, CopyOrderPutsCharactersBeforeSettings) {
@@ -191,13 +202,15 @@ TEST(ChannelChecks, CopyOrderPutsCharactersBeforeSettings) {
   p = check_copied_channel(c, {}, band_uhf);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->field, ChannelField::emergency_code);
-  EXPECT_EQ(p->box, (BoxRect{19, 24, 23, 77}));
+  EXPECT_EQ(channel_problem_message(*p, copy_emergency_code_box_row).box,
+            (BoxRect{19, 24, 23, 77}));
 
   c.emergency_code_text = "1";
   p = check_copied_channel(c, {}, band_uhf);
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->message, "You cannot select RX tone type|while RX frequency equals zero|");
-  EXPECT_EQ(p->box, (BoxRect{9, 31, 13, 68}));
+  EXPECT_EQ(channel_problem_message(*p, copy_emergency_code_box_row).text,
+            "You cannot select RX tone type|while RX frequency equals zero|");
+  EXPECT_EQ(channel_problem_message(*p, copy_emergency_code_box_row).box, (BoxRect{9, 31, 13, 68}));
   EXPECT_EQ(p->field, ChannelField::rx_tone_type);
 
   c.rx_tone_type = 1;

@@ -14,12 +14,26 @@ using platform::KeyName;
 using testing_support::ScriptExhausted;
 using testing_support::TestApp;
 
+struct ScreenPosition {
+  int row = 0, col = 0;
+  bool operator==(const ScreenPosition&) const = default;
+};
+
+// Where `text` first stands on the screen (row and column from 1); 0, 0 when nowhere.
+ScreenPosition position_of(const testing_support::ScriptedTerminal& term, std::string_view text) {
+  for (int r = 1; r <= 25; ++r)
+    if (const std::size_t col = term.plain_row(r).find(text); col != std::string::npos)
+      return {r, static_cast<int>(col) + 1};
+  return {};
+}
+
 struct Case {
   const char* name;
   std::function<void(model::ProgrammingData&)> setup;
-  const char* typed_rx;    // typed into RX Frequency before OK, or nullptr
-  const char* first_line;  // the message's first line as shown
-  int focus_row;           // window row of the label that gets the focus
+  const char* typed_rx;     // typed into RX Frequency before OK, or nullptr
+  const char* first_line;   // the message's first line as shown
+  int focus_row;            // window row of the label that gets the focus
+  ScreenPosition shown_at;  // where the first line stands: the box of this message
 };
 
 void channel_on_air(model::ProgrammingData& d) {
@@ -29,14 +43,22 @@ void channel_on_air(model::ProgrammingData& d) {
 }
 
 const Case cases[] = {
-    {"RxOutOfUhf", channel_on_air, "401.9999", "RX frequency is out of range [402-512] MHz", 3},
+    {"RxOutOfUhf",
+     channel_on_air,
+     "401.9999",
+     "RX frequency is out of range [402-512] MHz",
+     3,
+     {8, 33}},
     {"TxOutOfVhf",
      [](model::ProgrammingData& d) {
        d.band = 2;
        d.record(1).rx_frequency = 150.0;
        d.record(1).tx_frequency = 176.0;
      },
-     nullptr, "TX frequency is out of range [138-175] MHz", 5},
+     nullptr,
+     "TX frequency is out of range [138-175] MHz",
+     5,
+     {10, 33}},
     {"TxToneWithoutTx",
      [](model::ProgrammingData& d) {
        channel_on_air(d);
@@ -44,79 +66,115 @@ const Case cases[] = {
        d.record(1).tx_tone_type = 2;
        d.record(1).tx_timer = 2;  // a later field's problem is not reported first
      },
-     nullptr, "You cannot select TX tone type", 6},
+     nullptr,
+     "You cannot select TX tone type",
+     6,
+     {11, 35}},
     {"TxTimerWithoutTimeOutTimer",
      [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.common.time_out_timer = 1;
        d.record(1).tx_timer = 2;
      },
-     nullptr, "You cannot select TX timer for this channel", 7},
+     nullptr,
+     "You cannot select TX timer for this channel",
+     7,
+     {12, 25}},
     {"TxTimerWithoutTx",
      [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).tx_frequency = 0.0;
        d.record(1).tx_timer = 2;
      },
-     nullptr, "You cannot select TX timer", 7},
+     nullptr,
+     "You cannot select TX timer",
+     7,
+     {12, 37}},
     {"TxInhibitWithoutTimeOutTimer",
      [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.common.time_out_timer = 1;
        d.record(1).tx_inhibit_timer = 2;
      },
-     nullptr, "You cannot select TX INH timer for this channel", 8},
+     nullptr,
+     "You cannot select TX INH timer for this channel",
+     8,
+     {13, 25}},
     {"TxInhibitWithoutTx",
      [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).tx_frequency = 0.0;
        d.record(1).tx_inhibit_timer = 2;
      },
-     nullptr, "while TX frequency equals zero", 8},
+     nullptr,
+     "while TX frequency equals zero",
+     8,
+     {14, 35}},
     {"TxInhibitWithoutTxTimer",
      [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).tx_inhibit_timer = 2;
      },
-     nullptr, "while TX Timer is OFF", 8},
+     nullptr,
+     "while TX Timer is OFF",
+     8,
+     {14, 39}},
     {"ToneBusyLockOutWithoutRxTone",
      [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).lockout = 3;
      },
-     nullptr, "You cannot select TONE BUSY LOCK OUT", 9},
+     nullptr,
+     "You cannot select TONE BUSY LOCK OUT",
+     9,
+     {14, 37}},
     {"AlphabetWithPoint",
      [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).alphabet = "A.B";
      },
-     nullptr, "Invalid Alphabet", 11},
+     nullptr,
+     "Invalid Alphabet",
+     11,
+     {16, 45}},
     {"AniWithAniOff",
      [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).ani_emergency = 2;
      },
-     nullptr, "You cannot select ANI while ANI", 13},
+     nullptr,
+     "You cannot select ANI while ANI",
+     13,
+     {16, 38}},
     {"EmergencyCodeWithE",
      [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).ani_emergency = 3;
        d.record(1).emergency_code = "12E4";
      },
-     nullptr, "Invalid Emergency Code", 14},
+     nullptr,
+     "Invalid Emergency Code",
+     14,
+     {18, 40}},
     {"BlankEmergencyCode",
      [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.record(1).ani_emergency = 3;
      },
-     nullptr, "Please enter the EMERGENCY code", 13},
+     nullptr,
+     "Please enter the EMERGENCY code",
+     13,
+     {18, 25}},
     {"AniWithDefaultBlankCode",
      [](model::ProgrammingData& d) {
        channel_on_air(d);
        d.common.ani_transmit_timing = 2;
        d.record(1).ani_emergency = 2;
      },
-     nullptr, "Please enter the ANI code in the", 13},
+     nullptr,
+     "Please enter the ANI code in the",
+     13,
+     {18, 26}},
 };
 
 class ValidateChannel : public ::testing::TestWithParam<Case> {};
@@ -130,6 +188,8 @@ TEST_P(ValidateChannel, ShowsTheMessageAndFocusesTheField) {
   t.term.key(KeyName::enter);  // OK
   EXPECT_THROW(channel::edit_channel_data(t.app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows(c.first_line)) << c.first_line;
+  const ScreenPosition at = position_of(t.term, c.first_line);
+  EXPECT_EQ(at, c.shown_at) << c.first_line;
 
   TestApp again;
   c.setup(again.app.data);

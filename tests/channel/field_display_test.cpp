@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "channel/channel_problem_messages.h"
 #include "channel/field_labels.h"
 #include "model/value_lists.h"
 #include "support/test_app.h"
@@ -88,10 +89,11 @@ TEST_F(FieldDisplay, ChannelProblemsUseTheirBoxOrTheSharedMessage) {
   channel::ChannelWorkingCopy c;
   c.rx_text = "450.0000";
   c.ani_emergency = 3;
-  auto problem = channel::check_channel(c, {}, model::band_uhf, model::model_kv7700);
+  auto problem = channel::check_channel(c, {}, model::band_uhf);
   ASSERT_TRUE(problem);
   t.term.key(platform::KeyName::enter);
-  channel::show_channel_problem(t.app, *problem);
+  channel::show_channel_problem(t.app, *problem,
+                                channel::editor_emergency_code_box_row(model::model_kv7700));
   EXPECT_EQ(t.app.state.help_context, 6);
   EXPECT_EQ(t.term.pending(), 0u);
 }

@@ -43,7 +43,7 @@ struct CliFixture {
   // finds: 17,424 are the image once, as a radio sends it when it is read.
   static std::vector<std::uint8_t> stream_of(const model::ProgrammingData& data, std::size_t n) {
     std::vector<std::uint8_t> s = transfer::programming_stream(
-        transfer::build_radio_image(data, transfer::check_data(data).reference_frequency));
+        transfer::build_radio_image(data, transfer::check_data(data).value().reference_frequency));
     s.resize(n);
     return s;
   }

@@ -215,10 +215,10 @@ TEST_F(DecodeCommand, ACapturedStreamBecomesTheDataFileReadingWouldSave) {
   EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("OUT.DAT"), false}),
             exit_success);
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(stream.data());
-  const transfer::DecodedImage decoded =
+  const platform::Result<transfer::DecodedImage> decoded =
       transfer::decode_radio_image({bytes, stream.size()}, model::ProgrammingData{});
-  ASSERT_TRUE(decoded.ok);
-  EXPECT_EQ(dir.read("OUT.DAT"), files::data_file_bytes(decoded.data));
+  ASSERT_TRUE(decoded.ok());
+  EXPECT_EQ(dir.read("OUT.DAT"), files::data_file_bytes(decoded.value().data));
   EXPECT_NE(dir.read("OUT.DAT").find(" 450.0375 "), std::string::npos);
   EXPECT_EQ(err.str(), "");
 }
@@ -287,10 +287,11 @@ TEST_F(DecodeCommand, ForceDecodesAnIncompleteImageWithTheMissingBytesAsZeros) {
   std::string padded = good.substr(0, 17000);
   padded.resize(17424, '\0');
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(padded.data());
-  EXPECT_EQ(
-      dir.read("OUT.DAT"),
-      files::data_file_bytes(
-          transfer::decode_radio_image({bytes, padded.size()}, model::ProgrammingData{}).data));
+  EXPECT_EQ(dir.read("OUT.DAT"),
+            files::data_file_bytes(
+                transfer::decode_radio_image({bytes, padded.size()}, model::ProgrammingData{})
+                    .value()
+                    .data));
 }
 
 TEST_F(DecodeCommand, AnExistingDataFileIsReplacedOnlyWithOverwrite) {

@@ -179,8 +179,8 @@ TEST_F(TransferCommands, ReadSavesWhatTheRadioHolds) {
   in.str("\n");
   EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, false}),
             exit_success);
-  const transfer::DecodedImage decoded = transfer::decode_radio_image(stream, {});
-  EXPECT_EQ(dir.read("OUT.DAT"), files::data_file_bytes(decoded.data));
+  const platform::Result<transfer::DecodedImage> decoded = transfer::decode_radio_image(stream, {});
+  EXPECT_EQ(dir.read("OUT.DAT"), files::data_file_bytes(decoded.value().data));
   EXPECT_NE(err.str().find("Press the Monitor button while turning on the radio on /dev/ttyS0"),
             std::string::npos);
   EXPECT_NE(err.str().find(": saved a KV7700 UHF radio, 2 groups, 9 channels"), std::string::npos);
@@ -258,9 +258,9 @@ TEST_F(TransferCommands, ReadDropsAnEmergencyChannelThatDoesNotExistAndSaysSo) {
                            "is marked as emergency.\n"),
             std::string::npos)
       << err.str();
-  const transfer::DecodedImage decoded = transfer::decode_radio_image(image, {});
-  EXPECT_EQ(decoded.data.emergency_record, 0);
-  EXPECT_EQ(dir.read("OUT.DAT"), files::data_file_bytes(decoded.data));
+  const platform::Result<transfer::DecodedImage> decoded = transfer::decode_radio_image(image, {});
+  EXPECT_EQ(decoded.value().data.emergency_record, 0);
+  EXPECT_EQ(dir.read("OUT.DAT"), files::data_file_bytes(decoded.value().data));
 }
 
 TEST_F(TransferCommands, ReadFailuresWriteNothing) {

@@ -15,7 +15,7 @@ namespace {
 using cli_testing::CliFixture;
 
 transfer::RadioImage image_of(const model::ProgrammingData& data) {
-  return transfer::build_radio_image(data, transfer::check_data(data).reference_frequency);
+  return transfer::build_radio_image(data, transfer::check_data(data).value().reference_frequency);
 }
 
 // The file's data holds a four-letter tag and battery save times while the saver is off:

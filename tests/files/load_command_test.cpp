@@ -149,26 +149,46 @@ TEST_F(LoadCommand, AVr580FileLoadsAsAVr580) {
   EXPECT_EQ(app.data, vr);
 }
 
-TEST_F(LoadCommand, AnImpossibleLayoutChangesNothing) {
-  testing_support::put_file("BAD.DAT", with_line(stored(), 5, " 12 "));  // twelve groups
+// A file the loader refuses is named with the line at fault and changes nothing.
+struct Refusal {
+  const char* name;
+  const char* file;
+  int line;              // the line of stored() that is replaced
+  const char* written;   // by this
+  const char* shown[2];  // the lines of the message before "Nothing was loaded."
+};
+
+class RefusedLoad : public LoadCommand, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedLoad, ChangesNothing) {
+  const Refusal& c = GetParam();
+  testing_support::put_file(c.file, with_line(stored(), c.line, c.written));
   const model::ProgrammingData before = app.data;
   term.key(KeyName::enter);
   EXPECT_THROW(files::load_command(app), ScriptExhausted);
-  EXPECT_TRUE(term.shows("BAD.DAT holds an impossible group layout"));
+  for (const char* line : c.shown) {
+    if (line != nullptr) {
+      EXPECT_TRUE(term.shows(line)) << line;
+    }
+  }
   EXPECT_TRUE(term.shows("Nothing was loaded."));
   EXPECT_EQ(app.data, before);
 }
 
-TEST_F(LoadCommand, ABandOtherThanUhfOrVhfChangesNothing) {
-  testing_support::put_file("BAND.DAT", with_line(stored(), 2, " 3 "));
-  const model::ProgrammingData before = app.data;
-  term.key(KeyName::enter);
-  EXPECT_THROW(files::load_command(app), ScriptExhausted);
-  EXPECT_TRUE(term.shows("BAND.DAT: line 2 holds the band 3;"));
-  EXPECT_TRUE(term.shows("it must be 1 (UHF) or 2 (VHF)."));
-  EXPECT_TRUE(term.shows("Nothing was loaded."));
-  EXPECT_EQ(app.data, before);
-}
+INSTANTIATE_TEST_SUITE_P(LoadCommand, RefusedLoad,
+                         ::testing::Values(Refusal{"ImpossibleLayout",
+                                                   "BAD.DAT",
+                                                   5,
+                                                   " 12 ",  // twelve groups
+                                                   {"BAD.DAT holds an impossible group layout",
+                                                    nullptr}},
+                                           Refusal{"BandOtherThanUhfOrVhf",
+                                                   "BAND.DAT",
+                                                   2,
+                                                   " 3 ",
+                                                   {"BAND.DAT: line 2 holds the band 3;",
+                                                    "it must be 1 (UHF) or 2 (VHF)."}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadCommand, AnEmergencyChannelThatDoesNotExistIsDroppedAndTheUserIsTold) {
   // Group 2 is right, but record 250 is no channel: everything else loads.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -31,9 +32,27 @@ TEST(Result, HoldsTheValueOrTheFailure) {
   EXPECT_EQ(failed.failure().advice, "");
 }
 
+// Asked wrongly, a result throws in every build type rather than read what it does not hold.
 TEST(Result, AFailureHasNoValueAndAValueNoFailure) {
-  EXPECT_THROW((void)half(7).value(), std::bad_variant_access);
-  EXPECT_THROW((void)half(8).failure(), std::bad_variant_access);
+  EXPECT_THROW((void)half(7).value(), std::logic_error);
+  const Result<int> failed = half(7);
+  EXPECT_THROW((void)failed.value(), std::logic_error);
+  EXPECT_THROW((void)half(8).failure(), std::logic_error);
+  const Result<void> done;
+  EXPECT_THROW((void)done.failure(), std::logic_error);
+  const Result<void, std::string> also_done;
+  EXPECT_THROW((void)also_done.failure(), std::logic_error);
+}
+
+// A pure check says what is wrong in its own terms.
+TEST(Result, TheFailureMayBeACheckOfItsOwn) {
+  enum class Fault { odd };
+  const Result<int, Fault> odd = Fault::odd;
+  ASSERT_FALSE(odd.ok());
+  EXPECT_EQ(odd.failure(), Fault::odd);
+  EXPECT_THROW((void)odd.value(), std::logic_error);
+  const Result<void, Fault> stopped = Fault::odd;
+  EXPECT_EQ(stopped.failure(), Fault::odd);
 }
 
 TEST(Result, AMoveOnlyValueIsTakenOut) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,6 +28,11 @@ void put(const std::string& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary) << bytes;
 }
 
+// The content of a file the test expects to be there (a missing one throws).
+std::string read(const std::string& path) {
+  return platform::read_file_contents(path).value();
+}
+
 std::vector<std::string> listing() {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator("."))
@@ -35,25 +41,27 @@ std::vector<std::string> listing() {
   return names;
 }
 
+// The kinds only: the words each kind is told in belong to the windows (files_test of
+// failure_words).
 TEST(FileErrors, SortedAsTheUserIsTold) {
   struct Case {
     int error_number;
     FailureKind kind;
-    std::string message;
+    std::string reason;
   };
   const Case cases[] = {
-      {ENOSPC, FailureKind::disk_full, "Disk is full|"},
-      {EDQUOT, FailureKind::disk_full, "Disk is full|"},
-      {EROFS, FailureKind::write_protected, "Disk is write-protected|"},
-      {EIO, FailureKind::not_ready, "Disk is not ready|"},
-      {ENXIO, FailureKind::not_ready, "Disk is not ready|"},
-      {ENOENT, FailureKind::not_found, "No such file or directory|"},
-      {EACCES, FailureKind::failed, "Permission denied|"},
+      {ENOSPC, FailureKind::disk_full, std::strerror(ENOSPC)},
+      {EDQUOT, FailureKind::disk_full, std::strerror(EDQUOT)},
+      {EROFS, FailureKind::write_protected, std::strerror(EROFS)},
+      {EIO, FailureKind::not_ready, std::strerror(EIO)},
+      {ENXIO, FailureKind::not_ready, std::strerror(ENXIO)},
+      {ENOENT, FailureKind::not_found, "No such file or directory"},
+      {EACCES, FailureKind::failed, "Permission denied"},
   };
   for (const Case& c : cases) {
     const platform::Failure e = platform::file_failure(c.error_number);
     EXPECT_EQ(e.kind, c.kind) << c.error_number;
-    EXPECT_EQ(platform::file_error_message(e), c.message) << c.error_number;
+    EXPECT_EQ(e.reason, c.reason) << c.error_number;
   }
 }
 
@@ -74,19 +82,21 @@ TEST(FindFile, OneFilePerNameTheAllCapitalsSpellingFirst) {
     EXPECT_EQ(platform::find_file(asked), "TEST.DAT") << asked;
 }
 
-TEST(ReadFile, WholeContentOrNothing) {
+TEST(ReadFile, WholeContentOrWhyNot) {
   testing_support::ScratchDirectory dir;
   put("A", std::string("a\0b\r\n", 5));
-  EXPECT_EQ(platform::read_file("A"), std::string("a\0b\r\n", 5));
-  EXPECT_EQ(platform::read_file("B"), std::nullopt);
+  EXPECT_EQ(read("A"), std::string("a\0b\r\n", 5));
+  EXPECT_EQ(failure_kind(platform::read_file_contents("B")), FailureKind::not_found);
   std::filesystem::create_directory("D");
-  EXPECT_EQ(platform::read_file("D"), std::nullopt);
+  const platform::Result<std::string> folder = platform::read_file_contents("D");
+  ASSERT_FALSE(folder);
+  EXPECT_EQ(folder.failure().reason, std::strerror(EISDIR));
 }
 
 TEST(AtomicFile, WritesANewFileAndLeavesNothingElse) {
   testing_support::ScratchDirectory dir;
   EXPECT_TRUE(platform::write_file_atomically("NEW.DAT", "-1 \r\n").ok());
-  EXPECT_EQ(platform::read_file("NEW.DAT"), "-1 \r\n");
+  EXPECT_EQ(read("NEW.DAT"), "-1 \r\n");
   EXPECT_EQ(listing(), std::vector<std::string>{"NEW.DAT"});
 }
 
@@ -96,7 +106,7 @@ TEST(AtomicFile, ReplacesAnotherSpellingUnderItsOwnNameAndKeepsItsMode) {
   ::chmod("test.dat", 0640);
   EXPECT_TRUE(platform::write_file_atomically("TEST.DAT", "new").ok());
   EXPECT_EQ(listing(), std::vector<std::string>{"test.dat"});
-  EXPECT_EQ(platform::read_file("test.dat"), "new");
+  EXPECT_EQ(read("test.dat"), "new");
   struct stat st {};
   ASSERT_EQ(::stat("test.dat", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -112,12 +122,11 @@ TEST(AtomicFile, AReadOnlyFileIsNotReplaced) {
   const platform::Result<void> e = platform::write_file_atomically("RO.DAT", "new");
   ASSERT_FALSE(e.ok());
   EXPECT_EQ(e.failure().kind, FailureKind::read_only);
-  EXPECT_EQ(platform::file_error_message(e.failure()), "the file is read-only.|");
-  EXPECT_EQ(platform::read_file("RO.DAT"), "old bytes");
+  EXPECT_EQ(read("RO.DAT"), "old bytes");
   EXPECT_EQ(listing(), std::vector<std::string>{"RO.DAT"});
   ::chmod("RO.DAT", 0644);
   EXPECT_TRUE(platform::write_file_atomically("RO.DAT", "new").ok());
-  EXPECT_EQ(platform::read_file("RO.DAT"), "new");
+  EXPECT_EQ(read("RO.DAT"), "new");
 
   // Another user's file that this one may not write stays, even in a folder open to all
   // where a rename could go around the permission (root's file, for the user given up to).
@@ -127,11 +136,11 @@ TEST(AtomicFile, AReadOnlyFileIsNotReplaced) {
       return failure_kind(platform::write_file_atomically("RO.DAT", "other")) ==
              FailureKind::read_only;
     }));
-    EXPECT_EQ(platform::read_file("RO.DAT"), "new");
+    EXPECT_EQ(read("RO.DAT"), "new");
     ::chmod("RO.DAT", 0666);
     EXPECT_TRUE(
         as_ordinary_user([] { return platform::write_file_atomically("RO.DAT", "other").ok(); }));
-    EXPECT_EQ(platform::read_file("RO.DAT"), "other");
+    EXPECT_EQ(read("RO.DAT"), "other");
   }
 }
 
@@ -142,13 +151,10 @@ TEST(AtomicFile, AFolderWithoutRoomForTheNewCopyIsNamed) {
   ::chmod(".", 0555);
   EXPECT_TRUE(as_ordinary_user([] {
     const platform::Result<void> e = platform::write_file_atomically("KEEP.DAT", "new");
-    return failure_kind(e) == FailureKind::folder_closed &&
-           platform::file_error_message(e.failure()) ==
-               "the folder takes no new files, and a save needs|"
-               "room for a new copy beside the old one.|";
+    return failure_kind(e) == FailureKind::folder_closed;
   }));
   ::chmod(".", 0755);
-  EXPECT_EQ(platform::read_file("KEEP.DAT"), "old bytes");
+  EXPECT_EQ(read("KEEP.DAT"), "old bytes");
 }
 
 TEST(AtomicFile, ALinkStaysALinkAndTheFileItPointsToIsReplaced) {
@@ -164,14 +170,14 @@ TEST(AtomicFile, ALinkStaysALinkAndTheFileItPointsToIsReplaced) {
   put("real/.X.DAT.77-1.tmp", "left beside the file");
   EXPECT_TRUE(platform::write_file_atomically("link.dat", "new").ok());
   EXPECT_TRUE(std::filesystem::is_symlink("LINK.DAT"));
-  EXPECT_EQ(platform::read_file("real/X.DAT"), "new");
+  EXPECT_EQ(read("real/X.DAT"), "new");
   EXPECT_TRUE(platform::write_file_atomically("CHAIN.DAT", "newer").ok());
   EXPECT_TRUE(std::filesystem::is_symlink("CHAIN.DAT"));
   EXPECT_TRUE(std::filesystem::is_symlink("real/deeper/UP.DAT"));
-  EXPECT_EQ(platform::read_file("real/X.DAT"), "newer");
+  EXPECT_EQ(read("real/X.DAT"), "newer");
   EXPECT_TRUE(platform::write_file_atomically("DANGLING.DAT", "made").ok());
   EXPECT_TRUE(std::filesystem::is_symlink("DANGLING.DAT"));
-  EXPECT_EQ(platform::read_file("real/NEW.DAT"), "made");
+  EXPECT_EQ(read("real/NEW.DAT"), "made");
   EXPECT_EQ(listing(), (std::vector<std::string>{"CHAIN.DAT", "DANGLING.DAT", "LINK.DAT", "real"}));
   std::vector<std::string> real;
   for (const auto& e : std::filesystem::directory_iterator("real"))
@@ -197,7 +203,7 @@ TEST(AtomicFile, AReplacedFileKeepsItsOwnerAndGroup) {
   EXPECT_EQ(st.st_uid, 1234u);
   EXPECT_EQ(st.st_gid, 5678u);
   EXPECT_EQ(st.st_mode & 07777, 0604u);
-  EXPECT_EQ(platform::read_file("OWNED.DAT"), "new");
+  EXPECT_EQ(read("OWNED.DAT"), "new");
 }
 
 TEST(AtomicFile, TemporariesOfAKilledSaveGoWithTheNextSaveOfThatName) {
@@ -212,6 +218,72 @@ TEST(AtomicFile, TemporariesOfAKilledSaveGoWithTheNextSaveOfThatName) {
             (std::vector<std::string>{".OTHER.DAT.4242-0.tmp", ".TEST.DAT.notes.tmp", "TEST.DAT"}));
 }
 
+// The names of the temporary files of TEST.DAT in the current directory.
+std::vector<std::string> temporaries() {
+  std::vector<std::string> names;
+  for (const std::string& name : listing())
+    if (name.starts_with(".TEST.DAT.")) names.push_back(name);
+  return names;
+}
+
+// A save that is still writing holds its temporary file locked; a second save of the name
+// leaves it alone, and both land.
+TEST(AtomicFile, TheTemporaryOfASaveStillWritingStays) {
+  testing_support::ScratchDirectory dir;
+  platform::AtomicFile first("TEST.DAT");
+  ASSERT_TRUE(first.open().ok());
+  ASSERT_TRUE(first.write("first").ok());
+  const std::vector<std::string> writing = temporaries();
+  ASSERT_EQ(writing.size(), 1u);
+  {
+    platform::AtomicFile second("TEST.DAT");
+    ASSERT_TRUE(second.open().ok());
+    EXPECT_EQ(temporaries().size(), 2u);
+    ASSERT_TRUE(second.write("second").ok());
+    ASSERT_TRUE(second.commit().ok());
+  }
+  EXPECT_EQ(temporaries(), writing);
+  EXPECT_TRUE(first.commit().ok());
+  EXPECT_EQ(read("TEST.DAT"), "first");
+  EXPECT_EQ(listing(), std::vector<std::string>{"TEST.DAT"});
+}
+
+// The same between two programs: a writer in another process keeps its temporary file while
+// this one saves, and its own save still lands.
+TEST(AtomicFile, AnotherProgramsTemporaryStays) {
+  testing_support::ScratchDirectory dir;
+  int to_parent[2], to_child[2];
+  ASSERT_EQ(::pipe(to_parent), 0);
+  ASSERT_EQ(::pipe(to_child), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::AtomicFile file("TEST.DAT");
+    bool ok = file.open().ok() && file.write("from the other program").ok();
+    char go = ok ? 'w' : 'x';
+    ok = ::write(to_parent[1], &go, 1) == 1 && ok;
+    ok = ::read(to_child[0], &go, 1) == 1 && ok;  // until this program has saved
+    ok = file.commit().ok() && ok;
+    ::_exit(ok ? 0 : 1);
+  }
+  char state = 0;
+  ASSERT_EQ(::read(to_parent[0], &state, 1), 1);
+  ASSERT_EQ(state, 'w');
+  const std::vector<std::string> writing = temporaries();
+  ASSERT_EQ(writing.size(), 1u);
+  EXPECT_TRUE(platform::write_file_atomically("TEST.DAT", "from this program").ok());
+  EXPECT_EQ(temporaries(), writing);
+  EXPECT_EQ(read("TEST.DAT"), "from this program");
+  const char go = 'c';
+  ASSERT_EQ(::write(to_child[1], &go, 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(read("TEST.DAT"), "from the other program");
+  EXPECT_EQ(listing(), std::vector<std::string>{"TEST.DAT"});
+  for (int fd : {to_parent[0], to_parent[1], to_child[0], to_child[1]}) ::close(fd);
+}
+
 TEST(AtomicFile, DiscardKeepsTheOlderFile) {
   testing_support::ScratchDirectory dir;
   put("KEEP.DAT", "old bytes");
@@ -221,7 +293,7 @@ TEST(AtomicFile, DiscardKeepsTheOlderFile) {
     ASSERT_TRUE(file.write("half of the new").ok());
     // Leaving without commit, as Esc during the writing does.
   }
-  EXPECT_EQ(platform::read_file("KEEP.DAT"), "old bytes");
+  EXPECT_EQ(read("KEEP.DAT"), "old bytes");
   EXPECT_EQ(listing(), std::vector<std::string>{"KEEP.DAT"});
 }
 
@@ -241,8 +313,8 @@ TEST(AtomicFile, AFailedWriteIsReportedAndTheOlderFileStays) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_EQ(std::signal(SIGXFSZ, old_handler), SIG_DFL) << "the signal's action is given back";
   EXPECT_EQ(failure_kind(e), FailureKind::failed);
-  EXPECT_EQ(platform::file_error_message(e.failure()), "File too large|");
-  EXPECT_EQ(platform::read_file("KEEP.DAT"), "old bytes");
+  EXPECT_EQ(e.failure().reason, "File too large");
+  EXPECT_EQ(read("KEEP.DAT"), "old bytes");
   EXPECT_EQ(listing(), std::vector<std::string>{"KEEP.DAT"});
 }
 

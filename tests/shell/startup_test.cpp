@@ -41,7 +41,7 @@ class StartUpTest : public ::testing::Test {
       if (find(r, "Color") > 0) return r;
     return 0;
   }
-  std::optional<std::string> display_file() const { return platform::read_file("DISPLAY.CFG"); }
+  std::string display_file() const { return platform::read_file_contents("DISPLAY.CFG").value(); }
   platform::Cell cell(int r, int c) const { return t.app.ui.screen().at(r, c); }
 
   testing_support::ScratchDirectory dir;

@@ -20,19 +20,19 @@ struct DataCheck : ::testing::Test {
 TEST_F(DataCheck, NothingProgrammedPointsAtTheFirstChannel) {
   set(5, 100.0, 450.0);  // 100 MHz is not programmed
   const CheckOutcome out = check_data(data);
-  EXPECT_EQ(out.result, 1);
-  EXPECT_EQ(out.message, "At least one channel must be programmed|");
-  EXPECT_EQ(out.record, 1);
-  EXPECT_EQ(out.group, 1);
-  EXPECT_EQ(out.channel, 1);
+  ASSERT_FALSE(out);
+  EXPECT_EQ(out.failure().fault, DataCheckFault::nothing_programmed);
+  EXPECT_EQ(out.failure().record, 1);
+  EXPECT_EQ(out.failure().group, 1);
+  EXPECT_EQ(out.failure().channel, 1);
 }
 
 TEST_F(DataCheck, UhfFindsSixPointTwoFiveFirst) {
   for (int c = 1; c <= 12; ++c) set(c, 450.0 + 0.0125 * c, 455.0 + 0.025 * c);
   const CheckOutcome out = check_data(data);
-  EXPECT_EQ(out.result, 0);
-  EXPECT_EQ(out.reference_frequency, 6.25);
-  EXPECT_EQ(common_reference_bytes(out.reference_frequency), (TwoBytes{0x1F, 0x80}));
+  ASSERT_TRUE(out);
+  EXPECT_EQ(out.value().reference_frequency, 6.25);
+  EXPECT_EQ(common_reference_bytes(out.value().reference_frequency), (TwoBytes{0x1F, 0x80}));
 }
 
 TEST_F(DataCheck, UhfNeverTriesTwoPointFive) {
@@ -40,12 +40,12 @@ TEST_F(DataCheck, UhfNeverTriesTwoPointFive) {
   for (int c = 1; c <= 36; ++c) set(c, 450.0 + 0.0125 * c, 0.0);
   set(15, 450.0025, 450.0025);
   const CheckOutcome out = check_data(data);
-  EXPECT_EQ(out.result, 2);
-  EXPECT_EQ(out.message, "INVALID frequency|Common Reference Frequency cannot be found|");
-  EXPECT_EQ(out.record, 15);
-  EXPECT_TRUE(out.position_known);
-  EXPECT_EQ(out.group, 2);
-  EXPECT_EQ(out.channel, 3);
+  ASSERT_FALSE(out);
+  EXPECT_EQ(out.failure().fault, DataCheckFault::no_common_step);
+  EXPECT_EQ(out.failure().record, 15);
+  EXPECT_TRUE(out.failure().position_known);
+  EXPECT_EQ(out.failure().group, 2);
+  EXPECT_EQ(out.failure().channel, 3);
 }
 
 TEST_F(DataCheck, AFailingTransmitFrequencyNamesItsRecord) {
@@ -53,26 +53,29 @@ TEST_F(DataCheck, AFailingTransmitFrequencyNamesItsRecord) {
   set(1, 450.0, 450.0);
   set(30, 450.0125, 450.0026);  // transmit slot 60 -> record 30, group 3 channel 6
   const CheckOutcome out = check_data(data);
-  EXPECT_EQ(out.result, 2);
-  EXPECT_EQ(out.record, 30);
-  EXPECT_EQ(out.group, 3);
-  EXPECT_EQ(out.channel, 6);
+  ASSERT_FALSE(out);
+  EXPECT_EQ(out.failure().fault, DataCheckFault::no_common_step);
+  EXPECT_EQ(out.failure().record, 30);
+  EXPECT_EQ(out.failure().group, 3);
+  EXPECT_EQ(out.failure().channel, 6);
 }
 
 TEST_F(DataCheck, OneGroupNamesTheRecordAsTheChannel) {
   set(1, 450.0, 450.0);
   set(10, 450.0025, 0.0);
   const CheckOutcome out = check_data(data);
-  EXPECT_EQ(out.result, 2);
-  EXPECT_TRUE(out.position_known);
-  EXPECT_EQ(out.group, 1);
-  EXPECT_EQ(out.channel, 10);
+  ASSERT_FALSE(out);
+  EXPECT_EQ(out.failure().fault, DataCheckFault::no_common_step);
+  EXPECT_TRUE(out.failure().position_known);
+  EXPECT_EQ(out.failure().group, 1);
+  EXPECT_EQ(out.failure().channel, 10);
   set(10, 0.0, 0.0);
   set(20, 450.0025, 0.0);  // beyond the 12 channels of the group, still checked
   const CheckOutcome beyond = check_data(data);
-  EXPECT_EQ(beyond.result, 2);
-  EXPECT_EQ(beyond.record, 20);
-  EXPECT_FALSE(beyond.position_known);
+  ASSERT_FALSE(beyond);
+  EXPECT_EQ(beyond.failure().fault, DataCheckFault::no_common_step);
+  EXPECT_EQ(beyond.failure().record, 20);
+  EXPECT_FALSE(beyond.failure().position_known);
 }
 
 TEST_F(DataCheck, ARecordBeyondTheLastGroupLeavesThePositionAlone) {
@@ -80,9 +83,10 @@ TEST_F(DataCheck, ARecordBeyondTheLastGroupLeavesThePositionAlone) {
   set(1, 450.0, 0.0);
   set(30, 450.0025, 0.0);
   const CheckOutcome out = check_data(data);
-  EXPECT_EQ(out.result, 2);
-  EXPECT_EQ(out.record, 30);
-  EXPECT_FALSE(out.position_known);
+  ASSERT_FALSE(out);
+  EXPECT_EQ(out.failure().fault, DataCheckFault::no_common_step);
+  EXPECT_EQ(out.failure().record, 30);
+  EXPECT_FALSE(out.failure().position_known);
 }
 
 TEST_F(DataCheck, VhfFallsBackToAReferencePerChannel) {
@@ -90,21 +94,21 @@ TEST_F(DataCheck, VhfFallsBackToAReferencePerChannel) {
   for (int c = 1; c <= 12; ++c) set(c, 150.0 + 0.005 * c, 150.0 + 0.005 * c);
   set(7, 150.0025, 150.0025);
   const CheckOutcome out = check_data(data);
-  EXPECT_EQ(out.result, 0);
-  EXPECT_EQ(out.reference_frequency, 2.5);
-  EXPECT_EQ(common_reference_bytes(out.reference_frequency), (TwoBytes{0x00, 0x01}));
+  ASSERT_TRUE(out);
+  EXPECT_EQ(out.value().reference_frequency, 2.5);
+  EXPECT_EQ(common_reference_bytes(out.value().reference_frequency), (TwoBytes{0x00, 0x01}));
 }
 
 TEST_F(DataCheck, VhfPrefersFiveKilohertz) {
   data.band = model::band_vhf;
   set(1, 150.0, 150.025);
-  EXPECT_EQ(check_data(data).reference_frequency, 5.0);
+  EXPECT_EQ(check_data(data).value().reference_frequency, 5.0);
 }
 
 TEST_F(DataCheck, TransmitOfAnEmptyChannelIsIgnored) {
   set(1, 450.0, 450.0);
   set(2, 0.0, 450.0025);
-  EXPECT_EQ(check_data(data).result, 0);
+  EXPECT_TRUE(check_data(data));
 }
 
 TEST(TestReference, CountsSlotsAndFindsTheFirstFailure) {

@@ -27,7 +27,7 @@ double mhz(double f) {
 
 struct Decode : ::testing::Test {
   model::ProgrammingData data;
-  DecodedImage read_back(double reference) {
+  platform::Result<DecodedImage> read_back(double reference) {
     return decode_radio_image(image_stream(build_radio_image(data, reference)),
                               model::ProgrammingData{});
   }
@@ -78,9 +78,9 @@ TEST_F(Decode, UhfKv7700RoundTrip) {
     ch.alphabet = "Q7#";
   }
   data.record(4).tx_frequency = 0.0;
-  const DecodedImage got = read_back(6.25);
-  ASSERT_TRUE(got.ok) << got.failure;
-  EXPECT_EQ(got.reference_frequency, 6.25);
+  const platform::Result<DecodedImage> got = read_back(6.25);
+  ASSERT_TRUE(got.ok()) << got.failure().reason;
+  EXPECT_EQ(got.value().reference_frequency, 6.25);
   model::ProgrammingData expected = data;
   expected.common.ani_code = std::string(32, ' ');
   expected.common.pri_ch_delay_time = 0.0;  // only sent with Busy Channel
@@ -90,7 +90,7 @@ TEST_F(Decode, UhfKv7700RoundTrip) {
   expected.record(4).tx_tone_code = 1;
   expected.record(4).tx_timer = 1;
   expected.record(4).lockout = 1;
-  EXPECT_EQ(first_difference(got.data, expected), "");
+  EXPECT_EQ(first_difference(got.value().data, expected), "");
 }
 
 TEST_F(Decode, VhfVr580PerChannelRoundTrip) {
@@ -115,12 +115,12 @@ TEST_F(Decode, VhfVr580PerChannelRoundTrip) {
     data.record(c).rx_tone_type = 4;
     data.record(c).rx_tone_code = 1;
   }
-  const DecodedImage got = read_back(2.5);
-  ASSERT_TRUE(got.ok) << got.failure;
-  EXPECT_EQ(got.reference_frequency, 2.5);
+  const platform::Result<DecodedImage> got = read_back(2.5);
+  ASSERT_TRUE(got.ok()) << got.failure().reason;
+  EXPECT_EQ(got.value().reference_frequency, 2.5);
   model::ProgrammingData expected = data;
   for (int g = 2; g <= 9; ++g) expected.channels_per_group[static_cast<std::size_t>(g)] = 0;
-  EXPECT_EQ(first_difference(got.data, expected), "");
+  EXPECT_EQ(first_difference(got.value().data, expected), "");
 }
 
 TEST_F(Decode, AniAndEmergencyCodes) {
@@ -136,15 +136,15 @@ TEST_F(Decode, AniAndEmergencyCodes) {
   data.record(5).rx_frequency = 451.0;
   data.record(5).tx_frequency = 451.0;
   data.record(5).ani_emergency = 2;
-  const DecodedImage got = read_back(6.25);
-  ASSERT_TRUE(got.ok);
-  EXPECT_EQ(got.data.common.ani_code, "12A#" + std::string(28, ' '));
-  EXPECT_EQ(got.data.record(3).emergency_code.str(), "1 1" + std::string(30, ' '));
-  EXPECT_EQ(got.data.record(3).ani_emergency, 3);
-  EXPECT_EQ(got.data.record(5).ani_emergency, 2);
-  EXPECT_EQ(got.data.emergency_record, 3);
-  EXPECT_EQ(got.data.common.dtmf_tone_on, 160);
-  EXPECT_EQ(got.data.common.dtmf_tone_off, 80);
+  const platform::Result<DecodedImage> got = read_back(6.25);
+  ASSERT_TRUE(got.ok());
+  EXPECT_EQ(got.value().data.common.ani_code, "12A#" + std::string(28, ' '));
+  EXPECT_EQ(got.value().data.record(3).emergency_code.str(), "1 1" + std::string(30, ' '));
+  EXPECT_EQ(got.value().data.record(3).ani_emergency, 3);
+  EXPECT_EQ(got.value().data.record(5).ani_emergency, 2);
+  EXPECT_EQ(got.value().data.emergency_record, 3);
+  EXPECT_EQ(got.value().data.common.dtmf_tone_on, 160);
+  EXPECT_EQ(got.value().data.common.dtmf_tone_off, 80);
 }
 
 TEST_F(Decode, OnlyTheHighestPriorityChannelOfAGroupComesBack) {
@@ -152,11 +152,11 @@ TEST_F(Decode, OnlyTheHighestPriorityChannelOfAGroupComesBack) {
   data.record(2).priority = 2;
   data.record(9).priority = 2;
   data.record(4).priority = 3;
-  const DecodedImage got = read_back(6.25);
-  ASSERT_TRUE(got.ok);
-  EXPECT_EQ(got.data.record(2).priority, 1);
-  EXPECT_EQ(got.data.record(9).priority, 2);
-  EXPECT_EQ(got.data.record(4).priority, 3);
+  const platform::Result<DecodedImage> got = read_back(6.25);
+  ASSERT_TRUE(got.ok());
+  EXPECT_EQ(got.value().data.record(2).priority, 1);
+  EXPECT_EQ(got.value().data.record(9).priority, 2);
+  EXPECT_EQ(got.value().data.record(4).priority, 3);
 }
 
 TEST_F(Decode, ModelAndBandFromTheLastByteButOne) {
@@ -169,9 +169,9 @@ TEST_F(Decode, ModelAndBandFromTheLastByteButOne) {
                {0x42, model::model_kv7700, model::band_uhf}};
   for (const auto& c : cases) {
     poke(s, 1, 15, c.byte);
-    const DecodedImage got = decode_radio_image(s, data);
-    EXPECT_EQ(got.data.radio_model, c.model);
-    EXPECT_EQ(got.data.band, c.band);
+    const platform::Result<DecodedImage> got = decode_radio_image(s, data);
+    EXPECT_EQ(got.value().data.radio_model, c.model);
+    EXPECT_EQ(got.value().data.band, c.band);
   }
 }
 
@@ -179,10 +179,10 @@ TEST_F(Decode, ReferenceSnapsToTheNearestStep) {
   std::vector<std::uint8_t> s = image_stream(build_radio_image(data, 5.0));
   poke(s, 1, 2, 0x27);
   poke(s, 1, 3, 0x50);  // 10064 / 4 = 2516 -> 5.008 kHz
-  EXPECT_EQ(decode_radio_image(s, data).reference_frequency, 5.0);
+  EXPECT_EQ(decode_radio_image(s, data).value().reference_frequency, 5.0);
   poke(s, 1, 2, 0x13);
   poke(s, 1, 3, 0xB0);  // 5040 / 4 = 1260 -> 10 kHz stays as computed
-  EXPECT_EQ(decode_radio_image(s, data).reference_frequency, 10.0);
+  EXPECT_EQ(decode_radio_image(s, data).value().reference_frequency, 10.0);
 }
 
 TEST_F(Decode, ImpossibleImagesAreRefused) {
@@ -201,9 +201,9 @@ TEST_F(Decode, ImpossibleImagesAreRefused) {
     poke(s, c.record, c.byte, c.value);
     if (c.record == 12) poke(s, 12, 2, 5);  // 3 - 5 + 1 = -1 channels
     if (c.record == 1) poke(s, 1, 3, 0);
-    const DecodedImage got = decode_radio_image(s, data);
-    EXPECT_FALSE(got.ok) << c.what;
-    EXPECT_FALSE(got.failure.empty()) << c.what;
+    const platform::Result<DecodedImage> got = decode_radio_image(s, data);
+    EXPECT_FALSE(got.ok()) << c.what;
+    EXPECT_FALSE(got.failure().reason.empty()) << c.what;
   }
   std::vector<std::uint8_t> big = good;
   poke(big, 11, 1, 9);
@@ -211,8 +211,8 @@ TEST_F(Decode, ImpossibleImagesAreRefused) {
     poke(big, 11 + g, 1, 23 * g);  // 23 channels each: 207 in all
     poke(big, 11 + g, 2, 23 * (g - 1) + 1);
   }
-  EXPECT_FALSE(decode_radio_image(big, data).ok);
-  EXPECT_FALSE(decode_radio_image(std::span(good).first(17000), data).ok);
+  EXPECT_FALSE(decode_radio_image(big, data).ok());
+  EXPECT_FALSE(decode_radio_image(std::span(good).first(17000), data).ok());
 }
 
 TEST_F(Decode, AnEmergencyChannelOutsideTheGroupsIsDroppedNotTheImage) {
@@ -230,22 +230,23 @@ TEST_F(Decode, AnEmergencyChannelOutsideTheGroupsIsDroppedNotTheImage) {
     std::vector<std::uint8_t> s = good;
     poke(s, 11, 7, c.group);
     poke(s, 11, 8, c.record);
-    const DecodedImage got = decode_radio_image(s, model::ProgrammingData{});
-    ASSERT_TRUE(got.ok) << c.group << "/" << c.record << ": " << got.failure;
-    ASSERT_TRUE(got.dropped_emergency.has_value()) << c.group << "/" << c.record;
-    EXPECT_EQ(*got.dropped_emergency, (model::EmergencyDesignation{c.group, c.record}));
-    EXPECT_EQ(got.data.emergency_group, 0);
-    EXPECT_EQ(got.data.emergency_record, 0);
+    const platform::Result<DecodedImage> got = decode_radio_image(s, model::ProgrammingData{});
+    ASSERT_TRUE(got.ok()) << c.group << "/" << c.record << ": " << got.failure().reason;
+    ASSERT_TRUE(got.value().dropped_emergency.has_value()) << c.group << "/" << c.record;
+    EXPECT_EQ(*got.value().dropped_emergency, (model::EmergencyDesignation{c.group, c.record}));
+    EXPECT_EQ(got.value().data.emergency_group, 0);
+    EXPECT_EQ(got.value().data.emergency_record, 0);
     for (int r = 1; r <= model::max_records; ++r) {
-      EXPECT_NE(got.data.record(r).ani_emergency, 3) << "record " << r;
-      EXPECT_EQ(got.data.record(r).emergency_code.str(), std::string(33, ' ')) << "record " << r;
+      EXPECT_NE(got.value().data.record(r).ani_emergency, 3) << "record " << r;
+      EXPECT_EQ(got.value().data.record(r).emergency_code.str(), std::string(33, ' '))
+          << "record " << r;
     }
-    EXPECT_EQ(got.data.record(12).rx_frequency, 450.3);  // the rest is read
+    EXPECT_EQ(got.value().data.record(12).rx_frequency, 450.3);  // the rest is read
   }
-  const DecodedImage kept = decode_radio_image(good, model::ProgrammingData{});
-  EXPECT_FALSE(kept.dropped_emergency.has_value());
-  EXPECT_EQ(kept.data.emergency_record, 5);
-  EXPECT_EQ(kept.data.record(5).ani_emergency, 3);
+  const platform::Result<DecodedImage> kept = decode_radio_image(good, model::ProgrammingData{});
+  EXPECT_FALSE(kept.value().dropped_emergency.has_value());
+  EXPECT_EQ(kept.value().data.emergency_record, 5);
+  EXPECT_EQ(kept.value().data.record(5).ani_emergency, 3);
 }
 
 TEST_F(Decode, PerChannelRecordWithoutDividerIsRefused) {
@@ -254,16 +255,16 @@ TEST_F(Decode, PerChannelRecordWithoutDividerIsRefused) {
   std::vector<std::uint8_t> s = image_stream(build_radio_image(data, 2.5));
   poke(s, 85, 1, 0);
   poke(s, 85, 2, 1);  // divider 0, bit 16 set
-  EXPECT_FALSE(decode_radio_image(s, data).ok);
+  EXPECT_FALSE(decode_radio_image(s, data).ok());
 }
 
 TEST_F(Decode, OutOfRangePriorityIndicesAreIgnored) {
   std::vector<std::uint8_t> s = image_stream(build_radio_image(data, 6.25));
   poke(s, 12, 3, 250);
   poke(s, 12, 5, 0);
-  const DecodedImage got = decode_radio_image(s, data);
-  ASSERT_TRUE(got.ok);
-  for (int c = 1; c <= 200; ++c) EXPECT_EQ(got.data.record(c).priority, 1);
+  const platform::Result<DecodedImage> got = decode_radio_image(s, data);
+  ASSERT_TRUE(got.ok());
+  for (int c = 1; c <= 200; ++c) EXPECT_EQ(got.value().data.record(c).priority, 1);
 }
 
 }  // namespace

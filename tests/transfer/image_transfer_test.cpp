@@ -68,9 +68,9 @@ TEST_F(Transfer, ReceivesAnImageAfterAStrayByte) {
   const ReceiveOutcome out = receive_image(link, nullptr);
   ASSERT_TRUE(out.ended.ok());
   EXPECT_EQ(out.stream, pass);
-  const DecodedImage d = decode_radio_image(out.stream, model::ProgrammingData{});
-  ASSERT_TRUE(d.ok);
-  EXPECT_EQ(d.data.record(1).tx_frequency, 455.0125);
+  const platform::Result<DecodedImage> d = decode_radio_image(out.stream, model::ProgrammingData{});
+  ASSERT_TRUE(d.ok());
+  EXPECT_EQ(d.value().data.record(1).tx_frequency, 455.0125);
 }
 
 TEST_F(Transfer, TheReceptionTellsTheBytesAfterEveryFrame) {

@@ -108,12 +108,13 @@ TEST_P(Reading, WhatTheRadioSendsIsReadBack) {
   const ReceiveOutcome got = receive_image(link, nullptr);
   ASSERT_TRUE(got.ended.ok()) << got.ended.failure().reason;
   EXPECT_EQ(got.stream, stream);
-  const DecodedImage decoded = decode_radio_image(got.stream, model::ProgrammingData{});
-  ASSERT_TRUE(decoded.ok) << decoded.failure;
-  EXPECT_EQ(decoded.reference_frequency, reference);
+  const platform::Result<DecodedImage> decoded =
+      decode_radio_image(got.stream, model::ProgrammingData{});
+  ASSERT_TRUE(decoded.ok()) << decoded.failure().reason;
+  EXPECT_EQ(decoded.value().reference_frequency, reference);
   model::ProgrammingData expected = data;
   expected.common.pri_ch_delay_time = 0.0;  // the radio keeps it only with Busy Channel
-  EXPECT_EQ(first_difference(decoded.data, expected), "");
+  EXPECT_EQ(first_difference(decoded.value().data, expected), "");
   EXPECT_NE(sim.finish().find("sent: 17426"), std::string::npos);
   std::remove(file.c_str());
 }

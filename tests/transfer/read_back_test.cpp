@@ -24,14 +24,16 @@ TEST(ReadBack, EveryFrequencyOfEveryRasterComesBackExactly) {
     for (int n = 0; n < plans_per_raster; ++n) {
       const model::ProgrammingData plan = generator.plan(raster);
       const CheckOutcome check = check_data(plan);
-      if (check.result != 0) continue;
+      if (!check) continue;
+      const double step = check.value().reference_frequency;
       ++passed;
-      references.insert(check.reference_frequency);
+      references.insert(step);
       SCOPED_TRACE(raster.name + ", plan " + std::to_string(n));
-      const RadioImage image = build_radio_image(plan, check.reference_frequency);
-      const DecodedImage got = decode_radio_image(image_stream(image), model::ProgrammingData{});
-      ASSERT_TRUE(got.ok) << got.failure;
-      EXPECT_EQ(got.reference_frequency, check.reference_frequency);
+      const RadioImage image = build_radio_image(plan, step);
+      const auto reading = decode_radio_image(image_stream(image), model::ProgrammingData{});
+      ASSERT_TRUE(reading) << reading.failure().reason;
+      const DecodedImage& got = reading.value();
+      EXPECT_EQ(got.reference_frequency, step);
       const RadioImage again = build_radio_image(got.data, got.reference_frequency);
       for (int c = 1; c <= model::total_channels(plan); ++c) {
         const int rx_record = first_channel_record + 2 * (c - 1);
@@ -47,8 +49,8 @@ TEST(ReadBack, EveryFrequencyOfEveryRasterComesBackExactly) {
         EXPECT_EQ(again.record(rx_record + 1), image.record(rx_record + 1)) << "channel " << c;
       }
       const CheckOutcome recheck = check_data(got.data);
-      EXPECT_EQ(recheck.result, 0);
-      EXPECT_EQ(recheck.reference_frequency, check.reference_frequency);
+      ASSERT_TRUE(recheck);
+      EXPECT_EQ(recheck.value().reference_frequency, step);
     }
     EXPECT_GT(passed, plans_per_raster / 2) << raster.name;
   }

@@ -162,7 +162,14 @@ TEST_F(Commands, NothingToProgramOpensTheEditorInstead) {
   app::clear_all_channels(app);
   app.state.current_group = 1;
   EXPECT_THROW(program_command(app), ScriptExhausted);
-  EXPECT_TRUE(t.term.shows("At least one channel must be programmed"));
+  EXPECT_EQ(t.term.picture(9, 16, 14, 63), R"(
++----------------------------------------------+
+|   At least one channel must be programmed    |
+|                                              |
+|                                              |
+|                     <OK>                     |
++----------------------------------------------+
+)");
   t.term.key(KeyName::enter);
   EXPECT_THROW(program_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("CHANNEL DATA"));
@@ -340,7 +347,7 @@ TEST_F(Commands, EveryReadingIsKeptInTheBackupFolder) {
   }
   const std::vector<std::string> kept = testing_support::directory_names_in("BACKUP");
   ASSERT_EQ(kept.size(), 6u);
-  const std::string decoded = files::data_file_bytes(decode_radio_image(stream, {}).data);
+  const std::string decoded = files::data_file_bytes(decode_radio_image(stream, {}).value().data);
   int readings = 0;
   int screens = 0;
   for (const std::string& name : kept) {
@@ -412,25 +419,50 @@ TEST_F(Commands, AnEmergencyChannelThatDoesNotExistIsDroppedFromTheReading) {
   for (int r = 1; r <= model::max_records; ++r) EXPECT_NE(app.data.record(r).ani_emergency, 3);
 }
 
-TEST_F(Commands, ASilentRadioLeavesTheDataAlone) {
+// A reading that fails is told and leaves the data set alone: a silent radio, one that
+// stops, one that sends an impossible image.
+struct FailedReading {
+  const char* name;
+  std::vector<std::uint8_t> (*sent)();  // what the radio sends
+  const char* also_shown;               // a line beside "Communication failed", or nullptr
+};
+
+std::vector<std::uint8_t> nothing() {
+  return {};
+}
+std::vector<std::uint8_t> stopping() {
+  std::vector<std::uint8_t> s = image_stream(build_radio_image(model::ProgrammingData{}, 6.25));
+  s.resize(9000);
+  return s;
+}
+std::vector<std::uint8_t> impossible() {
+  std::vector<std::uint8_t> s = image_stream(build_radio_image(model::ProgrammingData{}, 6.25));
+  s[36 * 10 + 4] = 0x40;  // record 11, byte 1: no group at all
+  s[36 * 10 + 5] = 0x50;
+  return s;
+}
+
+struct FailedReadings : Commands, ::testing::WithParamInterface<FailedReading> {};
+
+TEST_P(FailedReadings, LeaveTheDataAlone) {
+  const FailedReading& c = GetParam();
   const model::ProgrammingData before = app.data;
+  if (const std::vector<std::uint8_t> s = c.sent(); !s.empty()) port.arrive(s, 1'250'000);
   t.term.key(KeyName::enter);
   EXPECT_THROW(read_command(app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("Communication failed"));
+  if (c.also_shown != nullptr) {
+    EXPECT_TRUE(t.term.shows(c.also_shown));
+  }
   EXPECT_TRUE(app.data == before);
 }
 
-TEST_F(Commands, ARadioThatStopsIsAFailedReading) {
-  const model::ProgrammingData before = app.data;
-  std::vector<std::uint8_t> s = radio_image_stream(model::ProgrammingData{}, 6.25);
-  s.resize(9000);
-  port.arrive(s, 1'250'000);
-  t.term.key(KeyName::enter);
-  EXPECT_THROW(read_command(app), ScriptExhausted);
-  EXPECT_TRUE(t.term.shows("Communication failed"));
-  EXPECT_TRUE(t.term.shows("stopped sending"));
-  EXPECT_TRUE(app.data == before);
-}
+INSTANTIATE_TEST_SUITE_P(Commands, FailedReadings,
+                         ::testing::Values(FailedReading{"SilentRadio", nothing, nullptr},
+                                           FailedReading{"RadioThatStops", stopping,
+                                                         "stopped sending"},
+                                           FailedReading{"ImpossibleImage", impossible, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Commands, ALineThatGoesDownIsToldAndRetryOpensThePortAgain) {
   const model::ProgrammingData before = app.data;
@@ -443,18 +475,6 @@ TEST_F(Commands, ALineThatGoesDownIsToldAndRetryOpensThePortAgain) {
   EXPECT_EQ(port.opens(), 2);
   EXPECT_TRUE(t.term.shows("Communication failed"));
   EXPECT_TRUE(t.term.shows("/dev/ttyUSB0: the line went down"));
-  EXPECT_TRUE(app.data == before);
-}
-
-TEST_F(Commands, AnImpossibleImageIsAFailedReading) {
-  const model::ProgrammingData before = app.data;
-  std::vector<std::uint8_t> s = radio_image_stream(model::ProgrammingData{}, 6.25);
-  s[36 * 10 + 4] = 0x40;  // record 11, byte 1: no group at all
-  s[36 * 10 + 5] = 0x50;
-  port.arrive(s, 1'250'000);
-  t.term.key(KeyName::enter);
-  EXPECT_THROW(read_command(app), ScriptExhausted);
-  EXPECT_TRUE(t.term.shows("Communication failed"));
   EXPECT_TRUE(app.data == before);
 }
 

@@ -91,10 +91,11 @@ bool report(const Recording& r, const std::string& save_path) {
                 static_cast<std::streamsize>(first.size()));
       std::printf("saved: %s\n", save_path.c_str());
     }
-    const transfer::DecodedImage d = transfer::decode_radio_image(first, model::ProgrammingData{});
-    if (!d.ok) {
-      std::printf("image: refused: %s\n", d.failure.c_str());
+    const auto decoded = transfer::decode_radio_image(first, model::ProgrammingData{});
+    if (!decoded) {
+      std::printf("image: refused: %s\n", decoded.failure().reason.c_str());
     } else {
+      const transfer::DecodedImage& d = decoded.value();
       std::printf("image: %s %s reference %g kHz groups %d channels %d\n",
                   model_name(d.data.radio_model), band_name(d.data.band), d.reference_frequency,
                   d.data.group_count, model::total_channels(d.data));
