@@ -5,7 +5,6 @@
 
 #include <initializer_list>
 
-#include "common/shared_messages.h"
 #include "model/frequency_text.h"
 #include "model/value_lists.h"
 
@@ -30,12 +29,10 @@ enum class Test {
 };
 
 // The reminders are shared messages: the box is the one show_message opens.
-ChannelProblem reminder(int help_context) {
-  const common::SharedMessage& m = *common::shared_message(help_context);
-  return ChannelProblem{ChannelField::ani_emergency,
-                        std::string(m.text),
-                        {m.row1, m.col1, m.row2, m.col2},
-                        help_context};
+ChannelProblem reminder(common::Message message) {
+  const common::SharedMessage& m = common::shared_message(message);
+  return ChannelProblem{
+      ChannelField::ani_emergency, std::string(m.text), {m.row1, m.col1, m.row2, m.col2}, message};
 }
 
 bool blank(std::string_view text) {
@@ -182,8 +179,9 @@ std::optional<ChannelProblem> check_channel(const ChannelWorkingCopy& c,
        Test::alphabet_characters, Test::ani_without_ani_timing, Test::emergency_code_characters},
       c, common, band, code_row1);
   if (problem) return problem;
-  if (c.ani_emergency == 3 && blank(c.emergency_code_text)) return reminder(6);
-  if (c.ani_emergency == 2 && blank(common.ani_code)) return reminder(7);
+  if (c.ani_emergency == 3 && blank(c.emergency_code_text))
+    return reminder(common::Message::emergency_code);
+  if (c.ani_emergency == 2 && blank(common.ani_code)) return reminder(common::Message::ani_code);
   return std::nullopt;
 }
 

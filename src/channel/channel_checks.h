@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/shared_messages.h"
 #include "model/programming_data.h"
 
 namespace channel {
@@ -66,7 +67,8 @@ struct ChannelProblem {
   ChannelField field;   // the field that gets the focus
   std::string message;  // alert_box text, style 4, button "OK"
   BoxRect box;
-  int help_context = 0;  // 6 or 7: one of the shared messages, shown by show_message
+  // A missing-code reminder is one of the shared messages, shown by show_message.
+  std::optional<common::Message> shared_message = std::nullopt;
 };
 
 // The messages of the character tests of the channel tag and of the emergency code; they

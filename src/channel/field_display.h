@@ -22,7 +22,7 @@ void show_field_value(ui::Toolkit& ui, FieldMode mode, int kind, int row, int co
 void show_field_label(app::App& app, FieldMode mode, int dialog, int field, int rx_tone_type = 1,
                       int tx_tone_type = 1);
 
-// Shows a failed channel check: a shared message (help_context 6, 7) through show_message,
+// Shows a failed channel check: a shared message through show_message,
 // any other as an alert box with the single button "OK".
 void show_channel_problem(app::App& app, const ChannelProblem& problem);
 

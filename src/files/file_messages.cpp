@@ -27,7 +27,10 @@ int show_fitted_message(app::App& app, std::string_view text, std::string_view b
   }
   const int width = std::clamp(static_cast<int>(longest) + 6, 24, 78);
   const int col1 = 41 - width / 2;
-  return app.ui.alert_box(4, text, 6, col1, 8 + lines, col1 + width - 1, button, second_button);
+  return app.ui.alert_box(
+      ui::AlertStyle::centred, text,
+      ui::Rect{.top = 6, .left = col1, .bottom = 8 + lines, .right = col1 + width - 1}, button,
+      second_button);
 }
 
 void show_file_error(app::App& app, const platform::Result<void>& done, std::string_view action,
@@ -39,13 +42,16 @@ void show_file_error(app::App& app, const platform::Failure& failure, std::strin
                      std::string_view file_name) {
   switch (failure.kind) {
     case platform::FailureKind::disk_full:
-      app.ui.alert_box(4, platform::file_error_message(failure), 6, 35, 9, 59, "Cancel");
+      app.ui.alert_box(ui::AlertStyle::centred, platform::file_error_message(failure),
+                       ui::Rect{.top = 6, .left = 35, .bottom = 9, .right = 59}, "Cancel");
       return;
     case platform::FailureKind::write_protected:
-      app.ui.alert_box(4, platform::file_error_message(failure), 6, 35, 9, 62, "Cancel");
+      app.ui.alert_box(ui::AlertStyle::centred, platform::file_error_message(failure),
+                       ui::Rect{.top = 6, .left = 35, .bottom = 9, .right = 62}, "Cancel");
       return;
     case platform::FailureKind::not_ready:
-      app.ui.alert_box(4, platform::file_error_message(failure), 6, 35, 9, 55, "Cancel");
+      app.ui.alert_box(ui::AlertStyle::centred, platform::file_error_message(failure),
+                       ui::Rect{.top = 6, .left = 35, .bottom = 9, .right = 55}, "Cancel");
       return;
     default:
       show_fitted_message(app, file_error_text(failure, action, file_name), "Cancel");
