@@ -8,14 +8,14 @@
 
 namespace app {
 
-int selected_port_for(int ports_found) {
-  if (ports_found == 1 || ports_found == 3) return 1;
-  if (ports_found == 2) return 2;
+int selected_port_for(FoundPorts found) {
+  if (found.com1) return 1;
+  if (found.com2) return 2;
   return 0;
 }
 
 bool port_found(const WorkingState& state, int port) {
-  return (port == 1 || port == 2) && (state.ports_found & port) != 0;
+  return (port == 1 && state.ports_found.com1) || (port == 2 && state.ports_found.com2);
 }
 
 void clear_all_channels(App& app) {
@@ -36,7 +36,7 @@ void reset_to_defaults(App& app) {
   app.data.emergency_record = 0;
   app.state.current_group = 1;
   app.state.current_channel = 1;
-  app.state.colour_display = 0;
+  app.state.display = Display::monochrome;
   clear_all_channels(app);
 }
 
@@ -59,7 +59,7 @@ void show_data_source(App& app) {
   std::string row = " " + data_source_line(app);
   row.resize(79, ' ');
   app.ui.window_locate(25, 1);
-  app.ui.window_print(1, row);
+  app.ui.window_print(ui::PrintMode::cut, row);
   // Shown now: the menu bar waits for a key without drawing what did not change for it.
   app.ui.refresh();
 }
@@ -71,11 +71,11 @@ WaitWindow show_wait_window(App& app, std::string_view line1, std::string_view l
   const int w = static_cast<int>(std::max({line1.size(), line2.size(), line3.size()}));
   const int n = !line3.empty() ? 3 : !line2.empty() ? 2 : 1;
   const int col1 = 37 - w / 2;
-  app.ui.open_window(handle, 6, col1, n + 8, 80 - col1);
+  app.ui.open_window(handle, ui::Rect{.top = 6, .left = col1, .bottom = n + 8, .right = 80 - col1});
   const std::string_view lines[] = {line1, line2, line3};
   for (int i = 1; i <= n; ++i) {
     app.ui.window_locate(i + 1, 2);
-    app.ui.window_print(4, lines[i - 1]);
+    app.ui.window_print(ui::PrintMode::centred, lines[i - 1]);
   }
   app.ui.refresh();
   return WaitWindow(app.ui, handle);
@@ -93,9 +93,9 @@ void WaitWindow::set_line(int line, std::string_view text) {
     return;
   // Blanks cut at the window's edge clear the old text, however long it was.
   ui_->window_locate(line + 1, 1);
-  ui_->window_print(1, std::string(80, ' '));
+  ui_->window_print(ui::PrintMode::cut, std::string(80, ' '));
   ui_->window_locate(line + 1, 2);
-  ui_->window_print(4, text);
+  ui_->window_print(ui::PrintMode::centred, text);
   ui_->refresh();
 }
 

@@ -19,21 +19,30 @@ namespace app {
 // The source of the data set before anything is loaded or read.
 inline constexpr std::string_view new_data_source = "New data";
 
+// The serial ports found standing for COM1 and COM2.
+struct FoundPorts {
+  bool com1 = false;
+  bool com2 = false;
+  bool operator==(const FoundPorts&) const = default;
+};
+
+// The screen's colours, chosen in the start-up box and kept in DISPLAY.CFG.
+enum class Display { monochrome, colour };
+
 struct WorkingState {
   int current_group = 1;
   int current_channel = 1;
   int current_record = 1;
   int edit_record = 1;
-  int ports_found = 0;               // 0 none, 1 COM1 only, 2 COM2 only, 3 both
+  FoundPorts ports_found;
   std::string com1_base;             // device found for COM1 ("" when none)
   std::string com2_base;             // device found for COM2
   int selected_port = 0;             // 1 COM1, 2 COM2, 0 none
   bool port_chosen = false;          // the user chose selected_port in the Port menu
   double reference_frequency = 0.0;  // kHz: the channel step of the last data check or reading
-  int colour_display = 0;            // -1 colour, 0 monochrome
+  Display display = Display::monochrome;
   std::string file_name;
-  int help_context = 0;
-  int quit_requested = 0;
+  bool quit_requested = false;  // Exit was chosen: the main loop asks whether to end
   // Where the data set came from, named on the bottom row: "New data", the data file's name
   // or "Read from the radio at 14:32". Set with set_data_source.
   std::string data_source{new_data_source};
@@ -68,8 +77,8 @@ struct App {
 };
 
 // The port used when the program starts: COM1 when it was found, else COM2 when found, else
-// none (ports_found: 0 none, 1 COM1, 2 COM2, 3 both).
-int selected_port_for(int ports_found);
+// none (1 COM1, 2 COM2, 0 none).
+int selected_port_for(FoundPorts found);
 // Whether port 1 (COM1) or 2 (COM2) is among the ports found.
 bool port_found(const WorkingState& state, int port);
 

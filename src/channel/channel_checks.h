@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/shared_messages.h"
 #include "model/programming_data.h"
 
 namespace channel {

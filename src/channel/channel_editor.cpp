@@ -13,15 +13,26 @@ namespace channel {
 
 namespace {
 
-int shortcut_button(int event) {
+int shortcut_button(ui::DialogEvent event) {
   // clang-format off
   switch (event) {
-    case ui::ev_home: return button_goto;
-    case ui::ev_end: return button_copy;
-    case ui::ev_page_up: return button_previous;
+    case ui::DialogEvent::home: return button_goto;
+    case ui::DialogEvent::end: return button_copy;
+    case ui::DialogEvent::page_up: return button_previous;
     default: return button_next;
   }
   // clang-format on
+}
+
+ui::InputType input_type_of(FieldEntry entry) {
+  switch (entry) {
+    case FieldEntry::decimal:
+      return ui::InputType::decimal;
+    case FieldEntry::code:
+      return ui::InputType::code;
+    default:
+      return ui::InputType::stepped;
+  }
 }
 
 // With the focus on a button no field may look focused, though current_edit_field still names
@@ -31,42 +42,42 @@ void show_focus_on_button(ChannelEditor& ed) {
     show_field(ed, ed.current_edit_field(), FieldMode::normal);
 }
 
-void handle_event(ChannelEditor& ed, int event) {
+void handle_event(ChannelEditor& ed, ui::DialogEvent event) {
   app::App& app = ed.app;
   const bool field_focus = ed.current_button() == 0 && ed.current_edit_field() != 0;
   switch (event) {
-    case ui::ev_field_click:
+    case ui::DialogEvent::field_click:
       // The last field keeps its highlight while a button is focused: it goes now.
       show_field(ed, ed.current_edit_field(), FieldMode::normal);
-      ed.current_edit_field() = app.ui.dialog_query(2);
+      ed.current_edit_field() = app.ui.clicked_field();
       ed.current_button() = 0;
       show_field(ed, ed.current_edit_field(), FieldMode::focused);
       break;
-    case ui::ev_escape:
+    case ui::DialogEvent::escape:
       ed.done = true;
       break;
-    case ui::ev_enter:
+    case ui::DialogEvent::enter:
       app.state.edit_record = app.state.current_record;
       perform_button(ed, ui::take_default_button(app.ui, editor_buttons));
       show_focus_on_button(ed);
       break;
-    case ui::ev_button_click:
+    case ui::DialogEvent::button_click:
       app.state.edit_record = app.state.current_record;
       ui::take_default_button(app.ui, editor_buttons);
-      ed.current_button() = app.ui.dialog_query(1);
+      ed.current_button() = app.ui.clicked_button();
       perform_button(ed, ed.current_button());
       show_focus_on_button(ed);
       break;
-    case ui::ev_tab:
+    case ui::DialogEvent::tab:
       focus_next(ed);
       break;
-    case ui::ev_shift_tab:
+    case ui::DialogEvent::shift_tab:
       focus_previous(ed);
       break;
-    case ui::ev_home:
-    case ui::ev_end:
-    case ui::ev_page_up:
-    case ui::ev_page_down:
+    case ui::DialogEvent::home:
+    case ui::DialogEvent::end:
+    case ui::DialogEvent::page_up:
+    case ui::DialogEvent::page_down:
       app.state.edit_record = app.state.current_record;
       ui::take_default_button(app.ui, editor_buttons);
       ed.pending_shortcut = shortcut_button(event);
@@ -76,19 +87,21 @@ void handle_event(ChannelEditor& ed, int event) {
       if (ed.current_edit_field() == 0) ed.current_edit_field() = 1;
       show_field(ed, ed.current_edit_field(), FieldMode::focused);
       break;
-    case ui::ev_up:
-    case ui::ev_down:
+    case ui::DialogEvent::up:
+    case ui::DialogEvent::down:
       if (field_focus) move_up_down(ed, event);
       break;
-    case ui::ev_left:
-    case ui::ev_right:
+    case ui::DialogEvent::left:
+    case ui::DialogEvent::right:
       if (field_focus) move_left_right(ed, event);
       break;
-    case ui::ev_plus:
-    case ui::ev_minus:
-      if (field_focus) step_focused_field(ed, event);
+    case ui::DialogEvent::plus:
+    case ui::DialogEvent::minus:
+      if (field_focus)
+        step_focused_field(ed, event == ui::DialogEvent::plus ? model::StepDirection::up
+                                                              : model::StepDirection::down);
       break;
-    case ui::ev_space:
+    case ui::DialogEvent::space:
       if (field_focus) toggle_focused_field(ed);
       break;
     default:
@@ -102,7 +115,8 @@ void tell_group_has_no_channels(app::App& app, int group) {
   const std::string text = "GROUP" + model::number_text(group) +
                            " has no channels.|"
                            "Give it channels with Grp/Ch > Number Of Channels.|";
-  app.ui.alert_box(4, text, 9, 12, 13, 68, "OK");
+  app.ui.alert_box(ui::AlertStyle::centred, text,
+                   ui::Rect{.top = 9, .left = 12, .bottom = 13, .right = 68}, "OK");
 }
 
 void edit_channel_data(app::App& app) {
@@ -118,17 +132,17 @@ void edit_channel_data(app::App& app) {
   ed.current_button() = 0;
   display_channel(ed);
   while (!ed.done) {
-    // The loop keeps its own focus: what the toolkit reports is read from dialog_query.
+    // The loop keeps its own focus: what the toolkit reports is read from dialog_event.
     int button = ed.current_button();
     int field = button != 0 ? 0 : ed.current_edit_field();
     if (button != 0 || field == 0) {
-      app.ui.run_dialog(button, field, 0, 0);
+      app.ui.run_dialog(button, field, ui::InputType::none, 0);
     } else {
       const int tone_type = field == field_tx_tone ? ed.shown.tx_tone_type : ed.shown.rx_tone_type;
       const EditorFieldSpec spec = editor_field(field, ed.model(), tone_type);
-      app.ui.run_dialog(button, field, spec.input_type, spec.decimal_position);
+      app.ui.run_dialog(button, field, input_type_of(spec.entry), spec.decimal_position);
     }
-    handle_event(ed, app.ui.dialog_query(0));
+    handle_event(ed, app.ui.dialog_event());
   }
   app.ui.close_window(editor_window);
 }

@@ -70,8 +70,7 @@ void perform_button(ChannelEditor& ed, int button) {
       ed.done = true;
       break;
     case button_help:
-      app.state.help_context = 2;
-      common::show_help(app);
+      common::show_help(app, common::HelpContext::channel_data);
       break;
     case button_clear:
       show_field(ed, ed.current_edit_field(), FieldMode::normal);

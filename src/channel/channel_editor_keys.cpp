@@ -23,10 +23,10 @@ void follow_tone_type(ChannelEditor& ed, bool rx, int old_type, int new_type) {
   }
 }
 
-void step_rx_tone_type(ChannelEditor& ed, int event) {
+void step_rx_tone_type(ChannelEditor& ed, model::StepDirection direction) {
   const int old_rx = ed.shown.rx_tone_type;
   const int old_tx = ed.shown.tx_tone_type;
-  model::step_choice(event, ed.shown.rx_tone_type, model::tone_type_count);
+  model::step_choice(direction, ed.shown.rx_tone_type, model::tone_type_count);
   if (couple_rx_tone_type(ed.shown, old_rx)) {
     print_at(ed, 6, 33, " NO TONE          ");
     if (old_tx > 1) close_tone_field(ed, false);
@@ -34,19 +34,19 @@ void step_rx_tone_type(ChannelEditor& ed, int event) {
   follow_tone_type(ed, true, old_rx, ed.shown.rx_tone_type);
 }
 
-void step_tx_tone_type(ChannelEditor& ed, int event) {
+void step_tx_tone_type(ChannelEditor& ed, model::StepDirection direction) {
   const int old_tx = ed.shown.tx_tone_type;
   std::int16_t stepped = ed.shown.tx_tone_type;
-  model::step_choice(event, stepped, model::tone_type_count);
-  ed.shown.tx_tone_type = couple_tx_tone_type(stepped, ed.shown.rx_tone_type, event);
+  model::step_choice(direction, stepped, model::tone_type_count);
+  ed.shown.tx_tone_type = couple_tx_tone_type(stepped, ed.shown.rx_tone_type, direction);
   settle_tone_code(old_tx, ed.shown.tx_tone_type, ed.shown.tx_tone_code);
   follow_tone_type(ed, false, old_tx, ed.shown.tx_tone_type);
 }
 
-void step_ani_emergency(ChannelEditor& ed, int event) {
+void step_ani_emergency(ChannelEditor& ed, model::StepDirection direction) {
   if (ed.shown.ani_emergency == 3) close_code_field(ed);
   std::int16_t stepped = ed.shown.ani_emergency;
-  model::step_choice(event, stepped, model::ani_emergency_count);
+  model::step_choice(direction, stepped, model::ani_emergency_count);
   ed.shown.ani_emergency = next_ani_emergency(ed.shown, stepped);
   if (ed.shown.ani_emergency == 3) open_code_field(ed);
 }
@@ -79,27 +79,27 @@ void focus_field(ChannelEditor& ed, int field) {
   show_field(ed, field, FieldMode::focused);
 }
 
-void step_focused_field(ChannelEditor& ed, int event) {
+void step_focused_field(ChannelEditor& ed, model::StepDirection direction) {
   const int field = ed.current_edit_field();
   ScreenChannel& shown = ed.shown;
   if (field == field_rx_tone_type) {
-    step_rx_tone_type(ed, event);
+    step_rx_tone_type(ed, direction);
   } else if (field == field_tx_tone_type) {
-    step_tx_tone_type(ed, event);
+    step_tx_tone_type(ed, direction);
   } else if (field == field_lockout) {
-    model::step_choice(event, shown.lockout, model::lockout_count);
+    model::step_choice(direction, shown.lockout, model::lockout_count);
   } else if (field == field_priority) {
-    model::step_choice(event, shown.priority, model::priority_count);
+    model::step_choice(direction, shown.priority, model::priority_count);
   } else if (field == field_rx_tone) {
-    model::step_choice(event, shown.rx_tone_code,
+    model::step_choice(direction, shown.rx_tone_code,
                        shown.rx_tone_type == model::tone_type_ctcss ? model::ctcss_tone_count
                                                                     : model::dcs_code_count);
   } else if (field == field_tx_tone) {
-    model::step_choice(event, shown.tx_tone_code,
+    model::step_choice(direction, shown.tx_tone_code,
                        shown.tx_tone_type == model::tone_type_ctcss ? model::ctcss_tone_count
                                                                     : model::dcs_code_count);
   } else if (field == ani_emergency_field(ed.model())) {
-    step_ani_emergency(ed, event);
+    step_ani_emergency(ed, direction);
   } else {
     return;
   }
@@ -126,12 +126,12 @@ void toggle_focused_field(ChannelEditor& ed) {
   draw_value(ed, field, FieldMode::focused);
 }
 
-void move_up_down(ChannelEditor& ed, int event) {
+void move_up_down(ChannelEditor& ed, ui::DialogEvent event) {
   const int field = ed.current_edit_field();
   show_field(ed, field, FieldMode::normal);
   automatic_copies(ed, field);
   int next = field;
-  if (event == ui::ev_up) {
+  if (event == ui::DialogEvent::up) {
     if (field == field_rx_tone)
       next = field_rx_frequency;
     else if (field == field_tx_tone)
@@ -154,10 +154,10 @@ void move_up_down(ChannelEditor& ed, int event) {
   show_field(ed, next, FieldMode::focused);
 }
 
-void move_left_right(ChannelEditor& ed, int event) {
+void move_left_right(ChannelEditor& ed, ui::DialogEvent event) {
   const int field = ed.current_edit_field();
   int next = 0;
-  if (event == ui::ev_right) {
+  if (event == ui::DialogEvent::right) {
     if (field == field_rx_tone_type && ed.shown.rx_tone_type > model::tone_type_none)
       next = field_rx_tone;
     if (field == field_tx_tone_type && ed.shown.tx_tone_type > model::tone_type_none)

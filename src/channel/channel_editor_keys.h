@@ -4,13 +4,14 @@
 #pragma once
 
 #include "channel/channel_editor_state.h"
+#include "model/value_lists.h"
 
 namespace channel {
 
-void step_focused_field(ChannelEditor& ed, int event);
+void step_focused_field(ChannelEditor& ed, model::StepDirection direction);
 void toggle_focused_field(ChannelEditor& ed);
-void move_up_down(ChannelEditor& ed, int event);
-void move_left_right(ChannelEditor& ed, int event);
+void move_up_down(ChannelEditor& ed, ui::DialogEvent event);
+void move_left_right(ChannelEditor& ed, ui::DialogEvent event);
 void focus_next(ChannelEditor& ed);
 void focus_previous(ChannelEditor& ed);
 // Moves the focus from one field to another, showing the old one normally.

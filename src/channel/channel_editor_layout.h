@@ -25,11 +25,15 @@ enum ChannelEditorField : int {
   field_tx_tone = 15,
 };
 
+// What a field takes while it has the focus: "+"/"-" steps (and Space), a frequency typed
+// with its point, or a code typed in letters and digits.
+enum class FieldEntry { stepped, decimal, code };
+
 struct EditorFieldSpec {
-  int row = 0;         // window row of the label, the edit field and the value
-  int col = 34;        // edit field column
-  int length = 0;      // visible and maximum length of the edit field
-  int input_type = 6;  // run_dialog input type while the field has the focus
+  int row = 0;     // window row of the label, the edit field and the value
+  int col = 34;    // edit field column
+  int length = 0;  // visible and maximum length of the edit field
+  FieldEntry entry = FieldEntry::stepped;
   int decimal_position = 0;
   int kind = 0;  // value kind of show_field_value; 0 for typed fields
   int value_col = 33;

@@ -7,7 +7,6 @@
 namespace channel {
 
 namespace {
-constexpr int event_minus = 22;
 constexpr int emergency = 3;
 
 bool is_dcs(int tone_type) {
@@ -28,8 +27,9 @@ bool couple_rx_tone_type(ScreenChannel& shown, int old_type) {
   return mixed;
 }
 
-std::int16_t couple_tx_tone_type(std::int16_t stepped, int rx_tone_type, int event) {
-  const bool down = event == event_minus;
+std::int16_t couple_tx_tone_type(std::int16_t stepped, int rx_tone_type,
+                                 model::StepDirection direction) {
+  const bool down = direction == model::StepDirection::down;
   if (rx_tone_type == model::tone_type_ctcss && is_dcs(stepped))
     return down ? model::tone_type_ctcss : model::tone_type_none;
   if (is_dcs(rx_tone_type) && stepped == model::tone_type_ctcss)

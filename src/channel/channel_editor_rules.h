@@ -8,6 +8,7 @@
 
 #include "channel/screen_channel.h"
 #include "model/programming_data.h"
+#include "model/value_lists.h"
 
 namespace channel {
 
@@ -21,10 +22,11 @@ void settle_tone_code(int old_type, int new_type, std::int16_t& code);
 // TONE. Returns true when it did.
 bool couple_rx_tone_type(ScreenChannel& shown, int old_type);
 
-// The TX tone type that a step of `event` (21 "+", 22 "-") lands on, given the result of
+// The TX tone type that a step in `direction` lands on, given the result of
 // the plain step: CTCSS and DCS are never mixed, so the step passes over the kind that the
 // RX tone type excludes, in the direction of the key.
-std::int16_t couple_tx_tone_type(std::int16_t stepped, int rx_tone_type, int event);
+std::int16_t couple_tx_tone_type(std::int16_t stepped, int rx_tone_type,
+                                 model::StepDirection direction);
 
 // Space on Emergency Channel. Switching off the emergency channel while ANI/Emergency shows
 // EMERGENCY also turns that OFF; returns true when it did.

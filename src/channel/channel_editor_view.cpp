@@ -116,7 +116,7 @@ void load_working_copy(ChannelEditor& ed) {
 
 void print_at(ChannelEditor& ed, int row, int col, std::string_view text) {
   ed.app.ui.window_locate(row, col);
-  ed.app.ui.window_print(1, text);
+  ed.app.ui.window_print(ui::PrintMode::cut, text);
 }
 
 bool is_typed_field(const ChannelEditor& ed, int field) {
@@ -138,11 +138,12 @@ void read_typed_texts(ChannelEditor& ed) {
 
 void open_editor_window(ChannelEditor& ed) {
   ui::Toolkit& ui = ed.app.ui;
-  ui.open_window(editor_window, 4, 2, 22, 77);
+  ui.open_window(editor_window, ui::Rect{.top = 4, .left = 2, .bottom = 22, .right = 77});
   ui.window_line(16);
   for (int b = 1; b <= editor_buttons; ++b) {
     const ButtonPlace& p = buttons[b - 1];
-    ui.open_button(b, b == button_ok ? 2 : 1, p.label, p.row, p.col, 0, 0, ui::button_push);
+    ui.open_button(b, b == button_ok ? 2 : 1, p.label, ui::Rect{.top = p.row, .left = p.col},
+                   ui::ButtonKind::push);
   }
   print_at(ed, 1, 48, "GROUP");
   print_at(ed, 1, 54, model::number_text(ed.app.state.current_group));

@@ -17,8 +17,9 @@ struct FaultMessage {
   ChannelFault fault;
   // "{range}" stands for the band's range ("[402-512]"); empty for a shared message.
   std::string_view text;
-  BoxRect box;           // the emergency code's top row is the field's (see below)
-  int help_context = 0;  // a shared message, which brings its own words and box
+  BoxRect box;  // the emergency code's top row is the field's (see below)
+  // A shared message, which brings its own words and box.
+  std::optional<common::Message> shared_message = std::nullopt;
 };
 
 using F = ChannelFault;
@@ -52,8 +53,8 @@ constexpr std::array<FaultMessage, 15> messages = {{
     {F::emergency_code_characters,
      "Invalid Emergency Code|Emergency code should only contain 0-9, A-D, *, #|",
      {0, 24, 4, 77}},
-    {F::emergency_code_missing, "", {}, 6},
-    {F::ani_code_missing, "", {}, 7},
+    {F::emergency_code_missing, "", {}, common::Message::emergency_code},
+    {F::ani_code_missing, "", {}, common::Message::ani_code},
 }};
 // clang-format on
 
@@ -71,7 +72,7 @@ int editor_emergency_code_box_row(int radio_model) {
 
 std::string channel_problem_text(const ChannelProblem& problem) {
   const FaultMessage& m = message_of(problem.fault);
-  if (m.help_context != 0) return std::string(common::shared_message(m.help_context)->text);
+  if (m.shared_message) return std::string(common::shared_message(*m.shared_message).text);
   std::string text(m.text);
   constexpr std::string_view range = "{range}";
   if (const std::size_t at = text.find(range); at != std::string::npos)
@@ -82,11 +83,11 @@ std::string channel_problem_text(const ChannelProblem& problem) {
 ChannelProblemMessage channel_problem_message(const ChannelProblem& problem,
                                               int emergency_code_box_row) {
   const FaultMessage& m = message_of(problem.fault);
-  if (m.help_context != 0) {
-    const common::SharedMessage& shared = *common::shared_message(m.help_context);
+  if (m.shared_message) {
+    const common::SharedMessage& shared = common::shared_message(*m.shared_message);
     return {std::string(shared.text),
             {shared.row1, shared.col1, shared.row2, shared.col2},
-            m.help_context};
+            m.shared_message};
   }
   BoxRect box = m.box;
   if (problem.fault == ChannelFault::emergency_code_characters) {

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include <optional>
+
 #include "channel/channel_checks.h"
+#include "common/shared_messages.h"
 
 namespace channel {
 
@@ -18,7 +21,8 @@ struct BoxRect {
 struct ChannelProblemMessage {
   std::string text;  // alert_box text, style 4, button "OK"; each "|" ends a line
   BoxRect box;
-  int help_context = 0;  // 6 or 7: one of the shared messages, shown by show_message
+  // A missing-code reminder is one of the shared messages, shown by show_message.
+  std::optional<common::Message> shared_message = std::nullopt;
 };
 
 // The box of a bad emergency code stands below the Emergency Code field, whose row depends on

@@ -18,18 +18,17 @@ namespace {
 constexpr int text_fore = 0;
 constexpr int text_back = 7;
 
-static_assert(model::plus_event == ui::ev_plus, "step_choice must see run_dialog's \"+\" event");
-
 }  // namespace
 
 void show_field_value(ui::Toolkit& ui, FieldMode mode, int kind, int row, int col, int width,
                       int code, double real_value) {
   ui.hide_mouse();
   ui.window_locate(row, col);
-  ui.window_print(2, std::string(static_cast<std::size_t>(std::max(width + 3, 0)), ' '));
+  ui.window_print(ui::PrintMode::wrap,
+                  std::string(static_cast<std::size_t>(std::max(width + 3, 0)), ' '));
   ui.window_locate(row, col);
   if (mode == FieldMode::focused) ui.window_color(text_back, text_fore);
-  ui.window_print(2, model::field_value_text(kind, width, code, real_value));
+  ui.window_print(ui::PrintMode::wrap, model::field_value_text(kind, width, code, real_value));
   if (mode == FieldMode::focused) ui.window_color(text_fore, text_back);
   ui.show_mouse();
 }
@@ -42,7 +41,8 @@ void show_field_label(app::App& app, FieldMode mode, int dialog, int field, int 
   app.ui.hide_mouse();
   if (mode == FieldMode::focused) app.ui.window_color(text_back, text_fore);
   app.ui.window_locate(label.row, label.col);
-  app.ui.window_print(label.print_mode, label.words);
+  app.ui.window_print(label.print == LabelPrint::wrap ? ui::PrintMode::wrap : ui::PrintMode::cut,
+                      label.words);
   if (mode == FieldMode::focused) app.ui.window_color(text_fore, text_back);
   app.ui.show_mouse();
 }
@@ -50,13 +50,16 @@ void show_field_label(app::App& app, FieldMode mode, int dialog, int field, int 
 void show_channel_problem(app::App& app, const ChannelProblem& problem,
                           int emergency_code_box_row) {
   const ChannelProblemMessage message = channel_problem_message(problem, emergency_code_box_row);
-  if (message.help_context != 0) {
-    app.state.help_context = message.help_context;
-    common::show_message(app);
+  if (message.shared_message) {
+    common::show_message(app, *message.shared_message);
     return;
   }
-  app.ui.alert_box(4, message.text, message.box.row1, message.box.col1, message.box.row2,
-                   message.box.col2, "OK");
+  app.ui.alert_box(ui::AlertStyle::centred, message.text,
+                   ui::Rect{.top = message.box.row1,
+                            .left = message.box.col1,
+                            .bottom = message.box.row2,
+                            .right = message.box.col2},
+                   "OK");
 }
 
 }  // namespace channel

@@ -19,9 +19,9 @@ struct Entry {
 };
 
 template <std::size_t N>
-FieldLabel find(const std::array<Entry, N>& table, int field, int print_mode) {
+FieldLabel find(const std::array<Entry, N>& table, int field, LabelPrint print) {
   for (const Entry& e : table)
-    if (e.field == field) return {e.row, e.col, e.words, print_mode};
+    if (e.field == field) return {e.row, e.col, e.words, print};
   return {};
 }
 
@@ -122,20 +122,22 @@ FieldLabel field_label(int dialog, int field, int radio_model, int rx_tone_type,
         static constexpr std::array<std::string_view, 9> words = {
             " Group 1", " Group 2", " Group 3", " Group 4", " Group 5",
             " Group 6", " Group 7", " Group 8", " Group 9"};
-        return {3 + field, 10, words[static_cast<std::size_t>(field - 1)], 1};
+        return {3 + field, 10, words[static_cast<std::size_t>(field - 1)], LabelPrint::cut};
       }
     case dialog_common_data:
-      return vr580 ? find(common_vr580, field, 1) : find(common_kv7700, field, 1);
+      return vr580 ? find(common_vr580, field, LabelPrint::cut)
+                   : find(common_kv7700, field, LabelPrint::cut);
     case dialog_battery_save:
-      return find(battery_save, field, 2);
+      return find(battery_save, field, LabelPrint::wrap);
     case dialog_time_out_timer:
-      return find(time_out_timer, field, 2);
+      return find(time_out_timer, field, LabelPrint::wrap);
     case dialog_dtmf:
-      return find(dtmf, field, 2);
+      return find(dtmf, field, LabelPrint::wrap);
     case dialog_channel_data:
-      if (field == 14) return {4, 51, tone_words("RX Tone", rx_tone_type), 1};
-      if (field == 15) return {6, 51, tone_words("TX Tone", tx_tone_type), 1};
-      return vr580 ? find(channel_vr580, field, 1) : find(channel_kv7700, field, 1);
+      if (field == 14) return {4, 51, tone_words("RX Tone", rx_tone_type), LabelPrint::cut};
+      if (field == 15) return {6, 51, tone_words("TX Tone", tx_tone_type), LabelPrint::cut};
+      return vr580 ? find(channel_vr580, field, LabelPrint::cut)
+                   : find(channel_kv7700, field, LabelPrint::cut);
     default:
       return {};
   }

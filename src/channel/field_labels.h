@@ -17,11 +17,14 @@ enum EditorDialog : int {
   dialog_channel_data = 6,
 };
 
+// How label words are printed: cut at the window's edge, or wrapped character by character.
+enum class LabelPrint { cut, wrap };
+
 struct FieldLabel {
   int row = 0;  // window coordinates
   int col = 0;
   std::string_view words;  // "" when the field has no label words
-  int print_mode = 1;      // window_print mode
+  LabelPrint print = LabelPrint::cut;
   bool operator==(const FieldLabel&) const = default;
 };
 

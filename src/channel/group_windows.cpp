@@ -20,7 +20,7 @@ constexpr int ok_button = 1;
 constexpr int cancel_button = 2;
 
 void open_dialog_window(app::App& app, int row1, int row2) {
-  app.ui.open_window(1, row1, 22, row2, 58);
+  app.ui.open_window(1, ui::Rect{.top = row1, .left = 22, .bottom = row2, .right = 58});
 }
 
 // The value of a count field: its digits, 0 when it holds none.
@@ -44,11 +44,11 @@ void edit_group_count(app::App& app) {
   open_dialog_window(app, 8, 12);
   ui.window_line(4);
   ui.window_locate(2, 4);
-  ui.window_print(2, "Number of groups [1..9]");
-  ui.window_box(1, 30, 3, 32);
+  ui.window_print(ui::PrintMode::wrap, "Number of groups [1..9]");
+  ui.window_box(ui::Rect{.top = 1, .left = 30, .bottom = 3, .right = 32});
   ui.open_edit_field(1, count_text(app.data.group_count % 10), 2, 31, 0, 0, 1, 1);
-  ui.open_button(ok_button, 2, "OK", 5, 10, 0, 0, ui::button_push);
-  ui.open_button(cancel_button, 1, "Cancel", 5, 21, 0, 0, ui::button_push);
+  ui.open_button(ok_button, 2, "OK", ui::Rect{.top = 5, .left = 10}, ui::ButtonKind::push);
+  ui.open_button(cancel_button, 1, "Cancel", ui::Rect{.top = 5, .left = 21}, ui::ButtonKind::push);
 
   app::FocusPair& f = app.focus_main;
   f.current_button = 0;
@@ -70,28 +70,28 @@ void edit_group_count(app::App& app) {
   bool done = false;
   while (!done) {
     ui.run_dialog(f.current_button, f.current_edit_field,
-                  f.current_edit_field != 0 ? ui::input_digits : ui::input_none, 0);
-    switch (ui.dialog_query(0)) {
-      case ui::ev_field_click:
+                  f.current_edit_field != 0 ? ui::InputType::digits : ui::InputType::none, 0);
+    switch (ui.dialog_event()) {
+      case ui::DialogEvent::field_click:
         f.current_button = 0;
-        f.current_edit_field = ui.dialog_query(2);
+        f.current_edit_field = ui.clicked_field();
         break;
-      case ui::ev_escape:
+      case ui::DialogEvent::escape:
         done = true;
         break;
-      case ui::ev_enter:
+      case ui::DialogEvent::enter:
         done = ui.button_state(ok_button) != 2 || apply();
         break;
-      case ui::ev_button_click:
-        f.current_button = ui.dialog_query(1);
+      case ui::DialogEvent::button_click:
+        f.current_button = ui.clicked_button();
         f.current_edit_field = 0;
         done = f.current_button != ok_button || apply();
         break;
-      case ui::ev_tab:
+      case ui::DialogEvent::tab:
         if (f.current_button == 0) ui.set_button_state(cancel_button, 1);
         ui::focus_next_button(ui, f.current_edit_field, f.current_button, 2);
         break;
-      case ui::ev_shift_tab:
+      case ui::DialogEvent::shift_tab:
         ui::focus_previous_button(ui, f.current_edit_field, f.current_button, 2);
         break;
       default:
@@ -107,9 +107,9 @@ void edit_channel_counts(app::App& app) {
   open_dialog_window(app, 6, n + 10);
   ui.window_line(n + 4);
   ui.window_locate(1, 3);
-  ui.window_print(1, " Number of channels in groups");
+  ui.window_print(ui::PrintMode::cut, " Number of channels in groups");
   ui.window_locate(2, 3);
-  ui.window_print(1, "[Default is 12 channels/group]");
+  ui.window_print(ui::PrintMode::cut, "[Default is 12 channels/group]");
   // A data file may hold a group of up to 200 channels: such a count gets a three-character
   // field, so that it is shown in full and kept as it is while nobody types into it.
   std::vector<std::string> texts_shown;
@@ -129,8 +129,9 @@ void edit_channel_counts(app::App& app) {
     return changed(field) ? count_value(ui.edit_field_text(field))
                           : int{app.data.channels_per_group[static_cast<std::size_t>(field)]};
   };
-  ui.open_button(ok_button, 2, "OK", n + 5, 10, 0, 0, ui::button_push);
-  ui.open_button(cancel_button, 1, "Cancel", n + 5, 20, 0, 0, ui::button_push);
+  ui.open_button(ok_button, 2, "OK", ui::Rect{.top = n + 5, .left = 10}, ui::ButtonKind::push);
+  ui.open_button(cancel_button, 1, "Cancel", ui::Rect{.top = n + 5, .left = 20},
+                 ui::ButtonKind::push);
 
   app::FocusPair& f = app.focus_main;
   f.current_button = 0;
@@ -153,8 +154,7 @@ void edit_channel_counts(app::App& app) {
     if (!changed(field)) return true;
     const int value = count_value(ui.edit_field_text(field));
     if (value >= min_channels_per_group && value <= max_channels_per_group) return true;
-    app.state.help_context = 5;
-    common::show_message(app);
+    common::show_message(app, common::Message::channels_per_group);
     focus_field(field);
     return false;
   };
@@ -163,8 +163,7 @@ void edit_channel_counts(app::App& app) {
     std::vector<int> counts;
     for (int g = 1; g <= n; ++g) counts.push_back(field_count(g));
     if (apply_channel_counts(app.data, counts)) return true;
-    app.state.help_context = 4;
-    common::show_message(app);
+    common::show_message(app, common::Message::total_channels);
     focus_field(marked);
     return false;
   };
@@ -174,25 +173,25 @@ void edit_channel_counts(app::App& app) {
     // A click may move the focus inside run_dialog; the checks are for the field it left.
     const int field = f.current_button == 0 ? f.current_edit_field : 0;
     ui.run_dialog(f.current_button, f.current_edit_field,
-                  field != 0 ? ui::input_digits : ui::input_none, 0);
-    switch (ui.dialog_query(0)) {
-      case ui::ev_field_click: {
-        const int clicked = ui.dialog_query(2);
+                  field != 0 ? ui::InputType::digits : ui::InputType::none, 0);
+    switch (ui.dialog_event()) {
+      case ui::DialogEvent::field_click: {
+        const int clicked = ui.clicked_field();
         if (field == 0 || field_passes(field)) focus_field(clicked);
         break;
       }
-      case ui::ev_escape:
+      case ui::DialogEvent::escape:
         done = true;
         break;
-      case ui::ev_enter:
+      case ui::DialogEvent::enter:
         if (ui.button_state(ok_button) == 2) {
           if (field == 0 || field_passes(field)) done = apply();
         } else if (ui.button_state(cancel_button) == 2) {
           done = true;
         }
         break;
-      case ui::ev_button_click:
-        if (ui.dialog_query(1) == ok_button) {
+      case ui::DialogEvent::button_click:
+        if (ui.clicked_button() == ok_button) {
           if (field != 0 && !field_passes(field)) break;
           f.current_button = ok_button;
           f.current_edit_field = 0;
@@ -201,7 +200,7 @@ void edit_channel_counts(app::App& app) {
           done = true;
         }
         break;
-      case ui::ev_tab:
+      case ui::DialogEvent::tab:
         if (field != 0) {
           if (!field_passes(field)) break;
           ui.set_button_state(cancel_button, 1);
@@ -209,14 +208,14 @@ void edit_channel_counts(app::App& app) {
         ui::focus_next_button(ui, f.current_edit_field, f.current_button, 2);
         if (f.current_button == 0) focus_field(1);  // from "Cancel" back to the first field
         break;
-      case ui::ev_shift_tab:
+      case ui::DialogEvent::shift_tab:
         ui::focus_previous_button(ui, f.current_edit_field, f.current_button, 2);
         if (field == 0 && f.current_button == 0) focus_field(1);  // from "OK" to the first field
         break;
-      case ui::ev_up:
+      case ui::DialogEvent::up:
         if (field != 0 && field_passes(field)) focus_field(field > 1 ? field - 1 : n);
         break;
-      case ui::ev_down:
+      case ui::DialogEvent::down:
         if (field != 0 && field_passes(field)) focus_field(field < n ? field + 1 : 1);
         break;
       default:

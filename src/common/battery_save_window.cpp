@@ -48,7 +48,7 @@ void edit_battery_save(app::App& app) {
                                    .cancel_col = 16,
                                    .help_col = 31,
                                    .label_dialog = channel::dialog_battery_save,
-                                   .help_context = 4,
+                                   .help_context = HelpContext::battery_save,
                                    .enter_unfocuses_row = true,
                                    .rows = rows};
   model::CommonData& common = app.data.common;

@@ -14,7 +14,9 @@ namespace common {
 namespace {
 
 bool confirmed(app::App& app, const std::string& question) {
-  return app.ui.alert_box(4, question, 8, 15, 11, 65, "OK", "Cancel") == 1;
+  return app.ui.alert_box(ui::AlertStyle::centred, question,
+                          ui::Rect{.top = 8, .left = 15, .bottom = 11, .right = 65}, "OK",
+                          "Cancel") == 1;
 }
 
 void set_first_channel_current(app::App& app) {
@@ -57,8 +59,7 @@ bool clear_data(app::App& app, ClearMode mode) {
 }
 
 void clear_command(app::App& app) {
-  app.state.help_context = 3;
-  const int choice = show_message(app);
+  const int choice = show_message(app, Message::clear_choice);
   if (choice == 1) clear_data(app, ClearMode::all_groups);
   if (choice == 2) clear_data(app, ClearMode::one_group);
 }

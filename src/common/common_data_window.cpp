@@ -130,7 +130,7 @@ class CommonDataWindow {
   void open_edit_stop(int edit_stop);
   void open_window();
   void toggle(int stop);
-  void step(int stop, int event);
+  void step(int stop, ui::DialogEvent event);
   void run_edit_stop(int edit_stop, int focused_stop);
   void store();
 
@@ -193,18 +193,18 @@ void CommonDataWindow::open_edit_stop(int edit_stop) {
   const int row = window_row(owner_stop(edit_stop));
   ui_.open_edit_field(edit_stop, " ", row, edit_col, 0, 0, 4, 4);
   ui_.window_locate(row, edit_col);
-  ui_.window_print(1, "EDIT");
+  ui_.window_print(ui::PrintMode::cut, "EDIT");
 }
 
 void CommonDataWindow::open_window() {
-  ui_.open_window(window_handle, 6, 3, 17, 50);
+  ui_.open_window(window_handle, ui::Rect{.top = 6, .left = 3, .bottom = 17, .right = 50});
   ui_.window_line(10);
   ui_.window_locate(0, 18);
-  ui_.window_print(1, "COMMON DATA");
+  ui_.window_print(ui::PrintMode::cut, "COMMON DATA");
   pri_row_shown_ = work_.dual_watch_pause == 2;
   for (int stop = 1; stop <= stop_count(); ++stop) {
     ui_.window_locate(window_row(stop), label_col);
-    ui_.window_print(1, row_layouts[static_cast<std::size_t>(row_of(stop))].label);
+    ui_.window_print(ui::PrintMode::cut, row_layouts[static_cast<std::size_t>(row_of(stop))].label);
   }
   for (int stop = 1; stop <= stop_count(); ++stop) {
     const int length = row_layouts[static_cast<std::size_t>(row_of(stop))].stop_length;
@@ -213,9 +213,9 @@ void CommonDataWindow::open_window() {
   for (int edit_stop = 10; edit_stop <= 12; ++edit_stop) {
     if (edit_stop_present(edit_stop)) open_edit_stop(edit_stop);
   }
-  ui_.open_button(1, 2, "OK", 11, 7, 0, 0, ui::button_push);
-  ui_.open_button(2, 1, "Cancel", 11, 18, 0, 0, ui::button_push);
-  ui_.open_button(3, 1, "Help", 11, 33, 0, 0, ui::button_push);
+  ui_.open_button(1, 2, "OK", ui::Rect{.top = 11, .left = 7}, ui::ButtonKind::push);
+  ui_.open_button(2, 1, "Cancel", ui::Rect{.top = 11, .left = 18}, ui::ButtonKind::push);
+  ui_.open_button(3, 1, "Help", ui::Rect{.top = 11, .left = 33}, ui::ButtonKind::push);
   for (int stop = 1; stop <= stop_count(); ++stop) show_value(channel::FieldMode::normal, stop);
 }
 
@@ -242,7 +242,7 @@ void CommonDataWindow::toggle(int stop) {
       run_edit_stop(edit_stop, stop);
     } else {
       ui_.window_locate(window_row(stop), edit_col);
-      ui_.window_print(1, "     ");
+      ui_.window_print(ui::PrintMode::cut, "     ");
       ui_.close_edit_field(edit_stop);
     }
   } else if (row == row_dual_watch_pause) {
@@ -255,7 +255,7 @@ void CommonDataWindow::toggle(int stop) {
       pri_row_shown_ = true;
       const RowLayout& layout = row_layouts[row_pri_ch_delay_time];
       ui_.window_locate(window_row(pri_stop), label_col);
-      ui_.window_print(1, layout.label);
+      ui_.window_print(ui::PrintMode::cut, layout.label);
       ui_.open_edit_field(pri_stop, " ", window_row(pri_stop), value_col, 0, 0, layout.stop_length,
                           layout.stop_length);
       show_value(channel::FieldMode::normal, pri_stop);
@@ -263,13 +263,13 @@ void CommonDataWindow::toggle(int stop) {
       pri_row_shown_ = false;
       ui_.close_edit_field(pri_stop);
       ui_.window_locate(window_row(pri_stop), label_col);
-      ui_.window_print(1, std::string(43, ' '));
+      ui_.window_print(ui::PrintMode::cut, std::string(43, ' '));
     }
   }
 }
 
-void CommonDataWindow::step(int stop, int event) {
-  const auto direction = event == ui::ev_plus ? StepDirection::up : StepDirection::down;
+void CommonDataWindow::step(int stop, ui::DialogEvent event) {
+  const auto direction = event == ui::DialogEvent::plus ? StepDirection::up : StepDirection::down;
   const int row = row_of(stop);
   if (row == row_scan_resume_time)
     work_.scan_resume_time = step_value(work_.scan_resume_time, direction, scan_resume_time_rule);
@@ -318,7 +318,7 @@ void CommonDataWindow::run() {
   open_window();
   app::FocusPair& focus = app_.focus_main;
   focus = {0, 1};
-  SteppedDialog dialog{app_, focus, 3, stop_count(),
+  SteppedDialog dialog{app_, focus, HelpContext::common_data, stop_count(),
                        [this](channel::FieldMode mode, int stop) { show_stop(mode, stop); }};
   show_stop(channel::FieldMode::focused, 1);
 
@@ -326,7 +326,7 @@ void CommonDataWindow::run() {
     dialog.stop_count = stop_count();
     const app::FocusPair before = focus;
     ui_.run_dialog(focus.current_button, focus.current_edit_field, stepped_input_type(focus), 0);
-    const int event = ui_.dialog_query(0);
+    const ui::DialogEvent event = ui_.dialog_event();
     switch (handle_dialog_event(dialog, event, before)) {
       case DialogOutcome::ok:
         store();
@@ -336,17 +336,17 @@ void CommonDataWindow::run() {
         done = true;
         break;
       case DialogOutcome::handled:
-        if (event == ui::ev_field_click && focus.current_edit_field >= 10)
+        if (event == ui::DialogEvent::field_click && focus.current_edit_field >= 10)
           run_edit_stop(focus.current_edit_field, 0);
         break;
       case DialogOutcome::not_handled: {
         const int stop = focus.current_edit_field;
         if (focus.current_button != 0 || stop > stop_count()) break;
-        if (event == ui::ev_space) {
+        if (event == ui::DialogEvent::space) {
           toggle(stop);
-        } else if (event == ui::ev_plus || event == ui::ev_minus) {
+        } else if (event == ui::DialogEvent::plus || event == ui::DialogEvent::minus) {
           step(stop, event);
-        } else if (event == ui::ev_right) {
+        } else if (event == ui::DialogEvent::right) {
           const int edit_stop = row_layouts[static_cast<std::size_t>(row_of(stop))].edit_stop;
           if (edit_stop != 0 && edit_stop_present(edit_stop)) run_edit_stop(edit_stop, stop);
         }

@@ -18,33 +18,33 @@ namespace {
 
 void open_copy_window(app::App& app, int mode) {
   ui::Toolkit& ui = app.ui;
-  ui.open_window(2, 8, 18, 15, 58);
+  ui.open_window(2, ui::Rect{.top = 8, .left = 18, .bottom = 15, .right = 58});
   ui.window_line(7);
   const int length = mode == copy_groups ? 1 : 3;
   if (mode == copy_groups) {
     ui.window_locate(2, 4);
-    ui.window_print(1, "Copy from GROUP  [1..9]");
+    ui.window_print(ui::PrintMode::cut, "Copy from GROUP  [1..9]");
     ui.window_locate(5, 4);
-    ui.window_print(1, "     to   GROUP  [1..9]");
+    ui.window_print(ui::PrintMode::cut, "     to   GROUP  [1..9]");
   } else {
     std::string limit = model::number_text(
         app.data.channels_per_group.at(static_cast<std::size_t>(app.state.current_group)));
     limit.erase(0, 1);
     ui.window_locate(2, 4);
-    ui.window_print(1, "Copy from CHANNEL  [1..");
+    ui.window_print(ui::PrintMode::cut, "Copy from CHANNEL  [1..");
     ui.window_locate(2, 27);
-    ui.window_print(1, limit + "]");
+    ui.window_print(ui::PrintMode::cut, limit + "]");
     ui.window_locate(5, 4);
-    ui.window_print(1, "     to   CHANNEL  [1..");
+    ui.window_print(ui::PrintMode::cut, "     to   CHANNEL  [1..");
     ui.window_locate(5, 27);
-    ui.window_print(1, limit + "]");
+    ui.window_print(ui::PrintMode::cut, limit + "]");
   }
-  ui.window_box(1, 34, 3, 34 + length + 1);
-  ui.window_box(4, 34, 6, 34 + length + 1);
+  ui.window_box(ui::Rect{.top = 1, .left = 34, .bottom = 3, .right = 34 + length + 1});
+  ui.window_box(ui::Rect{.top = 4, .left = 34, .bottom = 6, .right = 34 + length + 1});
   ui.open_edit_field(1, " ", 2, 35, 0, 0, length, length);
   ui.open_edit_field(2, " ", 5, 35, 0, 0, length, length);
-  ui.open_button(1, 2, "OK", 8, 10, 0, 0, ui::button_push);
-  ui.open_button(2, 1, "Cancel", 8, 21, 0, 0, ui::button_push);
+  ui.open_button(1, 2, "OK", ui::Rect{.top = 8, .left = 10}, ui::ButtonKind::push);
+  ui.open_button(2, 1, "Cancel", ui::Rect{.top = 8, .left = 21}, ui::ButtonKind::push);
 }
 
 // The channel on screen onto channel `to`: its values are checked first, as the editor

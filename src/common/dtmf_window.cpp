@@ -83,7 +83,7 @@ class DtmfWindow {
   void close_ani_code_row();
   bool ani_code_valid();
   bool commit(int focused_stop);
-  void step(int stop, int event);
+  void step(int stop, ui::DialogEvent event);
 
   app::App& app_;
   ui::Toolkit& ui_;
@@ -122,7 +122,7 @@ void DtmfWindow::show_stop(channel::FieldMode mode, int stop) {
 
 void DtmfWindow::open_ani_code_row() {
   ui_.window_locate(ani_code_row, 3);
-  ui_.window_print(1, ani_code_label);
+  ui_.window_print(ui::PrintMode::cut, ani_code_label);
   ui_.open_edit_field(ani_code_stop, ani_code_, ani_code_row, ani_code_col, 0, 0, ani_code_length,
                       ani_code_length);
   ani_code_open_ = true;
@@ -133,15 +133,16 @@ void DtmfWindow::open_ani_code_row() {
 void DtmfWindow::close_ani_code_row() {
   ui_.close_edit_field(ani_code_stop);
   ui_.window_locate(ani_code_row, 3);
-  ui_.window_print(1, std::string(46, ' '));
+  ui_.window_print(ui::PrintMode::cut, std::string(46, ' '));
   ani_code_open_ = false;
 }
 
 bool DtmfWindow::ani_code_valid() {
   ani_code_ = ui_.edit_field_text(ani_code_stop);
   if (model::code_has_bad_char(ani_code_) == 0) return true;
-  ui_.alert_box(4, "Invalid ANI Code|ANI code should only contain 0-9, A-D, *, #|", 17, 30, 21, 77,
-                "OK");
+  ui_.alert_box(ui::AlertStyle::centred,
+                "Invalid ANI Code|ANI code should only contain 0-9, A-D, *, #|",
+                ui::Rect{.top = 17, .left = 30, .bottom = 21, .right = 77}, "OK");
   return false;
 }
 
@@ -164,8 +165,8 @@ bool DtmfWindow::commit(int focused_stop) {
   return true;
 }
 
-void DtmfWindow::step(int stop, int event) {
-  const auto direction = event == ui::ev_plus ? StepDirection::up : StepDirection::down;
+void DtmfWindow::step(int stop, ui::DialogEvent event) {
+  const auto direction = event == ui::DialogEvent::plus ? StepDirection::up : StepDirection::down;
   switch (stop) {
     case stop_first_delay:
       first_delay_ = static_cast<int>(step_value(first_delay_, direction, first_delay_rule));
@@ -202,27 +203,28 @@ void DtmfWindow::step(int stop, int event) {
 
 void DtmfWindow::run() {
   const int row1 = app_.data.radio_model == model::model_vr580 ? 14 : 13;
-  ui_.open_window(window_handle, row1, 25, row1 + 9, 78);
+  ui_.open_window(window_handle,
+                  ui::Rect{.top = row1, .left = 25, .bottom = row1 + 9, .right = 78});
   ui_.window_line(9);
   ui_.window_locate(0, 23);
-  ui_.window_print(1, "DTMF");
+  ui_.window_print(ui::PrintMode::cut, "DTMF");
   for (std::size_t i = 0; i < labels.size(); ++i) {
     ui_.window_locate(static_cast<int>(i) + 2, 3);
-    ui_.window_print(1, labels[i]);
+    ui_.window_print(ui::PrintMode::cut, labels[i]);
   }
   for (int stop = 1; stop <= 5; ++stop) {
     const StopLayout& layout = stop_layouts[static_cast<std::size_t>(stop - 1)];
     ui_.open_edit_field(stop, " ", layout.row, value_col, 0, 0, layout.length, layout.length);
   }
   if (ani_transmit_timing_ != 1) open_ani_code_row();
-  ui_.open_button(1, 2, "OK", 10, 7, 0, 0, ui::button_push);
-  ui_.open_button(2, 1, "Cancel", 10, 20, 0, 0, ui::button_push);
-  ui_.open_button(3, 1, "Help", 10, 37, 0, 0, ui::button_push);
+  ui_.open_button(1, 2, "OK", ui::Rect{.top = 10, .left = 7}, ui::ButtonKind::push);
+  ui_.open_button(2, 1, "Cancel", ui::Rect{.top = 10, .left = 20}, ui::ButtonKind::push);
+  ui_.open_button(3, 1, "Help", ui::Rect{.top = 10, .left = 37}, ui::ButtonKind::push);
   for (int stop = 1; stop <= 5; ++stop) show_value(channel::FieldMode::normal, stop);
 
   app::FocusPair& focus = app_.focus_sub;
   focus = {0, 1};
-  SteppedDialog dialog{app_, focus, 6, stop_count(),
+  SteppedDialog dialog{app_, focus, HelpContext::dtmf, stop_count(),
                        [this](channel::FieldMode mode, int stop) { show_stop(mode, stop); }};
   dialog.may_move = [this] { return !ani_row_exists() || ani_code_valid(); };
   show_stop(channel::FieldMode::focused, 1);
@@ -230,11 +232,12 @@ void DtmfWindow::run() {
   for (bool done = false; !done;) {
     dialog.stop_count = stop_count();
     const app::FocusPair before = focus;
-    const int input_type = focus.current_button != 0                   ? ui::input_none
-                           : focus.current_edit_field == ani_code_stop ? ui::input_code
-                                                                       : ui::input_stepped;
+    const ui::InputType input_type = focus.current_button != 0 ? ui::InputType::none
+                                     : focus.current_edit_field == ani_code_stop
+                                         ? ui::InputType::code
+                                         : ui::InputType::stepped;
     ui_.run_dialog(focus.current_button, focus.current_edit_field, input_type, 0);
-    const int event = ui_.dialog_query(0);
+    const ui::DialogEvent event = ui_.dialog_event();
     switch (handle_dialog_event(dialog, event, before)) {
       case DialogOutcome::ok:
         done = commit(before.current_button == 0 ? before.current_edit_field : 0);
@@ -247,10 +250,10 @@ void DtmfWindow::run() {
       case DialogOutcome::not_handled: {
         const int stop = focus.current_edit_field;
         if (focus.current_button != 0 || stop < 1 || stop >= ani_code_stop) break;
-        if (event == ui::ev_space && stop == stop_auto_ptt) {
+        if (event == ui::DialogEvent::space && stop == stop_auto_ptt) {
           auto_ptt_ = auto_ptt_ == 1 ? 2 : 1;
           show_value(channel::FieldMode::focused, stop);
-        } else if (event == ui::ev_plus || event == ui::ev_minus) {
+        } else if (event == ui::DialogEvent::plus || event == ui::DialogEvent::minus) {
           step(stop, event);
         }
         break;

@@ -25,6 +25,7 @@ std::string sub_window_page(std::string_view line1, std::string_view line2) {
                " Help   : Display this help file.|"});
 }
 
+// In the order of HelpContext.
 const std::array<HelpPage, 7>& pages() {
   static const std::array<HelpPage, 7> all{{
       {4, 3, 24, 77,
@@ -89,9 +90,8 @@ const std::array<HelpPage, 7>& pages() {
 
 }  // namespace
 
-const HelpPage* help_page(int help_context) {
-  if (help_context < 1 || help_context > 7) return nullptr;
-  return &pages()[static_cast<std::size_t>(help_context - 1)];
+const HelpPage& help_page(HelpContext context) {
+  return pages()[static_cast<std::size_t>(context)];
 }
 
 }  // namespace common

@@ -7,12 +7,22 @@
 
 namespace common {
 
+// The page a Help button or the Help menu item shows: one for each window that has Help.
+enum class HelpContext {
+  main_menu,       // File > Help
+  channel_data,    // the CHANNEL DATA window
+  common_data,     // the COMMON DATA window
+  battery_save,    // its BATTERY SAVE window
+  time_out_timer,  // its TX TIME OUT TIMER window
+  dtmf,            // its DTMF window
+  save_file,       // the SAVE DATA UNDER FILE NAME window
+};
+
 struct HelpPage {
   int row1, col1, row2, col2;  // screen rectangle of the message box
   std::string text;            // the lines, each ended by "|"
 };
 
-// Pages 1 (main menu) to 7 (save window); nullptr for any other context.
-const HelpPage* help_page(int help_context);
+const HelpPage& help_page(HelpContext context);
 
 }  // namespace common

@@ -19,7 +19,8 @@ std::string_view trimmed(std::string_view text) {
 }
 
 void show_problem(app::App& app, std::string_view message) {
-  app.ui.alert_box(4, message, 9, 50, 12, 69, "Cancel");
+  app.ui.alert_box(ui::AlertStyle::centred, message,
+                   ui::Rect{.top = 9, .left = 50, .bottom = 12, .right = 69}, "Cancel");
 }
 
 }  // namespace
@@ -69,23 +70,23 @@ std::optional<std::array<int, 2>> run_number_entry(app::App& app, const NumberEn
   for (;;) {
     int b = button;
     int f = button != 0 ? 0 : field;
-    ui.run_dialog(b, f, button != 0 ? ui::input_none : ui::input_digits, 0);
-    switch (ui.dialog_query(0)) {
-      case ui::ev_field_click:
+    ui.run_dialog(b, f, button != 0 ? ui::InputType::none : ui::InputType::digits, 0);
+    switch (ui.dialog_event()) {
+      case ui::DialogEvent::field_click:
         button = 0;
-        field = ui.dialog_query(2);
+        field = ui.clicked_field();
         break;
-      case ui::ev_escape:
+      case ui::DialogEvent::escape:
         return std::nullopt;
-      case ui::ev_enter:
+      case ui::DialogEvent::enter:
         if (ui.button_state(1) != 2) return std::nullopt;
         if (auto numbers = ok()) return numbers;
         break;
-      case ui::ev_button_click:
-        if (ui.dialog_query(1) != 1) return std::nullopt;
+      case ui::DialogEvent::button_click:
+        if (ui.clicked_button() != 1) return std::nullopt;
         if (auto numbers = ok()) return numbers;
         break;
-      case ui::ev_tab:
+      case ui::DialogEvent::tab:
         if (button == 0) {
           ui.set_button_state(2, 1);
           ui.set_button_state(1, 2);
@@ -102,7 +103,7 @@ std::optional<std::array<int, 2>> run_number_entry(app::App& app, const NumberEn
           field = 1;
         }
         break;
-      case ui::ev_shift_tab:
+      case ui::DialogEvent::shift_tab:
         if (button == 1) {
           button = 0;
           field = 1;
@@ -112,8 +113,8 @@ std::optional<std::array<int, 2>> run_number_entry(app::App& app, const NumberEn
           button = 1;
         }
         break;
-      case ui::ev_up:
-      case ui::ev_down:
+      case ui::DialogEvent::up:
+      case ui::DialogEvent::down:
         if (entry.arrows_switch_fields && button == 0 && check(field)) field = field == 1 ? 2 : 1;
         break;
       default:

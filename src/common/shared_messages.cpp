@@ -8,6 +8,7 @@ namespace common {
 
 namespace {
 
+// In the order of Message.
 constexpr std::array<SharedMessage, 5> messages = {{
     {"Clear data of all groups|Or|Clear data of only one group|", 8, 9, 13, 71, "All Group",
      "One Group", "Cancel"},
@@ -22,9 +23,8 @@ constexpr std::array<SharedMessage, 5> messages = {{
 
 }  // namespace
 
-const SharedMessage* shared_message(int help_context) {
-  if (help_context < 3 || help_context > 7) return nullptr;
-  return &messages[static_cast<std::size_t>(help_context - 3)];
+const SharedMessage& shared_message(Message message) {
+  return messages[static_cast<std::size_t>(message)];
 }
 
 }  // namespace common

@@ -2,14 +2,13 @@
 // Help pages on the screen: lines printed from the left edge as written.
 #include "common/show_help.h"
 
-#include "common/help_pages.h"
-
 namespace common {
 
-void show_help(app::App& app) {
-  const HelpPage* page = help_page(app.state.help_context);
-  if (page == nullptr) return;
-  app.ui.alert_box(1, page->text, page->row1, page->col1, page->row2, page->col2, "OK");
+void show_help(app::App& app, HelpContext context) {
+  const HelpPage& page = help_page(context);
+  app.ui.alert_box(
+      ui::AlertStyle::left_aligned, page.text,
+      ui::Rect{.top = page.row1, .left = page.col1, .bottom = page.row2, .right = page.col2}, "OK");
 }
 
 }  // namespace common

@@ -2,15 +2,14 @@
 // The shared message box.
 #include "common/show_message.h"
 
-#include "common/shared_messages.h"
-
 namespace common {
 
-int show_message(app::App& app) {
-  const SharedMessage* m = shared_message(app.state.help_context);
-  if (m == nullptr) return 0;
-  return app.ui.alert_box(4, m->text, m->row1, m->col1, m->row2, m->col2, m->label1, m->label2,
-                          m->label3);
+int show_message(app::App& app, Message message) {
+  const SharedMessage& m = shared_message(message);
+  return app.ui.alert_box(
+      ui::AlertStyle::centred, m.text,
+      ui::Rect{.top = m.row1, .left = m.col1, .bottom = m.row2, .right = m.col2}, m.label1,
+      m.label2, m.label3);
 }
 
 }  // namespace common

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shows the shared message that help_context selects (set it right before the call).
+// Shows one of the shared messages in its box.
 #pragma once
 
 #include "app/app.h"
+#include "common/shared_messages.h"
 
 namespace common {
 
 // Returns the number of the button chosen (alert_box's result; 0 for Esc without a
-// "Cancel" button). Shows nothing and returns 0 for a help_context without a message.
-int show_message(app::App& app);
+// "Cancel" button).
+int show_message(app::App& app, Message message);
 
 }  // namespace common

@@ -17,8 +17,7 @@ constexpr int help_button = 3;
 
 void show_help_page(SteppedDialog& dialog) {
   dialog.app.ui.set_button_state(help_button, 2);
-  dialog.app.state.help_context = dialog.help_context;
-  show_help(dialog.app);
+  show_help(dialog.app, dialog.help_context);
 }
 
 DialogOutcome button_outcome(SteppedDialog& dialog, int button, int focused_stop) {
@@ -47,21 +46,22 @@ void move_in_ring(SteppedDialog& dialog, int delta) {
 
 }  // namespace
 
-int stepped_input_type(const app::FocusPair& focus) {
-  return focus.current_button != 0 ? ui::input_none : ui::input_stepped;
+ui::InputType stepped_input_type(const app::FocusPair& focus) {
+  return focus.current_button != 0 ? ui::InputType::none : ui::InputType::stepped;
 }
 
-DialogOutcome handle_dialog_event(SteppedDialog& dialog, int event, const app::FocusPair& before) {
+DialogOutcome handle_dialog_event(SteppedDialog& dialog, ui::DialogEvent event,
+                                  const app::FocusPair& before) {
   ui::Toolkit& ui = dialog.app.ui;
   app::FocusPair& focus = dialog.focus;
   const int focused_stop = before.current_button == 0 ? before.current_edit_field : 0;
   switch (event) {
-    case ui::ev_button_click: {
+    case ui::DialogEvent::button_click: {
       ui::take_default_button(ui, button_count);
-      focus.current_button = ui.dialog_query(1);
+      focus.current_button = ui.clicked_button();
       return button_outcome(dialog, focus.current_button, focused_stop);
     }
-    case ui::ev_enter: {
+    case ui::DialogEvent::enter: {
       const int button = ui::take_default_button(ui, button_count);
       if (button == help_button) {
         if (dialog.enter_unfocuses_row && focused_stop != 0)
@@ -71,32 +71,32 @@ DialogOutcome handle_dialog_event(SteppedDialog& dialog, int event, const app::F
       }
       return button_outcome(dialog, button, focused_stop);
     }
-    case ui::ev_field_click: {
+    case ui::DialogEvent::field_click: {
       if (focused_stop != 0) dialog.show_stop(channel::FieldMode::normal, focused_stop);
       focus.current_button = 0;
-      focus.current_edit_field = ui.dialog_query(2);
+      focus.current_edit_field = ui.clicked_field();
       dialog.show_stop(channel::FieldMode::focused, focus.current_edit_field);
       return DialogOutcome::handled;
     }
-    case ui::ev_tab:
+    case ui::DialogEvent::tab:
       if (focused_stop != 0) dialog.show_stop(channel::FieldMode::normal, focused_stop);
       ui::focus_next_button(ui, focus.current_edit_field, focus.current_button, button_count);
       if (focus.current_button == 0)
         dialog.show_stop(channel::FieldMode::focused, focus.current_edit_field);
       return DialogOutcome::handled;
-    case ui::ev_shift_tab:
+    case ui::DialogEvent::shift_tab:
       if (focused_stop != 0) return DialogOutcome::handled;
       ui::focus_previous_button(ui, focus.current_edit_field, focus.current_button, button_count);
       if (focus.current_button == 0)
         dialog.show_stop(channel::FieldMode::focused, focus.current_edit_field);
       return DialogOutcome::handled;
-    case ui::ev_escape:
+    case ui::DialogEvent::escape:
       return DialogOutcome::cancel;
-    case ui::ev_up:
-    case ui::ev_down:
+    case ui::DialogEvent::up:
+    case ui::DialogEvent::down:
       if (focused_stop == 0) return DialogOutcome::handled;
       if (dialog.may_move && !dialog.may_move()) return DialogOutcome::handled;
-      move_in_ring(dialog, event == ui::ev_up ? -1 : 1);
+      move_in_ring(dialog, event == ui::DialogEvent::up ? -1 : 1);
       return DialogOutcome::handled;
     default:
       return DialogOutcome::not_handled;

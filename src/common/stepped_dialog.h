@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "channel/field_display.h"
+#include "common/help_pages.h"
 
 namespace common {
 
@@ -20,7 +21,7 @@ enum class DialogOutcome {
 struct SteppedDialog {
   app::App& app;
   app::FocusPair& focus;
-  int help_context;
+  HelpContext help_context;
   int stop_count;  // stops 1..stop_count form the Up/Down ring
   // Shows focus stop `stop` with its label words and value, normally or focused.
   std::function<void(channel::FieldMode mode, int stop)> show_stop;
@@ -30,11 +31,12 @@ struct SteppedDialog {
   bool enter_unfocuses_row = false;
 };
 
-// `event` is dialog_query(0) of the last run_dialog; `before` the focus it was called with
+// `event` is dialog_event() of the last run_dialog; `before` the focus it was called with
 // (a click may already have moved the focus).
-DialogOutcome handle_dialog_event(SteppedDialog& dialog, int event, const app::FocusPair& before);
+DialogOutcome handle_dialog_event(SteppedDialog& dialog, ui::DialogEvent event,
+                                  const app::FocusPair& before);
 
 // Run_dialog's input type for a stepped stop or a button.
-int stepped_input_type(const app::FocusPair& focus);
+ui::InputType stepped_input_type(const app::FocusPair& focus);
 
 }  // namespace common

@@ -28,23 +28,29 @@ void show_value(app::App& app, const SteppedValuesLayout& layout, std::span<cons
 bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
                                std::span<double> values) {
   ui::Toolkit& ui = app.ui;
-  ui.open_window(window_handle, layout.row1, layout.col1, layout.row2, layout.col2);
+  ui.open_window(
+      window_handle,
+      ui::Rect{
+          .top = layout.row1, .left = layout.col1, .bottom = layout.row2, .right = layout.col2});
   ui.window_line(layout.separator_row);
   ui.window_locate(0, layout.caption_col);
-  ui.window_print(1, layout.caption);
+  ui.window_print(ui::PrintMode::cut, layout.caption);
   const int stop_count = static_cast<int>(layout.rows.size());
   for (int stop = 1; stop <= stop_count; ++stop) {
     ui.window_locate(first_value_row + stop - 1, 3);
-    ui.window_print(1, layout.rows[static_cast<std::size_t>(stop - 1)].label);
+    ui.window_print(ui::PrintMode::cut, layout.rows[static_cast<std::size_t>(stop - 1)].label);
   }
   for (int stop = 1; stop <= stop_count; ++stop) {
     const SteppedValueRow& row = layout.rows[static_cast<std::size_t>(stop - 1)];
     ui.open_edit_field(stop, " ", first_value_row + stop - 1, row.stop_col, 0, 0, row.stop_length,
                        row.stop_length);
   }
-  ui.open_button(1, 2, "OK", layout.button_row, layout.ok_col, 0, 0, ui::button_push);
-  ui.open_button(2, 1, "Cancel", layout.button_row, layout.cancel_col, 0, 0, ui::button_push);
-  ui.open_button(3, 1, "Help", layout.button_row, layout.help_col, 0, 0, ui::button_push);
+  ui.open_button(1, 2, "OK", ui::Rect{.top = layout.button_row, .left = layout.ok_col},
+                 ui::ButtonKind::push);
+  ui.open_button(2, 1, "Cancel", ui::Rect{.top = layout.button_row, .left = layout.cancel_col},
+                 ui::ButtonKind::push);
+  ui.open_button(3, 1, "Help", ui::Rect{.top = layout.button_row, .left = layout.help_col},
+                 ui::ButtonKind::push);
   for (int stop = 1; stop <= stop_count; ++stop)
     show_value(app, layout, values, channel::FieldMode::normal, stop);
 
@@ -62,17 +68,17 @@ bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
   for (bool done = false; !done;) {
     const app::FocusPair before = focus;
     ui.run_dialog(focus.current_button, focus.current_edit_field, stepped_input_type(focus), 0);
-    const int event = ui.dialog_query(0);
+    const ui::DialogEvent event = ui.dialog_event();
     // clang-format off
     switch (handle_dialog_event(dialog, event, before)) {
       case DialogOutcome::ok: committed = done = true; break;
       case DialogOutcome::cancel: done = true; break;
       case DialogOutcome::handled: break;
       case DialogOutcome::not_handled:
-        if ((event == ui::ev_plus || event == ui::ev_minus) && focus.current_button == 0) {
+        if ((event == ui::DialogEvent::plus || event == ui::DialogEvent::minus) && focus.current_button == 0) {
           const int stop = focus.current_edit_field;
           double& value = values[static_cast<std::size_t>(stop - 1)];
-          value = step_value(value, event == ui::ev_plus ? StepDirection::up : StepDirection::down,
+          value = step_value(value, event == ui::DialogEvent::plus ? StepDirection::up : StepDirection::down,
                              layout.rows[static_cast<std::size_t>(stop - 1)].rule);
           dialog.show_stop(channel::FieldMode::focused, stop);
         }

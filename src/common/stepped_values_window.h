@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "common/help_pages.h"
 #include "common/value_steps.h"
 
 namespace common {
@@ -27,7 +28,7 @@ struct SteppedValuesLayout {
   int caption_col;
   int button_row, ok_col, cancel_col, help_col;
   int label_dialog;  // which window's label words show the focus
-  int help_context;
+  HelpContext help_context;
   bool enter_unfocuses_row;
   std::span<const SteppedValueRow> rows;  // rows 2, 3, ... of the window
 };

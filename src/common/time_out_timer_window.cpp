@@ -44,7 +44,7 @@ void edit_time_out_timer(app::App& app) {
                                    .cancel_col = 19,
                                    .help_col = 35,
                                    .label_dialog = channel::dialog_time_out_timer,
-                                   .help_context = 5,
+                                   .help_context = HelpContext::time_out_timer,
                                    .enter_unfocuses_row = false,
                                    .rows = rows};
   model::CommonData& common = app.data.common;

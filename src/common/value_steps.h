@@ -3,9 +3,11 @@
 // ends, the 0.2-second steps kept on one decimal, and the DTMF tone on/off ladders.
 #pragma once
 
+#include "model/value_lists.h"
+
 namespace common {
 
-enum class StepDirection { up, down };  // "+" and "-"
+using model::StepDirection;  // "+" and "-"
 
 // One stepped number: add or subtract `step`; a result below `wrap_below` becomes
 // `highest`, one above `highest` becomes `lowest`. `tenths` rounds each result to one

@@ -212,10 +212,11 @@ std::optional<PlanLayout> named_layout(std::vector<PlacedChannel> channels,
   size_groups(layout, empty_places);
   const int total = total_of(layout);
   if (total > model::max_records) {
-    problems.push_back({0, "",
-                        "its groups hold " + std::to_string(total) +
-                            " channels: " + one_sentence(common::shared_message(4)->text),
-                        "", false});
+    problems.push_back(
+        {0, "",
+         "its groups hold " + std::to_string(total) + " channels: " +
+             one_sentence(common::shared_message(common::Message::total_channels).text),
+         "", false});
     return std::nullopt;
   }
   return layout;

@@ -32,7 +32,8 @@ void choose_data_file(app::App& app) {
 }
 
 void show_no_data_file(app::App& app) {
-  app.ui.alert_box(4, "No data file exist", 6, 18, 9, 62, "Cancel");
+  app.ui.alert_box(ui::AlertStyle::centred, "No data file exist",
+                   ui::Rect{.top = 6, .left = 18, .bottom = 9, .right = 62}, "Cancel");
 }
 
 }  // namespace files

@@ -62,7 +62,10 @@ int show_fitted_message(app::App& app, std::string_view text, std::string_view b
   }
   const int width = std::clamp(static_cast<int>(longest) + 6, 24, 78);
   const int col1 = 41 - width / 2;
-  return app.ui.alert_box(4, text, 6, col1, 8 + lines, col1 + width - 1, button, second_button);
+  return app.ui.alert_box(
+      ui::AlertStyle::centred, text,
+      ui::Rect{.top = 6, .left = col1, .bottom = 8 + lines, .right = col1 + width - 1}, button,
+      second_button);
 }
 
 void show_file_error(app::App& app, const platform::Result<void>& done, std::string_view action,
@@ -73,8 +76,10 @@ void show_file_error(app::App& app, const platform::Result<void>& done, std::str
 void show_file_error(app::App& app, const platform::Failure& failure, std::string_view action,
                      std::string_view file_name) {
   if (const auto box = disk_message_box(failure.kind)) {
-    app.ui.alert_box(4, file_failure_box_text(failure), box->row1, box->col1, box->row2, box->col2,
-                     "Cancel");
+    app.ui.alert_box(
+        ui::AlertStyle::centred, file_failure_box_text(failure),
+        ui::Rect{.top = box->row1, .left = box->col1, .bottom = box->row2, .right = box->col2},
+        "Cancel");
     return;
   }
   show_fitted_message(app, file_error_text(failure, action, file_name), "Cancel");

@@ -50,7 +50,8 @@ void load_command(app::App& app) {
   wait.close();
   switch (read.outcome) {
     case ReadOutcome::not_data_file:
-      app.ui.alert_box(4, "This is not data file of MDX4710 radio", 6, 15, 9, 65, "Cancel");
+      app.ui.alert_box(ui::AlertStyle::centred, "This is not data file of MDX4710 radio",
+                       ui::Rect{.top = 6, .left = 15, .bottom = 9, .right = 65}, "Cancel");
       return;
     case ReadOutcome::invalid_band:
       show_fitted_message(
@@ -89,7 +90,8 @@ void load_command(app::App& app) {
 void delete_command(app::App& app) {
   if (!pick_file(app, "....Loading file names....")) return;
   const std::string& name = app.state.file_name;
-  if (app.ui.alert_box(4, "Do you really want to delete " + name + " ?|", 6, 15, 9, 65, "OK",
+  if (app.ui.alert_box(ui::AlertStyle::centred, "Do you really want to delete " + name + " ?|",
+                       ui::Rect{.top = 6, .left = 15, .bottom = 9, .right = 65}, "OK",
                        "Cancel") != 1)
     return;
   show_file_error(app, platform::remove_file(name), "delete", name);

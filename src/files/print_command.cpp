@@ -19,7 +19,8 @@ void printer_fault(app::App& app, app::WaitWindow& wait,
                    std::unique_ptr<platform::Printer>& printer) {
   printer.reset();
   wait.close();
-  app.ui.alert_box(4, "Printer fault|", 6, 22, 9, 58, "Cancel");
+  app.ui.alert_box(ui::AlertStyle::centred, "Printer fault|",
+                   ui::Rect{.top = 6, .left = 22, .bottom = 9, .right = 58}, "Cancel");
 }
 
 // Esc: the printer keeps what it has taken (as paper keeps what is printed), the rest is

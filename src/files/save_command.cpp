@@ -90,20 +90,23 @@ NameCheck check_file_name(app::App& app) {
   // A name that is only an extension would make a hidden file that the file list never
   // shows, so it counts as no name.
   if (name.empty() || dot == 0) {
-    app.ui.alert_box(4, "Invalid file name|", 9, 35, 12, 57, "OK");
+    app.ui.alert_box(ui::AlertStyle::centred, "Invalid file name|",
+                     ui::Rect{.top = 9, .left = 35, .bottom = 12, .right = 57}, "OK");
     return NameCheck::ask_again;
   }
   if (dot == std::string::npos) {
     if (name.size() > 8) {
-      app.ui.alert_box(4, "File name cannot contain more than 8 characters|", 9, 28, 12, 78, "OK");
+      app.ui.alert_box(ui::AlertStyle::centred, "File name cannot contain more than 8 characters|",
+                       ui::Rect{.top = 9, .left = 28, .bottom = 12, .right = 78}, "OK");
       return NameCheck::ask_again;
     }
     name += ".DAT";
   } else {
     const std::string extension = name.substr(dot + 1);
     if (extension != "DAT") {
-      app.ui.alert_box(4, "." + extension + " extension is invalid.|" + "Use  .DAT  extension.|", 9,
-                       35, 13, 65, "OK");
+      app.ui.alert_box(ui::AlertStyle::centred,
+                       "." + extension + " extension is invalid.|" + "Use  .DAT  extension.|",
+                       ui::Rect{.top = 9, .left = 35, .bottom = 13, .right = 65}, "OK");
       return NameCheck::ask_again;
     }
   }
@@ -121,59 +124,61 @@ NameCheck check_file_name(app::App& app) {
         break;
     }
   }
-  return app.ui.alert_box(4, "File " + name + " already exists.|" + "Overwrite or Abandon ?|", 9,
-                          35, 13, 73, "Abandon", "Overwrite") == 2
+  return app.ui.alert_box(ui::AlertStyle::centred,
+                          "File " + name + " already exists.|" + "Overwrite or Abandon ?|",
+                          ui::Rect{.top = 9, .left = 35, .bottom = 13, .right = 73}, "Abandon",
+                          "Overwrite") == 2
              ? NameCheck::go_ahead
              : NameCheck::ask_again;
 }
 
 void save_display_setting(app::App& app) {
   app.state.file_name = "display.cfg";
-  show_file_error(app,
-                  platform::write_file_atomically("DISPLAY.CFG",
-                                                  integer_line(app.state.colour_display) + "\r\n"),
+  // The file holds -1 for colour and 0 for monochrome.
+  const int value = app.state.display == app::Display::colour ? -1 : 0;
+  show_file_error(app, platform::write_file_atomically("DISPLAY.CFG", integer_line(value) + "\r\n"),
                   "save", "DISPLAY.CFG");
 }
 
 void save_command(app::App& app) {
   ui::Toolkit& ui = app.ui;
-  ui.open_window(save_window, 8, 10, 12, 50);
+  ui.open_window(save_window, ui::Rect{.top = 8, .left = 10, .bottom = 12, .right = 50});
   ui.window_line(4);
   ui.window_locate(0, 7);
-  ui.window_print(1, "SAVE DATA UNDER FILE NAME");
+  ui.window_print(ui::PrintMode::cut, "SAVE DATA UNDER FILE NAME");
   ui.window_locate(2, 3);
-  ui.window_print(1, "Enter the file name  :");
+  ui.window_print(ui::PrintMode::cut, "Enter the file name  :");
   app.state.file_name = " ";
   open_name_field(app, 8);
-  ui.open_button(ok_button, 2, "OK", 5, 5, 0, 0, ui::button_push);
-  ui.open_button(cancel_button, 1, "Cancel", 5, 15, 0, 0, ui::button_push);
-  ui.open_button(help_button, 1, "Help", 5, 29, 0, 0, ui::button_push);
+  ui.open_button(ok_button, 2, "OK", ui::Rect{.top = 5, .left = 5}, ui::ButtonKind::push);
+  ui.open_button(cancel_button, 1, "Cancel", ui::Rect{.top = 5, .left = 15}, ui::ButtonKind::push);
+  ui.open_button(help_button, 1, "Help", ui::Rect{.top = 5, .left = 29}, ui::ButtonKind::push);
 
   int& button = app.focus_sub.current_button;
   int& field = app.focus_sub.current_edit_field;
   bool done = false;
   while (!done) {
-    ui.run_dialog(button, field, button == 0 ? ui::input_code : ui::input_none, 0);
+    ui.run_dialog(button, field, button == 0 ? ui::InputType::code : ui::InputType::none, 0);
     int chosen = 0;
-    switch (ui.dialog_query(0)) {
-      case ui::ev_field_click:
+    switch (ui.dialog_event()) {
+      case ui::DialogEvent::field_click:
         button = 0;
         field = name_field;
         break;
-      case ui::ev_escape:
+      case ui::DialogEvent::escape:
         done = true;
         break;
-      case ui::ev_enter:
+      case ui::DialogEvent::enter:
         chosen = ui::take_default_button(ui, 3);
         break;
-      case ui::ev_button_click:
+      case ui::DialogEvent::button_click:
         ui::take_default_button(ui, 3);
-        chosen = ui.dialog_query(1);
+        chosen = ui.clicked_button();
         break;
-      case ui::ev_tab:
+      case ui::DialogEvent::tab:
         ui::focus_next_button(ui, field, button, 3);
         break;
-      case ui::ev_shift_tab:
+      case ui::DialogEvent::shift_tab:
         ui::focus_previous_button(ui, field, button, 3);
         break;
       default:
@@ -183,8 +188,7 @@ void save_command(app::App& app) {
       done = true;
     } else if (chosen == help_button) {
       ui.set_button_state(help_button, 2);
-      app.state.help_context = 7;
-      common::show_help(app);
+      common::show_help(app, common::HelpContext::save_file);
     } else if (chosen == ok_button) {
       app.state.file_name = trimmed(ui.edit_field_text(name_field));
       if (check_file_name(app) == NameCheck::ask_again) {

@@ -10,7 +10,7 @@ namespace files {
 // Shows the save window and, when confirmed, writes the data file.
 void save_command(app::App& app);
 
-// Writes "DISPLAY.CFG": the display mode (colour_display) as one integer line, replacing a
+// Writes "DISPLAY.CFG": the display as one integer line (-1 colour, 0 monochrome), replacing a
 // file of that name whatever its letter case. A failure is shown as the save command shows it.
 void save_display_setting(app::App& app);
 

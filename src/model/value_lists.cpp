@@ -129,8 +129,8 @@ std::string field_value_text(int kind, int width, int code, double real_value) {
   return std::string(choice_text(kind, code));
 }
 
-void step_choice(int event, std::int16_t& code, int count) {
-  if (event == plus_event)
+void step_choice(StepDirection direction, std::int16_t& code, int count) {
+  if (direction == StepDirection::up)
     code = code < count ? static_cast<std::int16_t>(code + 1) : std::int16_t{1};
   else
     code = code > 1 ? static_cast<std::int16_t>(code - 1) : static_cast<std::int16_t>(count);

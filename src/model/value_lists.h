@@ -41,8 +41,8 @@ constexpr int tone_type_ctcss = 2;
 constexpr int tone_type_dcs_invert = 3;
 constexpr int tone_type_dcs_noninvert = 4;
 
-// run_dialog's event code for the "+" key; every other event steps downwards.
-constexpr int plus_event = 21;
+// A step through a list of choices: "+" up, "-" down.
+enum class StepDirection { up, down };
 
 // " 67.0 " for tone 1 up to " 254.1 " for tone 50; "" outside 1..50.
 std::string_view ctcss_tone_text(int code);
@@ -66,6 +66,6 @@ std::string_view choice_text(int kind, int code);
 std::string field_value_text(int kind, int width, int code, double real_value);
 
 // "+" moves code to the next entry and from the last to the first; "-" the other way.
-void step_choice(int event, std::int16_t& code, int count);
+void step_choice(StepDirection direction, std::int16_t& code, int count);
 
 }  // namespace model

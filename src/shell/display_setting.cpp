@@ -8,7 +8,7 @@
 
 namespace shell {
 
-int parse_display_setting(std::string_view content) {
+app::Display parse_display_setting(std::string_view content) {
   std::size_t i = 0;
   while (i < content.size() && (content[i] == ' ' || content[i] == '\t')) ++i;
   if (i < content.size() && (content[i] == '-' || content[i] == '+')) ++i;
@@ -18,14 +18,14 @@ int parse_display_setting(std::string_view content) {
     digits = true;
     nonzero = nonzero || content[i] != '0';
   }
-  return digits && nonzero ? -1 : 0;
+  return digits && nonzero ? app::Display::colour : app::Display::monochrome;
 }
 
-int read_display_setting() {
+app::Display read_display_setting() {
   const auto name = platform::find_file(display_file_name);
-  if (!name) return 0;
+  if (!name) return app::Display::monochrome;
   const platform::Result<std::string> content = platform::read_file_contents(*name);
-  return content ? parse_display_setting(content.value()) : 0;
+  return content ? parse_display_setting(content.value()) : app::Display::monochrome;
 }
 
 }  // namespace shell

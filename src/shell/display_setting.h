@@ -5,15 +5,17 @@
 
 #include <string_view>
 
+#include "app/app.h"
+
 namespace shell {
 
 inline constexpr std::string_view display_file_name = "DISPLAY.CFG";
 
 // The file's first value: anything other than 0 means colour (-1). Text without a number
 // means monochrome (0).
-int parse_display_setting(std::string_view content);
-// colour_display from "DISPLAY.CFG" (found whatever its letter case); 0 when the file is
-// missing or unreadable.
-int read_display_setting();
+app::Display parse_display_setting(std::string_view content);
+// The display from "DISPLAY.CFG" (found whatever its letter case); monochrome when the file
+// is missing or unreadable.
+app::Display read_display_setting();
 
 }  // namespace shell

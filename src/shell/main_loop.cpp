@@ -6,22 +6,22 @@
 #include <string>
 
 #include "files/rescue_copy.h"
-#include "shell/menu_commands.h"
+#include "shell/menu_table.h"
 #include "shell/startup.h"
 
 namespace shell {
 
 void main_loop(app::App& app) {
   for (;;) {
-    app.state.quit_requested = 0;
-    while (app.state.quit_requested != -1) {
+    app.state.quit_requested = false;
+    while (!app.state.quit_requested) {
       app::show_data_source(app);
       // The key itself is not used: the menu bar takes what it needs, and with the screen
       // empty below it nothing else reads keys here.
       app.ui.menu_key();
-      while (app.ui.menu_choice(2) == -1) {
-        const int menu = app.ui.menu_choice(0);
-        const int item = app.ui.menu_choice(1);
+      while (app.ui.menu_chosen()) {
+        const int menu = app.ui.take_chosen_menu();
+        const int item = app.ui.chosen_item();
         run_menu_command(app, menu, item);
       }
     }
@@ -35,9 +35,12 @@ void main_loop(app::App& app) {
 bool confirm_exit(app::App& app) {
   const std::string question = "   Do you really want to go back to DOS ?|";
   if (!app::data_changed(app))
-    return app.ui.alert_box(1, question, 8, 18, 11, 62, "OK", "Cancel") == 1;
-  return app.ui.alert_box(1, question + "   The data has unsaved changes.|", 8, 18, 12, 62, "OK",
-                          "Cancel") == 1;
+    return app.ui.alert_box(ui::AlertStyle::left_aligned, question,
+                            ui::Rect{.top = 8, .left = 18, .bottom = 11, .right = 62}, "OK",
+                            "Cancel") == 1;
+  return app.ui.alert_box(
+             ui::AlertStyle::left_aligned, question + "   The data has unsaved changes.|",
+             ui::Rect{.top = 8, .left = 18, .bottom = 12, .right = 62}, "OK", "Cancel") == 1;
 }
 
 namespace {

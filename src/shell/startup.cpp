@@ -53,14 +53,14 @@ void start_up(app::App& app) {
   follow_ports_in_menu(app);
   app.ui.init_windows();
   app.ui.show_mouse();
-  app.state.colour_display = app.options.no_colour ? 0 : read_display_setting();
-  build_screen(app, app.state.colour_display != 0);
+  build_screen(app, app.options.no_colour ? app::Display::monochrome : read_display_setting());
   show_startup_box(app);
   show_rescue_note(app);
 }
 
-void build_screen(app::App& app, bool colour) {
-  app.state.colour_display = colour ? -1 : 0;
+void build_screen(app::App& app, app::Display display) {
+  app.state.display = display;
+  const bool colour = display == app::Display::colour;
   app.ui.hide_mouse();
   build_menu_bar(app);
   app.ui.clear_screen(15, colour ? 1 : 0);
@@ -69,13 +69,14 @@ void build_screen(app::App& app, bool colour) {
 }
 
 void show_startup_box(app::App& app) {
-  const bool colour = app.state.colour_display != 0;
+  const bool colour = app.state.display == app::Display::colour;
   const std::string text =
       "MDX4710U/V|Version  1.7|" + std::string(notice_line) + "||Running this software on|";
-  const int choice = app.ui.alert_box(4, text, 8, 10, 15, 70, colour ? "Color" : "Monochrome",
-                                      colour ? "Monochrome" : "Color");
+  const int choice = app.ui.alert_box(
+      ui::AlertStyle::centred, text, ui::Rect{.top = 8, .left = 10, .bottom = 15, .right = 70},
+      colour ? "Color" : "Monochrome", colour ? "Monochrome" : "Color");
   if (choice != 2) return;
-  build_screen(app, !colour);
+  build_screen(app, colour ? app::Display::monochrome : app::Display::colour);
   files::save_display_setting(app);
 }
 

@@ -10,9 +10,9 @@ namespace shell {
 
 // Everything before the main loop.
 void start_up(app::App& app);
-// Sets colour_display (-1 colour, 0 monochrome), builds the menu bar and clears the screen
-// to white on blue or on black with the bar on top.
-void build_screen(app::App& app, bool colour);
+// Sets the display, builds the menu bar and clears the screen to white on blue (colour) or on
+// black (monochrome) with the bar on top.
+void build_screen(app::App& app, app::Display display);
 // The start-up box; its second button switches the display mode and stores it.
 void show_startup_box(app::App& app);
 // After the start-up box: tells of the rescue file a run ended by a signal left with unsaved

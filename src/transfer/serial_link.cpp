@@ -40,7 +40,6 @@ DetectedPorts detect_ports(platform::SerialPort& port, const std::string& com1_o
   DetectedPorts d;
   d.com1 = find_port(port, com1_option, 1);
   d.com2 = find_port(port, com2_option, 2);
-  d.ports_found = (d.com1.empty() ? 0 : 1) + (d.com2.empty() ? 0 : 2);
   return d;
 }
 

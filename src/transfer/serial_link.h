@@ -23,8 +23,7 @@ inline constexpr platform::Nanos byte_period_ns = 2'000'000;
 inline constexpr platform::Nanos min_byte_gap_ns = 1'250'000;
 
 struct DetectedPorts {
-  int ports_found = 0;  // 0 none, 1 COM1 only, 2 COM2 only, 3 both
-  std::string com1;     // the device found for COM1, "" when none
+  std::string com1;  // the device found for COM1, "" when none
   std::string com2;
 };
 

@@ -93,7 +93,8 @@ bool port_unavailable(app::App& app) {
       app.clock != nullptr && !selected_device(app).empty())
     return false;
   const BoxLines advice = box_lines(unavailable_advice(app));
-  app.ui.alert_box(4, "COM port is unavailable|" + advice.text, 6, 8, 9 + advice.count, 72,
+  app.ui.alert_box(ui::AlertStyle::centred, "COM port is unavailable|" + advice.text,
+                   ui::Rect{.top = 6, .left = 8, .bottom = 9 + advice.count, .right = 72},
                    "Cancel");
   return true;
 }
@@ -101,8 +102,9 @@ bool port_unavailable(app::App& app) {
 void tell_open_failed(app::App& app, const platform::Failure& e) {
   const BoxLines reason = box_lines(e.reason);
   const BoxLines advice = box_lines(e.advice);
-  app.ui.alert_box(4, "Cannot open the COM port:|" + reason.text + advice.text, 6, 8,
-                   9 + reason.count + advice.count, 72, "OK");
+  app.ui.alert_box(
+      ui::AlertStyle::centred, "Cannot open the COM port:|" + reason.text + advice.text,
+      ui::Rect{.top = 6, .left = 8, .bottom = 9 + reason.count + advice.count, .right = 72}, "OK");
 }
 
 bool escape_pressed(app::App& app) {
@@ -118,9 +120,12 @@ void mark_band(app::App& app) {
 // "Communication failed" with Retry and Cancel; true for Retry. `why` adds a line.
 bool retry_after_failure(app::App& app, const std::string& why) {
   if (why.empty())
-    return app.ui.alert_box(4, "Communication failed", 6, 28, 9, 62, "Retry", "Cancel") == 1;
+    return app.ui.alert_box(ui::AlertStyle::centred, "Communication failed",
+                            ui::Rect{.top = 6, .left = 28, .bottom = 9, .right = 62}, "Retry",
+                            "Cancel") == 1;
   const BoxLines lines = box_lines(why);
-  return app.ui.alert_box(4, "Communication failed|" + lines.text, 6, 8, 9 + lines.count, 72,
+  return app.ui.alert_box(ui::AlertStyle::centred, "Communication failed|" + lines.text,
+                          ui::Rect{.top = 6, .left = 8, .bottom = 9 + lines.count, .right = 72},
                           "Retry", "Cancel") == 1;
 }
 
@@ -164,7 +169,7 @@ void detect_serial_ports(app::App& app) {
   if (app.serial_port != nullptr) {
     const DetectedPorts d =
         detect_ports(*app.serial_port, app.options.com1_device, app.options.com2_device);
-    app.state.ports_found = d.ports_found;
+    app.state.ports_found = {.com1 = !d.com1.empty(), .com2 = !d.com2.empty()};
     if (!d.com1.empty()) app.state.com1_base = d.com1;
     if (!d.com2.empty()) app.state.com2_base = d.com2;
   }
@@ -188,7 +193,10 @@ void program_command(app::App& app) {
   const std::string prompt = std::string("|   1. Turn On the ") +
                              model::radio_model_name(app.data.radio_model) +
                              " radio.|   2. Press Enter to continue.|";
-  if (app.ui.alert_box(1, prompt, 8, 18, 14, 63, "OK", "Cancel") != 1) return;
+  if (app.ui.alert_box(ui::AlertStyle::left_aligned, prompt,
+                       ui::Rect{.top = 8, .left = 18, .bottom = 14, .right = 63}, "OK",
+                       "Cancel") != 1)
+    return;
   program_radio(app, link, device);
 }
 
@@ -203,7 +211,10 @@ void read_command(app::App& app) {
   const std::string prompt =
       std::string("|   1. Press the Monitor button while|      turning on the ") +
       model::radio_model_name(app.data.radio_model) + " radio.|   2. Press Enter to continue.|";
-  if (app.ui.alert_box(1, prompt, 8, 20, 14, 61, "OK", "Cancel") != 1) return;
+  if (app.ui.alert_box(ui::AlertStyle::left_aligned, prompt,
+                       ui::Rect{.top = 8, .left = 20, .bottom = 14, .right = 61}, "OK",
+                       "Cancel") != 1)
+    return;
   read_radio(app, link, device);
 }
 
@@ -214,11 +225,11 @@ void choose_com2(app::App& app) {
   choose_port(app, 2);
 }
 
-std::pair<int, int> port_item_states(int ports_found, int selected_port) {
+std::pair<int, int> port_item_states(app::FoundPorts found, int selected_port) {
   // A chosen port stays marked while its adapter is missing; with none found at all COM2 is
   // marked and COM1 disabled, as the DOS tool showed it.
-  const int com1 = (ports_found & 1) != 0 ? 1 : 0;
-  const int com2 = (ports_found & 2) != 0 ? 1 : 0;
+  const int com1 = found.com1 ? 1 : 0;
+  const int com2 = found.com2 ? 1 : 0;
   if (selected_port == 1) return {2, com2};
   return {com1, 2};
 }
@@ -239,9 +250,11 @@ bool check_before_programming(app::App& app) {
   if (out) return true;
   const DataCheckProblem& problem = out.failure();
   if (problem.fault == DataCheckFault::nothing_programmed)
-    app.ui.alert_box(4, no_channel_message, 10, 17, 13, 62, "OK");
+    app.ui.alert_box(ui::AlertStyle::centred, no_channel_message,
+                     ui::Rect{.top = 10, .left = 17, .bottom = 13, .right = 62}, "OK");
   else
-    app.ui.alert_box(4, no_reference_message, 10, 15, 14, 64, "OK");
+    app.ui.alert_box(ui::AlertStyle::centred, no_reference_message,
+                     ui::Rect{.top = 10, .left = 15, .bottom = 14, .right = 64}, "OK");
   if (problem.position_known) {
     app.state.current_group = problem.group;
     app.state.current_channel = problem.channel;
@@ -278,11 +291,11 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
   wait.close();
   app.ui.beep();
   if (!out.ended && out.ended.failure().kind == platform::FailureKind::cancelled) {
-    app.ui.alert_box(4,
+    app.ui.alert_box(ui::AlertStyle::centred,
                      programming_stopped_text(out.bytes_sent) +
                          "|If the LED is blinking, programming was successful.|"
                          "If the LED is not blinking, programming has failed.|",
-                     6, 12, 11, 67, "OK");
+                     ui::Rect{.top = 6, .left = 12, .bottom = 11, .right = 67}, "OK");
     return;
   }
   if (!out.ended) {
@@ -290,14 +303,16 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
     const BoxLines reason = box_lines(out.ended.failure().reason);
     const BoxLines advice = box_lines("Check the cable and " + device + ", then program again.");
     app.ui.alert_box(
-        4, "Programming failed: the COM port stopped working.|" + reason.text + advice.text, 6, 6,
-        9 + reason.count + advice.count, 74, "OK");
+        ui::AlertStyle::centred,
+        "Programming failed: the COM port stopped working.|" + reason.text + advice.text,
+        ui::Rect{.top = 6, .left = 6, .bottom = 9 + reason.count + advice.count, .right = 74},
+        "OK");
     return;
   }
-  app.ui.alert_box(4,
+  app.ui.alert_box(ui::AlertStyle::centred,
                    "If the LED is blinking, programming was successful.|"
                    "If the LED is not blinking, programming has failed.|",
-                   6, 12, 10, 67, "OK");
+                   ui::Rect{.top = 6, .left = 12, .bottom = 10, .right = 67}, "OK");
 }
 
 void read_radio(app::App& app, SerialLink& link, const std::string& device) {

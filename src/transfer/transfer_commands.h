@@ -25,7 +25,7 @@ void choose_com2(app::App& app);
 
 // States of the COM1 and COM2 items for the ports found and the port selected: the selected
 // port is marked (COM2 when none is), the other can be chosen when it is found.
-std::pair<int, int> port_item_states(int ports_found, int selected_port);
+std::pair<int, int> port_item_states(app::FoundPorts found, int selected_port);
 // The COM items after the ports found and the port selected (port_item_states).
 void set_port_marks(app::App& app);
 

@@ -37,17 +37,19 @@ int Toolkit::free_window_handle() const {
   return handle;
 }
 
-int Toolkit::alert_box(int style, std::string_view text, int row1, int col1, int row2, int col2,
-                       std::string_view label1, std::string_view label2, std::string_view label3) {
+int Toolkit::alert_box(AlertStyle style, std::string_view text, Rect box, std::string_view label1,
+                       std::string_view label2, std::string_view label3) {
+  const int row1 = box.top, col1 = box.left, row2 = box.bottom, col2 = box.right;
   if (row1 <= 1 || row2 >= 26 || col1 <= 0 || col2 >= 81 || row1 > row2 || col1 > col2) return 0;
   const int handle = free_window_handle();
   if (handle < 1) return 0;
 
-  open_window(handle, row1, col1, row2, col2);
+  open_window(handle, box);
   window_locate(1, 1);
+  const PrintMode mode = style == AlertStyle::centred ? PrintMode::centred : PrintMode::cut;
   while (!text.empty()) {
     const auto bar = text.find('|');
-    window_print(style, text.substr(0, bar));
+    window_print(mode, text.substr(0, bar));
     text = bar == std::string_view::npos ? std::string_view{} : text.substr(bar + 1);
   }
 
@@ -61,7 +63,8 @@ int Toolkit::alert_box(int style, std::string_view text, int row1, int col1, int
   for (int i = 0; i < count; ++i) {
     const std::string_view label = labels[static_cast<std::size_t>(numbers[i] - 1)];
     const int col = spread_column(i, count, width, static_cast<int>(label.size()));
-    open_button(numbers[i], i == 0 ? 2 : 1, label, last_row, col, 0, 0, button_push);
+    open_button(numbers[i], i == 0 ? 2 : 1, label, Rect{.top = last_row, .left = col},
+                ButtonKind::push);
   }
 
   int chosen = -1;
@@ -69,27 +72,27 @@ int Toolkit::alert_box(int style, std::string_view text, int row1, int col1, int
   while (chosen < 0) {
     int current_button = numbers[static_cast<std::size_t>(focus)];
     int current_field = 0;
-    run_dialog(current_button, current_field, input_none, 0);
+    run_dialog(current_button, current_field, InputType::none, 0);
     auto move_focus = [&](int step) {
       set_button_state(numbers[static_cast<std::size_t>(focus)], 1);
       focus = (focus + step + count) % count;
       set_button_state(numbers[static_cast<std::size_t>(focus)], 2);
     };
-    switch (dialog_query(0)) {
-      case ev_button_click:
-        chosen = dialog_query(1);
+    switch (dialog_event()) {
+      case DialogEvent::button_click:
+        chosen = clicked_button();
         break;
-      case ev_enter:
-      case ev_space:
+      case DialogEvent::enter:
+      case DialogEvent::space:
         chosen = numbers[static_cast<std::size_t>(focus)];
         break;
-      case ev_tab:
+      case DialogEvent::tab:
         move_focus(1);
         break;
-      case ev_shift_tab:
+      case DialogEvent::shift_tab:
         move_focus(-1);
         break;
-      case ev_escape: {
+      case DialogEvent::escape: {
         chosen = 0;
         for (int n : numbers)
           if (chosen == 0 && is_cancel(labels[static_cast<std::size_t>(n - 1)])) chosen = n;

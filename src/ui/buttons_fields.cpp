@@ -50,21 +50,21 @@ void Toolkit::draw_button(const Window& w, const Button& b, bool focused) {
   const std::uint8_t plain = attribute(w.text_fore, w.text_back);
   const std::uint8_t lit = attribute(w.highlight, w.text_back);
   switch (b.kind) {
-    case button_push:
+    case ButtonKind::push:
       put_text(w, b.row1, b.col1, "<" + b.label + ">", b.state == 2 ? lit : plain, w.width());
       break;
-    case button_check:
+    case ButtonKind::check:
       put_text(w, b.row1, b.col1, (b.state == 2 ? "[X] " : "[ ] ") + b.label, focused ? lit : plain,
                w.width());
       break;
-    case button_option:
+    case ButtonKind::option:
       put_text(w, b.row1, b.col1, (b.state == 2 ? "(*) " : "( ) ") + b.label, focused ? lit : plain,
                w.width());
       break;
-    case button_vscroll:
-    case button_hscroll: {
+    case ButtonKind::vscroll:
+    case ButtonKind::hscroll: {
       // The state is the thumb's place on the track, 1 = at the top (left) end.
-      const bool vertical = b.kind == button_vscroll;
+      const bool vertical = b.kind == ButtonKind::vscroll;
       const int length = vertical ? b.row2 - b.row1 + 1 : b.col2 - b.col1 + 1;
       const int place = std::clamp(b.state, 1, std::max(length - 2, 1));
       for (int i = 0; i < length; ++i) {
@@ -87,30 +87,29 @@ void Toolkit::draw_button(const Window& w, const Button& b, bool focused) {
   }
 }
 
-void Toolkit::open_button(int handle, int state, std::string_view label, int row1, int col1,
-                          int row2, int col2, int kind) {
+void Toolkit::open_button(int handle, int state, std::string_view label, Rect place,
+                          ButtonKind kind) {
+  const int row1 = place.top, col1 = place.left, row2 = place.bottom, col2 = place.right;
   Window& w = current();
   if (w.sizable) {
-    window_print(1, "Cannot open button on window that can be re-sized!");
+    window_print(PrintMode::cut, "Cannot open button on window that can be re-sized!");
     return;
   }
-  const bool known = kind == button_push || kind == button_check || kind == button_option ||
-                     kind == button_area || kind == button_vscroll || kind == button_hscroll;
-  if (handle < 1 || !known || row1 < 1 || col1 < 1) return;
+  if (handle < 1 || row1 < 1 || col1 < 1) return;
   Button b{handle, state, kind, std::string(label), row1, col1, row2, col2};
   const int label_length = static_cast<int>(label.size());
   switch (kind) {
-    case button_push:
+    case ButtonKind::push:
       b.row2 = row1, b.col2 = col1 + label_length + 1;
       break;
-    case button_check:
-    case button_option:
+    case ButtonKind::check:
+    case ButtonKind::option:
       b.row2 = row1, b.col2 = col1 + label_length + 3;
       break;
-    case button_vscroll:
+    case ButtonKind::vscroll:
       b.col2 = col1;
       break;
-    case button_hscroll:
+    case ButtonKind::hscroll:
       b.row2 = row1;
       break;
     default:
@@ -156,14 +155,14 @@ void Toolkit::open_edit_field(int handle, std::string_view text, int row, int co
                               int back, int visible_length, int max_length) {
   Window& w = current();
   if (w.sizable) {
-    window_print(1, "EditField cannot be opened on a window that can be re-sized!");
+    window_print(PrintMode::cut, "EditField cannot be opened on a window that can be re-sized!");
     return;
   }
   if (handle < 1 || row < 1 || col < 1 || visible_length < 1 || max_length < 1 || max_length > 255)
     return;
   EditField f;
   f.handle = handle;
-  f.text = normalised_field_text(std::string(text), max_length, input_none, 0);
+  f.text = normalised_field_text(std::string(text), max_length, InputType::none, 0);
   f.row = row;
   f.col = col;
   f.attr = fore == 0 && back == 0 ? attribute(w.text_fore, w.text_back) : attribute(fore, back);

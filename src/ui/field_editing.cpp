@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Editing rules of the typed edit fields (input types 1, 3 and 4), free of any drawing.
+// Editing rules of the typed edit fields (digits, decimal and code), free of any drawing.
 #include "ui/field_editing.h"
 
 #include <algorithm>
@@ -9,17 +9,13 @@ namespace ui {
 
 namespace {
 
-constexpr int type_digits = 1;
-constexpr int type_decimal = 3;
-constexpr int type_code = 4;
-
-char padding(int input_type) {
-  return input_type == type_decimal ? '_' : ' ';
+char padding(InputType input_type) {
+  return input_type == InputType::decimal ? '_' : ' ';
 }
 
 // A blank of the field: the padding character of its type.
-bool is_blank(char c, int input_type) {
-  return c == ' ' || (input_type == type_decimal && c == '_');
+bool is_blank(char c, InputType input_type) {
+  return c == ' ' || (input_type == InputType::decimal && c == '_');
 }
 
 bool is_digit(char c) {
@@ -27,9 +23,9 @@ bool is_digit(char c) {
 }
 
 // Everything from `from` to the end is padding: there is nothing left to delete.
-bool only_padding_from(const std::string& text, int from, int input_type) {
+bool only_padding_from(const std::string& text, int from, InputType input_type) {
   return std::all_of(text.begin() + from, text.end(), [&](char c) {
-    return is_blank(c, input_type) || (input_type == type_decimal && c == '.');
+    return is_blank(c, input_type) || (input_type == InputType::decimal && c == '.');
   });
 }
 
@@ -39,7 +35,7 @@ FieldEdit refused(const std::string& text, int cursor) {
 
 // Writes c at pos and moves on; on the last position the cursor stays and a beep warns that
 // a character was overwritten.
-FieldEdit overwrite_at(std::string text, int pos, char c, int input_type) {
+FieldEdit overwrite_at(std::string text, int pos, char c, InputType input_type) {
   const int last = static_cast<int>(text.size()) - 1;
   FieldEdit out;
   if (pos == last) {
@@ -54,11 +50,11 @@ FieldEdit overwrite_at(std::string text, int pos, char c, int input_type) {
   return out;
 }
 
-FieldEdit type_character(const std::string& text, int cursor, char c, int input_type,
+FieldEdit type_character(const std::string& text, int cursor, char c, InputType input_type,
                          int decimal_position) {
   if (!typeable(input_type, c)) return refused(text, cursor);
   const int length = static_cast<int>(text.size());
-  if (input_type == type_code) {
+  if (input_type == InputType::code) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (cursor == length - 1) return overwrite_at(text, cursor, c, input_type);
     std::string inserted = text;
@@ -66,7 +62,7 @@ FieldEdit type_character(const std::string& text, int cursor, char c, int input_
     inserted.pop_back();  // a full field drops its last character
     return {inserted, cursor + 1, false};
   }
-  if (input_type == type_decimal) {
+  if (input_type == InputType::decimal) {
     if (c == '.') {
       if (cursor != decimal_position - 1) return refused(text, cursor);
       return {text, std::min(cursor + 1, length - 1), false};
@@ -79,9 +75,9 @@ FieldEdit type_character(const std::string& text, int cursor, char c, int input_
   return overwrite_at(text, cursor, c, input_type);
 }
 
-FieldEdit backspace(std::string text, int cursor, int input_type) {
+FieldEdit backspace(std::string text, int cursor, InputType input_type) {
   if (cursor == 0) return refused(text, cursor);
-  if (input_type == type_decimal) {
+  if (input_type == InputType::decimal) {
     int target = cursor - 1;
     if (text[target] == '.') --target;
     if (target < 0) return refused(text, cursor);
@@ -93,9 +89,9 @@ FieldEdit backspace(std::string text, int cursor, int input_type) {
   return {text, cursor - 1, false};
 }
 
-FieldEdit delete_at(std::string text, int cursor, int input_type) {
+FieldEdit delete_at(std::string text, int cursor, InputType input_type) {
   if (only_padding_from(text, cursor, input_type)) return refused(text, cursor);
-  if (input_type == type_decimal) {
+  if (input_type == InputType::decimal) {
     if (text[cursor] == '.') return refused(text, cursor);
     text[cursor] = '_';
     return {text, cursor, false};
@@ -105,23 +101,23 @@ FieldEdit delete_at(std::string text, int cursor, int input_type) {
   return {text, cursor, false};
 }
 
-FieldEdit move_cursor(const std::string& text, int cursor, int step, int input_type) {
+FieldEdit move_cursor(const std::string& text, int cursor, int step, InputType input_type) {
   int pos = cursor + step;
   const int length = static_cast<int>(text.size());
-  if (input_type == type_decimal && pos >= 0 && pos < length && text[pos] == '.') pos += step;
+  if (input_type == InputType::decimal && pos >= 0 && pos < length && text[pos] == '.') pos += step;
   if (pos < 0 || pos >= length) return refused(text, cursor);
   return {text, pos, false};
 }
 
 }  // namespace
 
-bool typeable(int input_type, char c) {
+bool typeable(InputType input_type, char c) {
   switch (input_type) {
-    case type_digits:
+    case InputType::digits:
       return is_digit(c);
-    case type_decimal:
+    case InputType::decimal:
       return is_digit(c) || c == '.';
-    case type_code: {
+    case InputType::code: {
       // ASCII letters only, whatever the locale: a PC character above 127 is no file name
       // letter (in a Latin-1 locale isalpha would take some and toupper turn them into
       // frame characters).
@@ -134,10 +130,10 @@ bool typeable(int input_type, char c) {
   }
 }
 
-std::string normalised_field_text(std::string text, int max_length, int input_type,
+std::string normalised_field_text(std::string text, int max_length, InputType input_type,
                                   int decimal_position) {
   text.resize(static_cast<std::size_t>(std::max(max_length, 0)), padding(input_type));
-  if (input_type != type_decimal || text.empty()) return text;
+  if (input_type != InputType::decimal || text.empty()) return text;
   const bool has_digit = std::any_of(text.begin(), text.end(), is_digit);
   if (!has_digit) {
     text.assign(text.size(), '_');
@@ -151,15 +147,15 @@ std::string normalised_field_text(std::string text, int max_length, int input_ty
   return text;
 }
 
-int entry_cursor(const std::string& text, int input_type) {
-  if (input_type != type_code || text.empty()) return 0;
+int entry_cursor(const std::string& text, InputType input_type) {
+  if (input_type != InputType::code || text.empty()) return 0;
   const auto last = text.find_last_not_of(' ');
   const int behind = last == std::string::npos ? 0 : static_cast<int>(last) + 1;
   return std::min(behind, static_cast<int>(text.size()) - 1);
 }
 
 FieldEdit edit_typed_field(const std::string& text, int cursor, FieldKey key, char c,
-                           int input_type, int decimal_position) {
+                           InputType input_type, int decimal_position) {
   if (text.empty()) return refused(text, 0);
   cursor = std::clamp(cursor, 0, static_cast<int>(text.size()) - 1);
   switch (key) {

@@ -25,14 +25,22 @@ int Toolkit::list_box(const std::vector<std::string>& items, int count, int widt
   const int col1 = (platform::screen_cols - (inner_width + 2)) / 2 + 2;
   const int handle = free_window_handle();
   if (handle < 1) return 0;
-  open_window(handle, row1, col1, row1 + inner_height - 1, col1 + inner_width - 1);
+  open_window(handle, Rect{.top = row1,
+                           .left = col1,
+                           .bottom = row1 + inner_height - 1,
+                           .right = col1 + inner_width - 1});
   window_line(shown_rows + 1);
-  open_button(ok_button, 2, "OK", inner_height, spread_column(0, 2, inner_width, 2), 0, 0,
-              button_push);
-  open_button(cancel_button, 1, "Cancel", inner_height, spread_column(1, 2, inner_width, 6), 0, 0,
-              button_push);
-  open_button(list_area, 1, "", 1, 1, shown_rows, width + 2, button_area);
-  open_button(scroll_bar, 1, "", 1, inner_width, shown_rows, inner_width, button_vscroll);
+  open_button(ok_button, 2, "OK",
+              Rect{.top = inner_height, .left = spread_column(0, 2, inner_width, 2)},
+              ButtonKind::push);
+  open_button(cancel_button, 1, "Cancel",
+              Rect{.top = inner_height, .left = spread_column(1, 2, inner_width, 6)},
+              ButtonKind::push);
+  open_button(list_area, 1, "", Rect{.top = 1, .left = 1, .bottom = shown_rows, .right = width + 2},
+              ButtonKind::area);
+  open_button(scroll_bar, 1, "",
+              Rect{.top = 1, .left = inner_width, .bottom = shown_rows, .right = inner_width},
+              ButtonKind::vscroll);
 
   const Window& w = current();
   int selected = 0, top = 0;
@@ -63,45 +71,45 @@ int Toolkit::list_box(const std::vector<std::string>& items, int count, int widt
     int current_button = focus == on_list ? 0 : focus;
     int current_field = 0;
     // Stepped input: Left and Right arrive as events, like Up and Down.
-    run_dialog(current_button, current_field, input_stepped, 0);
+    run_dialog(current_button, current_field, InputType::stepped, 0);
     const int chosen = n > 0 ? selected + 1 : 0;
-    switch (dialog_query(0)) {
-      case ev_up:
-      case ev_left:
+    switch (dialog_event()) {
+      case DialogEvent::up:
+      case DialogEvent::left:
         select(selected - 1);
         break;
-      case ev_down:
-      case ev_right:
+      case DialogEvent::down:
+      case DialogEvent::right:
         select(selected + 1);
         break;
-      case ev_page_up:
+      case DialogEvent::page_up:
         select(selected - shown_rows);
         break;
-      case ev_page_down:
+      case DialogEvent::page_down:
         select(selected + shown_rows);
         break;
-      case ev_home:
+      case DialogEvent::home:
         select(0);
         break;
-      case ev_end:
+      case DialogEvent::end:
         select(n - 1);
         break;
-      case ev_tab:
+      case DialogEvent::tab:
         focus = (focus + 1) % 3;
         break;
-      case ev_shift_tab:
+      case DialogEvent::shift_tab:
         focus = (focus + 2) % 3;
         break;
-      case ev_enter:
-      case ev_space:
+      case DialogEvent::enter:
+      case DialogEvent::space:
         result = focus == on_cancel ? 0 : chosen;
         break;
-      case ev_escape:
+      case DialogEvent::escape:
         result = 0;
         break;
-      case ev_button_click: {
+      case DialogEvent::button_click: {
         const int row = latched_.row - w.row1 + 1;  // window row of the click
-        switch (dialog_query(1)) {
+        switch (clicked_button()) {
           case ok_button:
             result = chosen;
             break;

@@ -404,21 +404,11 @@ void MenuBar::interact(int menu, Screen& screen, platform::Terminal& terminal,
   }
 }
 
-int MenuBar::menu_choice(int op) {
-  switch (op) {
-    case 0: {
-      if (!pending_) return 0;
-      pending_ = false;
-      chosen_item_ = pending_item_;
-      return pending_menu_;
-    }
-    case 1:
-      return chosen_item_;
-    case 2:
-      return pending_ ? -1 : 0;
-    default:
-      return 0;
-  }
+int MenuBar::take_chosen_menu() {
+  if (!pending_) return 0;
+  pending_ = false;
+  chosen_item_ = pending_item_;
+  return pending_menu_;
 }
 
 }  // namespace ui

@@ -46,9 +46,12 @@ class MenuBar {
   bool take_event(const platform::Event& event, Screen& screen, platform::Terminal& terminal,
                   bool esc_opens);
 
-  // op 0: the menu number of the pending choice (clears it); 1: its item; 2: -1 while a
-  // choice is pending, else 0.
-  int menu_choice(int op);
+  // Whether a choice is pending.
+  bool menu_chosen() const { return pending_; }
+  // The menu number of the pending choice, which it clears; 0 when none is pending.
+  int take_chosen_menu();
+  // The item of the choice last read with take_chosen_menu.
+  int chosen_item() const { return chosen_item_; }
 
  private:
   struct Item {
@@ -103,7 +106,7 @@ class MenuBar {
   bool pending_ = false;
   int pending_menu_ = 0;
   int pending_item_ = 0;
-  int chosen_item_ = 0;  // the item of the choice last read with menu_choice(0)
+  int chosen_item_ = 0;  // the item of the choice last read with take_chosen_menu
   std::function<void(int)> opening_;
 };
 

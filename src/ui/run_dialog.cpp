@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The event loop of the dialogs: waits for the user, edits the focused typed field itself and
-// returns at the first event the program must handle; dialog_query reads what it was.
+// returns at the first event the program must handle; dialog_event reads what it was.
 #include <algorithm>
 
 #include "ui/field_editing.h"
@@ -11,13 +11,14 @@ namespace ui {
 
 namespace {
 
-bool is_typed(int input_type) {
-  return input_type == input_digits || input_type == input_decimal || input_type == input_code;
+bool is_typed(InputType input_type) {
+  return input_type == InputType::digits || input_type == InputType::decimal ||
+         input_type == InputType::code;
 }
 
 }  // namespace
 
-void Toolkit::show_focus(int current_button, int current_edit_field, int input_type,
+void Toolkit::show_focus(int current_button, int current_edit_field, InputType input_type,
                          int decimal_position) {
   Window& w = current();
   EditField* field =
@@ -45,7 +46,8 @@ void Toolkit::show_focus(int current_button, int current_edit_field, int input_t
 
   // Check and option buttons show their focus; push buttons show it through state 2.
   Button* button = current_button > 0 ? find_button(w, current_button) : nullptr;
-  if (button && button->kind != button_check && button->kind != button_option) button = nullptr;
+  if (button && button->kind != ButtonKind::check && button->kind != ButtonKind::option)
+    button = nullptr;
   if (w.focused_button != 0 && (!button || button->handle != w.focused_button)) {
     if (Button* old = find_button(w, w.focused_button)) draw_button(w, *old, false);
     w.focused_button = 0;
@@ -60,7 +62,7 @@ bool Toolkit::offer_to_menu(const platform::Event& event, bool esc_opens) {
   return menu_.take_event(event, screen_, terminal_, esc_opens);
 }
 
-bool Toolkit::take_key(const platform::Key& key, int current_edit_field, int input_type,
+bool Toolkit::take_key(const platform::Key& key, int current_edit_field, InputType input_type,
                        int decimal_position, EventRecord& event) {
   using platform::KeyName;
   EditField* field = current_edit_field > 0 && is_typed(input_type)
@@ -85,28 +87,29 @@ bool Toolkit::take_key(const platform::Key& key, int current_edit_field, int inp
 
   switch (key.name) {
     case KeyName::enter:
-      return give(ev_enter);
+      return give(DialogEvent::enter);
     case KeyName::tab:
-      return give(ev_tab);
+      return give(DialogEvent::tab);
     case KeyName::back_tab:
-      return give(ev_shift_tab);
+      return give(DialogEvent::shift_tab);
     case KeyName::escape:
-      return give(ev_escape);
+      return give(DialogEvent::escape);
     case KeyName::up:
-      return give(ev_up);
+      return give(DialogEvent::up);
     case KeyName::down:
-      return give(ev_down);
+      return give(DialogEvent::down);
     case KeyName::home:
-      return give(ev_home);
+      return give(DialogEvent::home);
     case KeyName::end:
-      return give(ev_end);
+      return give(DialogEvent::end);
     case KeyName::page_up:
-      return give(ev_page_up);
+      return give(DialogEvent::page_up);
     case KeyName::page_down:
-      return give(ev_page_down);
+      return give(DialogEvent::page_down);
     case KeyName::left:
     case KeyName::right:
-      if (input_type == input_stepped) return give(key.name == KeyName::left ? ev_left : ev_right);
+      if (input_type == InputType::stepped)
+        return give(key.name == KeyName::left ? DialogEvent::left : DialogEvent::right);
       if (field) return edit(key.name == KeyName::left ? FieldKey::left : FieldKey::right, 0);
       return refuse();
     case KeyName::backspace:
@@ -117,10 +120,10 @@ bool Toolkit::take_key(const platform::Key& key, int current_edit_field, int inp
     case KeyName::character: {
       if (key.alt) return refuse();
       const char c = static_cast<char>(key.ch);
-      if (c == ' ') return give(ev_space);
+      if (c == ' ') return give(DialogEvent::space);
       if (c == '\b') return field ? edit(FieldKey::backspace, 0) : refuse();
-      if (input_type == input_stepped && c == '+') return give(ev_plus);
-      if (input_type == input_stepped && c == '-') return give(ev_minus);
+      if (input_type == InputType::stepped && c == '+') return give(DialogEvent::plus);
+      if (input_type == InputType::stepped && c == '-') return give(DialogEvent::minus);
       if (field) return edit(FieldKey::character, c);
       return refuse();
     }
@@ -136,7 +139,7 @@ bool Toolkit::take_click(int row, int col, EventRecord& event) {
   if (hit != &w) {
     // A modal window keeps the user; the program opens no other kind.
     if (hit && !w.modal) {
-      event.code = ev_other_window;
+      event.code = DialogEvent::other_window;
       event.window = static_cast<int>(hit - windows_.data());
       return true;
     }
@@ -145,7 +148,7 @@ bool Toolkit::take_click(int row, int col, EventRecord& event) {
   const int r = row - w.row1 + 1, c = col - w.col1 + 1;  // window coordinates
   for (const Button& b : w.buttons) {
     if (r >= b.row1 && r <= b.row2 && c >= b.col1 && c <= b.col2) {
-      event.code = ev_button_click;
+      event.code = DialogEvent::button_click;
       event.button = b.handle;
       event.window = handle;
       return true;
@@ -155,7 +158,7 @@ bool Toolkit::take_click(int row, int col, EventRecord& event) {
     if (r == f.row && c >= f.col && c < f.col + f.visible_length) {
       f.cursor = std::min(f.offset + (c - f.col), f.max_length - 1);
       f.cursor_set = true;
-      event.code = ev_field_click;
+      event.code = DialogEvent::field_click;
       event.field = f.handle;
       event.window = handle;
       return true;
@@ -164,7 +167,7 @@ bool Toolkit::take_click(int row, int col, EventRecord& event) {
   return false;
 }
 
-void Toolkit::run_dialog(int& current_button, int& current_edit_field, int input_type,
+void Toolkit::run_dialog(int& current_button, int& current_edit_field, InputType input_type,
                          int decimal_position) {
   for (;;) {
     show_focus(current_button, current_edit_field, input_type, decimal_position);
@@ -177,8 +180,8 @@ void Toolkit::run_dialog(int& current_button, int& current_edit_field, int input
     switch (input.kind) {
       case platform::Event::Kind::key:
         if (offer_to_menu(input, false)) {
-          if (menu_.menu_choice(2) != -1) continue;
-          event.code = ev_menu;
+          if (!menu_.menu_chosen()) continue;
+          event.code = DialogEvent::menu;
           done = true;
         } else {
           done = take_key(input.key, current_edit_field, input_type, decimal_position, event);
@@ -188,8 +191,8 @@ void Toolkit::run_dialog(int& current_button, int& current_edit_field, int input
         event.row = input.row;
         event.col = input.col;
         if (input.row == 1 && offer_to_menu(input, false)) {
-          if (menu_.menu_choice(2) != -1) continue;
-          event.code = ev_menu;
+          if (!menu_.menu_chosen()) continue;
+          event.code = DialogEvent::menu;
           done = true;
         } else {
           done = take_click(input.row, input.col, event);
@@ -206,20 +209,21 @@ void Toolkit::run_dialog(int& current_button, int& current_edit_field, int input
   }
 }
 
-int Toolkit::dialog_query(int op) {
-  switch (op) {
-    case 0:
-      latched_ = last_event_;
-      return latched_.code;
-    case 1:
-      return latched_.button;
-    case 2:
-      return latched_.field;
-    case 3:
-      return latched_.window;
-    default:
-      return 0;
-  }
+DialogEvent Toolkit::dialog_event() {
+  latched_ = last_event_;
+  return latched_.code;
+}
+
+int Toolkit::clicked_button() const {
+  return latched_.button;
+}
+
+int Toolkit::clicked_field() const {
+  return latched_.field;
+}
+
+int Toolkit::clicked_window() const {
+  return latched_.window;
 }
 
 }  // namespace ui

@@ -13,53 +13,71 @@
 #include <vector>
 
 #include "platform/terminal.h"
+#include "ui/field_editing.h"
 #include "ui/menu_bar.h"
 #include "ui/screen.h"
 
 namespace ui {
 
-// Event codes of run_dialog / dialog_query(0).
-enum DialogEvent : int {
-  ev_button_click = 1,
-  ev_field_click = 2,
-  ev_other_window = 3,
-  ev_close_box = 4,
-  ev_moved = 5,
-  ev_enter = 6,
-  ev_tab = 7,
-  ev_shift_tab = 8,
-  ev_escape = 9,
-  ev_up = 10,
-  ev_down = 11,
-  ev_left = 12,
-  ev_right = 13,
-  ev_space = 14,
-  ev_home = 16,
-  ev_end = 17,
-  ev_page_up = 18,
-  ev_page_down = 19,
-  ev_menu = 20,
-  ev_plus = 21,
-  ev_minus = 22,
+// A rectangle of cells, its edges included: screen rows 1..25 and columns 1..80, or window
+// coordinates where a call says so. Write it with the names: Rect{.top = 9, .left = 12,
+// .bottom = 13, .right = 68}.
+struct Rect {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  bool operator==(const Rect&) const = default;
 };
 
-// Input types of run_dialog.
-enum InputType : int {
-  input_none = 0,     // focus on a button
-  input_digits = 1,   // 0-9
-  input_decimal = 3,  // digits, "." only at the decimal position ("_" padding)
-  input_code = 4,     // digits, letters, "." and ! # $ % & ' * [ ] ^ _ ` { | } ~ (inserting)
-  input_stepped = 6,  // nothing typed; + - Left Right become events
+// What ended a run_dialog (dialog_event()). The input types of run_dialog, InputType, are in
+// ui/field_editing.h.
+enum class DialogEvent {
+  none,
+  button_click,  // clicked_button() names it
+  field_click,   // clicked_field() names it
+  other_window,  // a click on a window below a modeless one; clicked_window() names it
+  enter,
+  tab,
+  shift_tab,
+  escape,
+  up,
+  down,
+  left,   // input type stepped only
+  right,  // input type stepped only
+  space,
+  home,
+  end,
+  page_up,
+  page_down,
+  menu,   // a menu choice is pending (menu_chosen())
+  plus,   // input type stepped only
+  minus,  // input type stepped only
 };
 
-enum ButtonKind : int {
-  button_push = 1,
-  button_check = 2,
-  button_option = 3,
-  button_area = 4,
-  button_vscroll = 6,
-  button_hscroll = 7,
+enum class ButtonKind {
+  push,     // "<label>"; state 2 is the one Enter activates, drawn in the highlight
+  check,    // "[X] label" in state 2, "[ ] label" in state 1
+  option,   // "(*) label" in state 2, "( ) label" in state 1
+  area,     // an invisible clickable rectangle
+  vscroll,  // a scroll bar; its state is the thumb's place on the track
+  hscroll,
 };
+
+// How window_print lays out its text from the cursor.
+enum class PrintMode {
+  cut,         // as written, cut at the window's edge
+  wrap,        // wrapped character by character
+  wrap_words,  // wrapped at word boundaries
+  centred,     // centred on the cursor's line
+};
+
+// Where window_print leaves the cursor: at the start of the next line, or right behind the
+// text (so that the next print goes on where this one stopped).
+enum class CursorAfter { next_line, behind_text };
+
+// How an alert box lays out its lines.
+enum class AlertStyle { left_aligned, centred };
 
 // How a window looks: its colours, its frame and title, and whether it is modal or sizable.
 // The default is the program's dialog: black on light grey in a single-line frame, modal, with
@@ -82,7 +100,7 @@ struct FatalStop : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Geometry. A window's rectangle row1..row2, col1..col2 is its inner area in screen
+// Geometry. A window's rectangle is its inner area in screen
 // coordinates; the single-line frame is drawn one cell outside it (clipped at the screen
 // edge), the title centred in the top frame line. Window coordinates count from the inner
 // area: window_locate(1, 1) is its top-left cell, row 0 and row (height + 1) are the frame
@@ -91,10 +109,10 @@ struct FatalStop : std::runtime_error {
 // window open, the whole screen serves as a frameless window 0 in the colours of the last
 // clear_screen.
 //
-// Focus as drawn by run_dialog: the focused typed field (input types 1, 3, 4) is shown in its
+// Focus as drawn by run_dialog: the focused typed field (digits, decimal, code) is shown in its
 // colours swapped, with the terminal's cursor at the insertion point while run_dialog waits
 // (the cursor is hidden everywhere else); a field that loses the focus is drawn plain again.
-// Stepped fields (type 6) are left to the program, which prints their values itself. A push
+// Stepped fields are left to the program, which prints their values itself. A push
 // button in state 2 is drawn in the window's highlight colour; a check or option button with
 // the focus likewise.
 class Toolkit {
@@ -103,21 +121,22 @@ class Toolkit {
 
   // Windows and text. Handles 1..10.
   void init_windows();
-  void open_window(int handle, int row1, int col1, int row2, int col2,
-                   const WindowStyle& style = {});
+  void open_window(int handle, Rect area, const WindowStyle& style = {});
   void close_window(int handle);
   bool window_open(int handle) const;
   void window_locate(int row, int col);
-  // Mode 1 truncates at the edge, 2 wraps by character, 3 wraps at words, 4 centres on the
-  // line; a negative mode leaves the cursor behind the text.
-  void window_print(int mode, std::string_view text);
+  void window_print(PrintMode mode, std::string_view text,
+                    CursorAfter after = CursorAfter::next_line);
   void window_line(int row);
-  void window_box(int row1, int col1, int row2, int col2);
+  // A single-line box drawn in the current window; `box` in window coordinates.
+  void window_box(Rect box);
   void window_color(int fore, int back);
 
-  // Buttons and edit fields of the current window.
-  void open_button(int handle, int state, std::string_view label, int row1, int col1, int row2,
-                   int col2, int kind);
+  // Buttons and edit fields of the current window. A button's `place` is in window
+  // coordinates; push, check and option buttons take only its top and left (their size
+  // follows the label), a vertical scroll bar its top, left and bottom, a horizontal one its
+  // top, left and right.
+  void open_button(int handle, int state, std::string_view label, Rect place, ButtonKind kind);
   void close_button(int handle);
   void set_button_state(int handle, int state);
   int button_state(int handle) const;
@@ -127,13 +146,20 @@ class Toolkit {
   std::string edit_field_text(int handle) const;
 
   // The event loop: waits (blocking) for one event the program must handle.
-  void run_dialog(int& current_button, int& current_edit_field, int input_type,
+  void run_dialog(int& current_button, int& current_edit_field, InputType input_type,
                   int decimal_position);
-  int dialog_query(int op);
+  // What ended the last run_dialog. Reading it also takes that event's button, field and
+  // window for the three calls below, which answer for it until dialog_event is read again.
+  DialogEvent dialog_event();
+  int clicked_button() const;  // 0 unless a button_click
+  int clicked_field() const;   // 0 unless a field_click
+  int clicked_window() const;
 
-  int alert_box(int style, std::string_view text, int row1, int col1, int row2, int col2,
-                std::string_view label1, std::string_view label2 = "",
-                std::string_view label3 = "");
+  // A message box at `box` (screen coordinates): `text` is its lines, each ended by "|", and
+  // up to three push buttons are spread on its last row. Returns the number of the button
+  // chosen (1..3), or 0 for Esc when no button is labelled "Cancel".
+  int alert_box(AlertStyle style, std::string_view text, Rect box, std::string_view label1,
+                std::string_view label2 = "", std::string_view label3 = "");
   int list_box(const std::vector<std::string>& items, int count, int width);
 
   // Menu bar (see MenuBar for the rules).
@@ -150,7 +176,11 @@ class Toolkit {
   // "menu" when a menu choice became pending, otherwise the key string (see key_code.h).
   // A lone Esc opens the menu bar, standing in for a press of Alt.
   std::string menu_key();
-  int menu_choice(int op);
+  // Whether a menu choice is pending; take_chosen_menu() reads its menu number and clears
+  // it (0 when none is pending), chosen_item() is then the item of the choice last taken.
+  bool menu_chosen() const { return menu_.menu_chosen(); }
+  int take_chosen_menu() { return menu_.take_chosen_menu(); }
+  int chosen_item() const { return menu_.chosen_item(); }
 
   // A key typed since the last look, without waiting ("" when none): the check points of
   // long commands use it to notice Esc.
@@ -180,7 +210,7 @@ class Toolkit {
   struct Button {
     int handle = 0;
     int state = 1;
-    int kind = button_push;
+    ButtonKind kind = ButtonKind::push;
     std::string label;
     int row1 = 0, col1 = 0, row2 = 0, col2 = 0;  // window coordinates
   };
@@ -213,9 +243,9 @@ class Toolkit {
     int height() const { return row2 - row1 + 1; }
     int width() const { return col2 - col1 + 1; }
   };
-  // What ended the last run_dialog, and the copy dialog_query(0) latches.
+  // What ended the last run_dialog, and the copy dialog_event() latches.
   struct EventRecord {
-    int code = 0;
+    DialogEvent code = DialogEvent::none;
     int button = 0;
     int field = 0;
     int window = 0;
@@ -246,8 +276,9 @@ class Toolkit {
   int free_window_handle() const;  // the highest handle not in use, 0 when none
 
   // run_dialog's parts.
-  void show_focus(int current_button, int current_edit_field, int input_type, int decimal_position);
-  bool take_key(const platform::Key& key, int current_edit_field, int input_type,
+  void show_focus(int current_button, int current_edit_field, InputType input_type,
+                  int decimal_position);
+  bool take_key(const platform::Key& key, int current_edit_field, InputType input_type,
                 int decimal_position, EventRecord& event);
   bool take_click(int row, int col, EventRecord& event);
   bool offer_to_menu(const platform::Event& event, bool esc_opens);

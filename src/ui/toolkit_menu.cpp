@@ -43,12 +43,8 @@ std::string Toolkit::menu_key() {
   before_waiting();
   const platform::Event event = terminal_.next_event(-1);
   if (event.kind == platform::Event::Kind::resize) return {};  // shown again on the next call
-  if (offer_to_menu(event, true) && menu_.menu_choice(2) == -1) return "menu";
+  if (offer_to_menu(event, true) && menu_.menu_chosen()) return "menu";
   return event.kind == platform::Event::Kind::key ? key_code(event.key) : std::string();
-}
-
-int Toolkit::menu_choice(int op) {
-  return menu_.menu_choice(op);
 }
 
 }  // namespace ui

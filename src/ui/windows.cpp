@@ -2,7 +2,6 @@
 // Windows of the toolkit: opening and closing them over what they cover, their frames, and
 // the printing, separators, boxes and colours inside the current one.
 #include <algorithm>
-#include <cstdlib>
 
 #include "ui/key_code.h"
 #include "ui/toolkit.h"
@@ -72,8 +71,8 @@ void Toolkit::draw_frame(const Window& w, std::string_view title) {
   screen_.text(top, start, title, w.frame_attr);
 }
 
-void Toolkit::open_window(int handle, int row1, int col1, int row2, int col2,
-                          const WindowStyle& style) {
+void Toolkit::open_window(int handle, Rect area, const WindowStyle& style) {
+  const int row1 = area.top, col1 = area.left, row2 = area.bottom, col2 = area.right;
   if (handle < 1 || handle > max_windows || row1 > row2 || col1 > col2) return;
   if (window_open(handle)) close_window(handle);
   Window& w = windows_[static_cast<std::size_t>(handle)];
@@ -146,13 +145,13 @@ void Toolkit::put_text(const Window& w, int row, int col, std::string_view text,
   }
 }
 
-void Toolkit::window_print(int mode, std::string_view text) {
+void Toolkit::window_print(PrintMode mode, std::string_view text, CursorAfter after) {
   Window& w = current();
   const int width = w.width();
   int row = w.cursor_row, col = w.cursor_col;
   const int len = static_cast<int>(text.size());
-  switch (std::abs(mode)) {
-    case 2:  // wrap character by character
+  switch (mode) {
+    case PrintMode::wrap:
       for (char c : text) {
         if (col > width) {
           ++row;
@@ -162,7 +161,7 @@ void Toolkit::window_print(int mode, std::string_view text) {
         put_text(w, row, col++, std::string_view(&c, 1), w.print_attr, width);
       }
       break;
-    case 3: {  // wrap at word boundaries
+    case PrintMode::wrap_words: {
       std::size_t i = 0;
       while (i < text.size() && row <= w.height()) {
         const bool blank = text[i] == ' ';
@@ -193,17 +192,17 @@ void Toolkit::window_print(int mode, std::string_view text) {
       }
       break;
     }
-    case 4:  // centred on the line
+    case PrintMode::centred:
       col = std::max(1, (width - len) / 2 + 1);
       put_text(w, row, col, text, w.print_attr, width);
       col += len;
       break;
-    default:  // 1: as written, cut at the edge
+    case PrintMode::cut:
       put_text(w, row, col, text, w.print_attr, width);
       col += len;
       break;
   }
-  if (mode < 0) {
+  if (after == CursorAfter::behind_text) {
     w.cursor_row = row;
     w.cursor_col = std::min(col, width + 1);
   } else {
@@ -222,8 +221,9 @@ void Toolkit::window_line(int row) {
   screen_.put(r, w.col2 + 1, tee_right, w.frame_attr);
 }
 
-void Toolkit::window_box(int row1, int col1, int row2, int col2) {
+void Toolkit::window_box(Rect box) {
   Window& w = current();
+  const int row1 = box.top, col1 = box.left, row2 = box.bottom, col2 = box.right;
   if (row1 >= row2 || col1 >= col2 || row1 < 1 || col1 < 1 || row2 > w.height() || col2 > w.width())
     return;
   const int top = w.row1 + row1 - 1, bottom = w.row1 + row2 - 1;

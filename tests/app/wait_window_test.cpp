@@ -53,7 +53,7 @@ TEST_F(WaitWindow, ClosedEarlyItLeavesTheNextWindowOpen) {
     wait.close();
     EXPECT_FALSE(shown("Please Wait"));
     // A message box after the wait takes the handle the wait window had.
-    t.app.ui.open_window(handle, 6, 20, 9, 60);
+    t.app.ui.open_window(handle, ui::Rect{.top = 6, .left = 20, .bottom = 9, .right = 60});
   }
   EXPECT_TRUE(t.app.ui.window_open(handle));
 }

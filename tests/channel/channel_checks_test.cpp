@@ -50,7 +50,7 @@ TEST(ChannelChecks, RangesOfBothBands) {
   EXPECT_EQ(shown(*p).text, "RX frequency is out of range [402-512] MHz");
   EXPECT_EQ(p->field, ChannelField::rx_frequency);
   EXPECT_EQ(shown(*p).box, (BoxRect{8, 31, 11, 77}));
-  EXPECT_EQ(shown(*p).help_context, 0);
+  EXPECT_FALSE(shown(*p).shared_message);
 
   c.rx_text = "402.0000";
   c.tx_text = "512.0000";
@@ -152,14 +152,14 @@ TEST(ChannelChecks, AniAndTheMissingCodeReminders) {
   ASSERT_TRUE(p);
   EXPECT_EQ(shown(*p, model_vr580).text, "You cannot select ANI while ANI|in DTMF is OFF|");
   EXPECT_EQ(p->field, ChannelField::ani_emergency);
-  EXPECT_EQ(shown(*p, model_vr580).help_context, 0);
+  EXPECT_FALSE(shown(*p, model_vr580).shared_message);
 
   common.ani_transmit_timing = 2;
   p = check_channel(c, common, band_uhf);
   ASSERT_TRUE(p);
   EXPECT_EQ(shown(*p, model_vr580).text,
             "Please enter the ANI code in the|Common Data menu before select ANI");
-  EXPECT_EQ(shown(*p, model_vr580).help_context, 7);
+  EXPECT_EQ(shown(*p, model_vr580).shared_message, common::Message::ani_code);
   EXPECT_EQ(shown(*p, model_vr580).box, (BoxRect{18, 14, 21, 70}));
   EXPECT_EQ(p->field, ChannelField::ani_emergency);
   common.ani_code = " 12";
@@ -170,7 +170,7 @@ TEST(ChannelChecks, AniAndTheMissingCodeReminders) {
   p = check_channel(c, common, band_uhf);
   ASSERT_TRUE(p);
   EXPECT_EQ(shown(*p, model_vr580).text, "Please enter the EMERGENCY code");
-  EXPECT_EQ(shown(*p, model_vr580).help_context, 6);
+  EXPECT_EQ(shown(*p, model_vr580).shared_message, common::Message::emergency_code);
   EXPECT_EQ(shown(*p, model_vr580).box, (BoxRect{18, 14, 20, 66}));
   EXPECT_EQ(p->field, ChannelField::ani_emergency);
 

@@ -52,7 +52,7 @@ TEST(ToneCoupling, ToneCodeResetsUnlessDcsPolarityOnlyChanges) {
 }
 
 TEST(ToneCoupling, TxStepSkipsTheKindTheRxToneExcludes) {
-  const int plus = 21, minus = 22;
+  constexpr auto plus = model::StepDirection::up, minus = model::StepDirection::down;
   // RX DCS: "+" from NO TONE passes CTCSS and lands on DCS INVERT; "-" from DCS INVERT goes
   // on to NO TONE instead of staying where it was.
   EXPECT_EQ(channel::couple_tx_tone_type(2, 3, plus), 3);

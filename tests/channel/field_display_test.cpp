@@ -18,7 +18,7 @@ class FieldDisplay : public ::testing::Test {
   TestApp t;
   void SetUp() override {
     t.app.ui.init_windows();
-    t.app.ui.open_window(1, 4, 2, 22, 77);
+    t.app.ui.open_window(1, ui::Rect{.top = 4, .left = 2, .bottom = 22, .right = 77});
   }
   // Screen text at window position (row, col).
   std::string at(int row, int col, int length) {
@@ -33,7 +33,7 @@ class FieldDisplay : public ::testing::Test {
 
 TEST_F(FieldDisplay, ValueErasesItsAreaAndPrintsTheText) {
   t.app.ui.window_locate(5, 20);
-  t.app.ui.window_print(1, "XXXXXXXXXXXX");
+  t.app.ui.window_print(ui::PrintMode::cut, "XXXXXXXXXXXX");
   channel::show_field_value(t.app.ui, channel::FieldMode::normal, model::kind_whole_number, 5, 20,
                             4, 500, 0.0);
   EXPECT_EQ(at(5, 20, 12), " 500   XXXXX");  // 7 columns erased, " 500 " printed
@@ -54,7 +54,7 @@ TEST_F(FieldDisplay, HighlightedValueIsInInverseVideo) {
 
 TEST_F(FieldDisplay, CtcssOutsideTheListPrintsNothing) {
   t.app.ui.window_locate(4, 68);
-  t.app.ui.window_print(1, "ABCDEFG");
+  t.app.ui.window_print(ui::PrintMode::cut, "ABCDEFG");
   channel::show_field_value(t.app.ui, channel::FieldMode::normal, model::kind_ctcss_tone, 4, 68, 7,
                             51, 0.0);
   EXPECT_EQ(at(4, 68, 7), "       ");
@@ -91,10 +91,11 @@ TEST_F(FieldDisplay, ChannelProblemsUseTheirBoxOrTheSharedMessage) {
   c.ani_emergency = 3;
   auto problem = channel::check_channel(c, {}, model::band_uhf);
   ASSERT_TRUE(problem);
+  const int box_row = channel::editor_emergency_code_box_row(model::model_kv7700);
+  EXPECT_EQ(channel::channel_problem_message(*problem, box_row).shared_message,
+            common::Message::emergency_code);
   t.term.key(platform::KeyName::enter);
-  channel::show_channel_problem(t.app, *problem,
-                                channel::editor_emergency_code_box_row(model::model_kv7700));
-  EXPECT_EQ(t.app.state.help_context, 6);
+  channel::show_channel_problem(t.app, *problem, box_row);
   EXPECT_EQ(t.term.pending(), 0u);
 }
 

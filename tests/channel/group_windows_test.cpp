@@ -77,7 +77,8 @@ TEST_F(GroupWindows, TotalAbove200IsRefusedAndNothingChanges) {
   EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("Total channels in all groups"));
   EXPECT_TRUE(t.term.shows("must not be greater than 200 channels"));
-  EXPECT_EQ(t.app.state.help_context, 4);
+  // The shared message's box, rows 18 to 21.
+  EXPECT_NE(t.term.plain_row(18).find("Total channels in all groups"), std::string::npos);
   EXPECT_EQ(t.app.data, before);
 
   // Acknowledged, the window is still open with its counts; Esc leaves it unchanged.
@@ -96,7 +97,9 @@ TEST_F(GroupWindows, CountOutside12To99KeepsTheFocus) {
   EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("The number of channels in a group must be"));
   EXPECT_TRUE(t.term.shows("greater than 11 and less than 100."));
-  EXPECT_EQ(t.app.state.help_context, 5);
+  // The shared message's box, rows 18 to 21.
+  EXPECT_NE(t.term.plain_row(18).find("The number of channels in a group must be"),
+            std::string::npos);
 
   // After the message the field still has the focus: what is typed next goes into it.
   TestApp u;
@@ -148,10 +151,16 @@ TEST_F(GroupWindows, LongAndShortGroupsFromAFileSurviveOk) {
   TestApp refused;
   refused.app.ui.init_windows();
   fill_layout(refused.app.data, {150, 50});
-  refused.term.type("151").key(KeyName::enter).key(KeyName::enter).key(KeyName::escape);
-  channel::edit_channel_counts(refused.app);
-  EXPECT_EQ(refused.app.state.help_context, 5);
-  EXPECT_EQ(refused.app.data, before);
+  refused.term.type("151").key(KeyName::enter);
+  EXPECT_THROW(channel::edit_channel_counts(refused.app), ScriptExhausted);
+  EXPECT_NE(refused.term.plain_row(18).find("The number of channels in a group must be"),
+            std::string::npos);
+  TestApp acknowledged;
+  acknowledged.app.ui.init_windows();
+  fill_layout(acknowledged.app.data, {150, 50});
+  acknowledged.term.type("151").key(KeyName::enter).key(KeyName::enter).key(KeyName::escape);
+  channel::edit_channel_counts(acknowledged.app);
+  EXPECT_EQ(acknowledged.app.data, before);
 
   TestApp cut;
   cut.app.ui.init_windows();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,15 +23,19 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-TEST(HelpPages, OnlyContextsOneToSevenHaveAPage) {
-  EXPECT_EQ(help_page(0), nullptr);
-  EXPECT_EQ(help_page(8), nullptr);
-  EXPECT_EQ(help_page(100), nullptr);
-  for (int context = 1; context <= 7; ++context) EXPECT_NE(help_page(context), nullptr);
+constexpr std::array<HelpContext, 7> all_contexts = {
+    HelpContext::main_menu,    HelpContext::channel_data,   HelpContext::common_data,
+    HelpContext::battery_save, HelpContext::time_out_timer, HelpContext::dtmf,
+    HelpContext::save_file};
+
+TEST(HelpPages, EveryContextHasItsOwnPage) {
+  std::set<std::string> texts;
+  for (HelpContext context : all_contexts) texts.insert(help_page(context).text);
+  EXPECT_EQ(texts.size(), all_contexts.size());
 }
 
 TEST(HelpPages, MainMenuPageHasNoTitle) {
-  const HelpPage& page = *help_page(1);
+  const HelpPage& page = help_page(HelpContext::main_menu);
   std::vector<std::string> lines = lines_of(page.text);
   ASSERT_EQ(lines.size(), 17u);
   EXPECT_EQ(lines.front(), " File       : Load    - Loads a programing data file from disk.");
@@ -39,26 +45,30 @@ TEST(HelpPages, MainMenuPageHasNoTitle) {
 
 TEST(HelpPages, OtherPagesStartWithTitleAndEmptyLine) {
   struct Expected {
-    int context, row1, col1, row2, col2;
+    HelpContext context;
+    int row1, col1, row2, col2;
     std::size_t body_lines;
     const char* last_line;
   };
   const Expected pages[] = {
-      {2, 5, 26, 22, 78, 13, " Copy         : Copy from a channel to another one."},
-      {3, 8, 29, 22, 78, 10, " Help         : Display this help file."},
-      {4, 11, 4, 22, 50, 7, " Help   : Display this help file."},
-      {5, 11, 4, 22, 50, 7, " Help   : Display this help file."},
-      {6, 4, 4, 15, 50, 7, " Help   : Display this help file."},
-      {7, 11, 29, 23, 75, 8, "          appended if necessary.)"},
+      {HelpContext::channel_data, 5, 26, 22, 78, 13,
+       " Copy         : Copy from a channel to another one."},
+      {HelpContext::common_data, 8, 29, 22, 78, 10, " Help         : Display this help file."},
+      {HelpContext::battery_save, 11, 4, 22, 50, 7, " Help   : Display this help file."},
+      {HelpContext::time_out_timer, 11, 4, 22, 50, 7, " Help   : Display this help file."},
+      {HelpContext::dtmf, 4, 4, 15, 50, 7, " Help   : Display this help file."},
+      {HelpContext::save_file, 11, 29, 23, 75, 8, "          appended if necessary.)"},
   };
   for (const Expected& e : pages) {
-    const HelpPage& page = *help_page(e.context);
+    const HelpPage& page = help_page(e.context);
     std::vector<std::string> lines = lines_of(page.text);
-    ASSERT_EQ(lines.size(), e.body_lines + 2) << "page " << e.context;
-    EXPECT_EQ(lines[0].find_first_not_of(' '), lines[0].find("HELP FILE")) << e.context;
-    EXPECT_EQ(lines[0].substr(lines[0].find("HELP FILE")), "HELP FILE") << e.context;
-    EXPECT_EQ(lines[1], "") << "page " << e.context;
-    EXPECT_EQ(lines.back(), e.last_line) << "page " << e.context;
+    ASSERT_EQ(lines.size(), e.body_lines + 2) << "page " << static_cast<int>(e.context);
+    EXPECT_EQ(lines[0].find_first_not_of(' '), lines[0].find("HELP FILE"))
+        << static_cast<int>(e.context);
+    EXPECT_EQ(lines[0].substr(lines[0].find("HELP FILE")), "HELP FILE")
+        << static_cast<int>(e.context);
+    EXPECT_EQ(lines[1], "") << "page " << static_cast<int>(e.context);
+    EXPECT_EQ(lines.back(), e.last_line) << "page " << static_cast<int>(e.context);
     EXPECT_EQ(page.row1, e.row1);
     EXPECT_EQ(page.col1, e.col1);
     EXPECT_EQ(page.row2, e.row2);
@@ -67,9 +77,9 @@ TEST(HelpPages, OtherPagesStartWithTitleAndEmptyLine) {
 }
 
 TEST(HelpPages, PagesFourToSixDifferOnlyInTheirOwnLines) {
-  std::vector<std::string> battery = lines_of(help_page(4)->text);
-  std::vector<std::string> timer = lines_of(help_page(5)->text);
-  std::vector<std::string> dtmf = lines_of(help_page(6)->text);
+  std::vector<std::string> battery = lines_of(help_page(HelpContext::battery_save).text);
+  std::vector<std::string> timer = lines_of(help_page(HelpContext::time_out_timer).text);
+  std::vector<std::string> dtmf = lines_of(help_page(HelpContext::dtmf).text);
   EXPECT_EQ(battery[5], "          timer & exit to the previous menu.");
   EXPECT_EQ(timer[4], " OK     : Save current values of time out");
   EXPECT_EQ(dtmf[4], " space  : Toggle.");
@@ -81,12 +91,12 @@ TEST(HelpPages, PagesFourToSixDifferOnlyInTheirOwnLines) {
 }
 
 TEST(HelpPages, EveryLineAndTheButtonRowFitTheBox) {
-  for (int context = 1; context <= 7; ++context) {
-    const HelpPage& page = *help_page(context);
+  for (HelpContext context : all_contexts) {
+    const HelpPage& page = help_page(context);
     std::vector<std::string> lines = lines_of(page.text);
     const std::size_t width = static_cast<std::size_t>(page.col2 - page.col1 + 1);
     const std::size_t rows = static_cast<std::size_t>(page.row2 - page.row1 + 1);
-    EXPECT_LE(lines.size() + 1, rows) << "page " << context;
+    EXPECT_LE(lines.size() + 1, rows) << "page " << static_cast<int>(context);
     for (const std::string& line : lines) EXPECT_LE(line.size(), width) << line;
   }
 }

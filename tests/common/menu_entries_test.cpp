@@ -24,8 +24,9 @@ struct MenuEntries : ::testing::Test, CommonScreen {
 TEST_F(MenuEntries, F1ShowsTheMainMenuPageWithoutTitle) {
   term.key(KeyName::f1);
   EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
-  EXPECT_EQ(app.state.help_context, 1);
-  EXPECT_TRUE(term.shows(" Port       : Select either COM1 or COM2."));
+  // The main menu page stands in its box from row 4: the Port line is its 16th.
+  EXPECT_NE(term.plain_row(19).find(" Port       : Select either COM1 or COM2."),
+            std::string::npos);
   EXPECT_FALSE(term.shows("HELP FILE"));
 }
 

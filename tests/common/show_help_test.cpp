@@ -13,8 +13,7 @@ using testing_support::ScriptExhausted;
 struct ShowHelp : ::testing::Test, CommonScreen {};
 
 TEST_F(ShowHelp, MainMenuPageHasNoTitleLine) {
-  app.state.help_context = 1;
-  EXPECT_THROW(common::show_help(app), ScriptExhausted);
+  EXPECT_THROW(common::show_help(app, common::HelpContext::main_menu), ScriptExhausted);
   EXPECT_TRUE(term.shows(" File       : Load    - Loads a programing data file from disk."));
   EXPECT_TRUE(term.shows(" MOUSE      : Only use the left mouse button"));
   EXPECT_FALSE(term.shows("HELP FILE"));
@@ -22,22 +21,19 @@ TEST_F(ShowHelp, MainMenuPageHasNoTitleLine) {
 
 TEST_F(ShowHelp, EscClosesThePageLikeOk) {
   term.key(KeyName::escape);
-  app.state.help_context = 6;
-  common::show_help(app);
+  common::show_help(app, common::HelpContext::dtmf);
   app.ui.refresh();
   EXPECT_FALSE(term.shows("HELP FILE"));
 
   CommonScreen ok;
-  ok.app.state.help_context = 6;
   ok.term.key(KeyName::enter);
-  common::show_help(ok.app);
+  common::show_help(ok.app, common::HelpContext::dtmf);
   ok.app.ui.refresh();
   EXPECT_EQ(ok.term.rows(), term.rows());
 }
 
 TEST_F(ShowHelp, DtmfPageStartsWithItsTitle) {
-  app.state.help_context = 6;
-  EXPECT_THROW(common::show_help(app), ScriptExhausted);
+  EXPECT_THROW(common::show_help(app, common::HelpContext::dtmf), ScriptExhausted);
   EXPECT_EQ(term.picture(3, 3, 16, 51), R"(
 +-----------------------------------------------+
 |                HELP FILE                      |
@@ -54,13 +50,6 @@ TEST_F(ShowHelp, DtmfPageStartsWithItsTitle) {
 |                     <OK>                      |
 +-----------------------------------------------+
 )");
-}
-
-TEST_F(ShowHelp, OtherContextsShowNothing) {
-  app.state.help_context = 100;
-  common::show_help(app);  // no key is read
-  app.ui.refresh();
-  EXPECT_FALSE(term.shows("HELP FILE"));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ class ShowMessage : public ::testing::Test {
 };
 
 TEST_F(ShowMessage, ClearChoiceHasThreeButtonsAndEscMeansCancel) {
-  t.app.state.help_context = 3;
-  EXPECT_THROW(common::show_message(t.app), ScriptExhausted);
+  using common::Message;
+  EXPECT_THROW(common::show_message(t.app, Message::clear_choice), ScriptExhausted);
   EXPECT_EQ(t.term.picture(7, 8, 14, 72), R"(
 +---------------------------------------------------------------+
 |                   Clear data of all groups                    |
@@ -32,24 +32,24 @@ TEST_F(ShowMessage, ClearChoiceHasThreeButtonsAndEscMeansCancel) {
 )");
 
   t.term.key(KeyName::escape);
-  EXPECT_EQ(common::show_message(t.app), 3);
+  EXPECT_EQ(common::show_message(t.app, Message::clear_choice), 3);
   t.term.key(KeyName::tab).key(KeyName::enter);
-  EXPECT_EQ(common::show_message(t.app), 2);
+  EXPECT_EQ(common::show_message(t.app, Message::clear_choice), 2);
 }
 
 TEST_F(ShowMessage, SingleButtonMessagesGiveZeroOnEsc) {
-  for (int context = 4; context <= 7; ++context) {
-    t.app.state.help_context = context;
+  using common::Message;
+  for (Message message : {Message::total_channels, Message::channels_per_group,
+                          Message::emergency_code, Message::ani_code}) {
     t.term.key(KeyName::escape);
-    EXPECT_EQ(common::show_message(t.app), 0) << context;
+    EXPECT_EQ(common::show_message(t.app, message), 0) << static_cast<int>(message);
     t.term.key(KeyName::enter);
-    EXPECT_EQ(common::show_message(t.app), 1) << context;
+    EXPECT_EQ(common::show_message(t.app, message), 1) << static_cast<int>(message);
   }
 }
 
 TEST_F(ShowMessage, TheMessageStandsInItsRectangle) {
-  t.app.state.help_context = 4;
-  EXPECT_THROW(common::show_message(t.app), ScriptExhausted);
+  EXPECT_THROW(common::show_message(t.app, common::Message::total_channels), ScriptExhausted);
   EXPECT_EQ(t.term.picture(17, 17, 22, 63), R"(
 +---------------------------------------------+
 |        Total channels in all groups         |
@@ -58,12 +58,6 @@ TEST_F(ShowMessage, TheMessageStandsInItsRectangle) {
 |                    <OK>                     |
 +---------------------------------------------+
 )");
-}
-
-TEST_F(ShowMessage, OtherContextsShowNothing) {
-  t.app.state.help_context = 1;
-  EXPECT_EQ(common::show_message(t.app), 0);
-  EXPECT_EQ(t.term.pending(), 0u);
 }
 
 }  // namespace

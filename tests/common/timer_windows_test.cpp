@@ -124,16 +124,21 @@ TEST_F(TimerWindows, TimeOutTimerSitsOneRowLowerOnAVr580) {
 TEST_F(TimerWindows, HelpButtonShowsTheWindowsOwnPage) {
   term.click(battery_row(7), 33 + 32);  // "Help" on the button row
   EXPECT_THROW(common::edit_battery_save(app), ScriptExhausted);
-  EXPECT_TRUE(term.shows(" OK     : Save current values of battery save"));
-  EXPECT_EQ(app.state.help_context, 4);
+  // The battery save page stands in its box from row 11: its first own line on row 15.
+  EXPECT_NE(term.plain_row(15).find(" OK     : Save current values of battery save"),
+            std::string::npos);
 
   CommonScreen timer;
   timer.term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
   timer.term.key(KeyName::escape);  // closes the page; the window waits again
   EXPECT_THROW(common::edit_time_out_timer(timer.app), ScriptExhausted);
   EXPECT_FALSE(timer.term.shows("HELP FILE"));
-  EXPECT_EQ(timer.app.state.help_context, 5);
   EXPECT_EQ(timer.app.focus_sub.current_button, 3);
+  CommonScreen page;  // the same Help, looked at while it is open
+  page.term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
+  EXPECT_THROW(common::edit_time_out_timer(page.app), ScriptExhausted);
+  EXPECT_NE(page.term.plain_row(15).find(" OK     : Save current values of time out"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -215,8 +215,8 @@ TEST_F(SaveCommand, FocusCycleAndCancel) {
 TEST_F(SaveCommand, HelpShowsPageSevenAndStays) {
   term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
   EXPECT_THROW(files::save_command(app), ScriptExhausted);
-  EXPECT_EQ(app.state.help_context, 7);
-  EXPECT_TRUE(term.shows("under chosen file name."));
+  // The save page stands in its box from row 11: its second own line on row 14.
+  EXPECT_NE(term.plain_row(14).find("under chosen file name."), std::string::npos);
 
   testing_support::TestApp again;  // closing the help returns to the save window
   again.term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
@@ -226,14 +226,14 @@ TEST_F(SaveCommand, HelpShowsPageSevenAndStays) {
 }
 
 TEST_F(SaveCommand, TheDisplaySettingAlone) {
-  app.state.colour_display = -1;
+  app.state.display = app::Display::colour;
   files::save_display_setting(app);
   EXPECT_EQ(testing_support::file_bytes("DISPLAY.CFG"), "-1 \r\n");
   EXPECT_EQ(app.state.file_name, "display.cfg");
 
   testing_support::put_file("display.cfg", "-1 \r\n");
   std::filesystem::remove("DISPLAY.CFG");
-  app.state.colour_display = 0;
+  app.state.display = app::Display::monochrome;
   files::save_display_setting(app);
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"display.cfg"});
   EXPECT_EQ(testing_support::file_bytes("display.cfg"), " 0 \r\n");

@@ -149,23 +149,26 @@ TEST(ValueLists, NumberKindsFollowTheNumberFormAndTheWidth) {
 }
 
 TEST(ValueLists, StepChoiceWrapsBothWays) {
+  constexpr auto up = StepDirection::up;
+  constexpr auto down = StepDirection::down;
   struct Case {
-    int event;
+    StepDirection direction;
     std::int16_t code;
     int count;
     std::int16_t expected;
   } cases[] = {
-      {plus_event, 50, ctcss_tone_count, 1}, {plus_event, 49, ctcss_tone_count, 50},
-      {22, 1, dcs_code_count, 104},          {22, 104, dcs_code_count, 103},
-      {22, 1, tone_type_count, 4},           {plus_event, 4, tone_type_count, 1},
-      {plus_event, 1, lockout_count, 2},     {22, 3, priority_count, 2},
-      {plus_event, 0, lockout_count, 1},     {22, 0, lockout_count, 3},
-      {plus_event, 9, lockout_count, 1},     {22, 9, lockout_count, 8},
+      {up, 50, ctcss_tone_count, 1},  {up, 49, ctcss_tone_count, 50},
+      {down, 1, dcs_code_count, 104}, {down, 104, dcs_code_count, 103},
+      {down, 1, tone_type_count, 4},  {up, 4, tone_type_count, 1},
+      {up, 1, lockout_count, 2},      {down, 3, priority_count, 2},
+      {up, 0, lockout_count, 1},      {down, 0, lockout_count, 3},
+      {up, 9, lockout_count, 1},      {down, 9, lockout_count, 8},
   };
   for (const auto& c : cases) {
     std::int16_t code = c.code;
-    step_choice(c.event, code, c.count);
-    EXPECT_EQ(code, c.expected) << "event " << c.event << " from " << c.code;
+    step_choice(c.direction, code, c.count);
+    EXPECT_EQ(code, c.expected) << (c.direction == StepDirection::up ? "up" : "down") << " from "
+                                << c.code;
   }
 }
 

@@ -27,8 +27,8 @@ class MainLoopTest : public ::testing::Test {
   // The pending choice after one menu_key, {0, 0} when none.
   std::pair<int, int> choice_after_key() {
     if (t.app.ui.menu_key() != "menu") return {0, 0};
-    const int menu = t.app.ui.menu_choice(0);
-    return {menu, t.app.ui.menu_choice(1)};
+    const int menu = t.app.ui.take_chosen_menu();
+    return {menu, t.app.ui.chosen_item()};
   }
   int find(int r, std::string_view text) const {
     const auto p = t.term.row(r).find(text);
@@ -79,11 +79,11 @@ TEST_F(MainLoopTest, ShortcutKeysReachTheirItems) {
 TEST_F(MainLoopTest, MenuKeyGivesMenuForAnEnabledShortcutAndTheKeyForADisabledOne) {
   t.term.key(KeyName::f4);
   EXPECT_EQ(t.app.ui.menu_key(), "menu");
-  EXPECT_EQ(t.app.ui.menu_choice(0), 1);
+  EXPECT_EQ(t.app.ui.take_chosen_menu(), 1);
   t.app.ui.set_menu_item_state(1, 1, 0);
   t.term.key(KeyName::f4);
   EXPECT_EQ(t.app.ui.menu_key(), ui::keys::f4);
-  EXPECT_EQ(t.app.ui.menu_choice(2), 0);
+  EXPECT_FALSE(t.app.ui.menu_chosen());
 }
 
 TEST_F(MainLoopTest, F4OpensTheFileListForLoading) {
@@ -154,7 +154,7 @@ TEST_F(MainLoopTest, CtrlXThenCancelChangesNothing) {
   t.term.ch(24).key(KeyName::escape);                      // Esc chooses Cancel
   EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);  // back at the menu bar
   EXPECT_EQ(t.app.data, before);
-  EXPECT_EQ(t.app.state.quit_requested, 0);
+  EXPECT_FALSE(t.app.state.quit_requested);
   for (int r = 7; r <= 12; ++r) EXPECT_EQ(find(r, "Do you really"), -1);
   EXPECT_EQ(t.term.plain_row(1).substr(0, 5), " File");
 }
@@ -184,7 +184,7 @@ TEST(ExitQuestion, NamesUnsavedChanges) {
 TEST_F(MainLoopTest, CtrlXThenEnterEndsWithTheScreenWhiteOnBlack) {
   exit_program();
   shell::main_loop(t.app);
-  EXPECT_EQ(t.app.state.quit_requested, -1);
+  EXPECT_TRUE(t.app.state.quit_requested);
   for (int r : {1, 10, 25}) {
     EXPECT_EQ(t.term.row(r), std::string(80, ' '));
     EXPECT_EQ(t.term.cell(r, 40).attr, ui::attribute(15, 0));
@@ -195,7 +195,7 @@ TEST_F(MainLoopTest, LoneEscOpensTheFileMenuAndXExits) {
   t.term.key(KeyName::escape).ch('x').key(KeyName::tab).key(KeyName::enter);  // Cancel
   t.term.key(KeyName::escape).ch('x').key(KeyName::enter);                    // OK
   shell::main_loop(t.app);
-  EXPECT_EQ(t.app.state.quit_requested, -1);
+  EXPECT_TRUE(t.app.state.quit_requested);
 }
 
 TEST_F(MainLoopTest, TitlesWithoutItemsDoNothing) {

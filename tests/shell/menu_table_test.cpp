@@ -9,10 +9,10 @@
 namespace {
 
 TEST(PortItems, SelectedPortAtStartUp) {
-  EXPECT_EQ(app::selected_port_for(0), 0);
-  EXPECT_EQ(app::selected_port_for(1), 1);
-  EXPECT_EQ(app::selected_port_for(2), 2);
-  EXPECT_EQ(app::selected_port_for(3), 1);
+  EXPECT_EQ(app::selected_port_for({.com1 = false, .com2 = false}), 0);
+  EXPECT_EQ(app::selected_port_for({.com1 = true, .com2 = false}), 1);
+  EXPECT_EQ(app::selected_port_for({.com1 = false, .com2 = true}), 2);
+  EXPECT_EQ(app::selected_port_for({.com1 = true, .com2 = true}), 1);
 }
 
 TEST(MenuTable, AccessLettersAreTheFirstLetterUnlessNamed) {

@@ -71,8 +71,7 @@ TEST_F(StartUpTest, WithoutDisplayCfgMonochromeComesFirst) {
 TEST_F(StartUpTest, ChoosingColorRepaintsAndStoresMinusOne) {
   t.term.key(KeyName::tab).key(KeyName::enter);
   shell::start_up(t.app);
-  EXPECT_EQ(t.app.state.colour_display, -1);
-  EXPECT_EQ(t.app.state.help_context, 0);
+  EXPECT_EQ(t.app.state.display, app::Display::colour);
   EXPECT_EQ(display_file(), "\x2D\x31\x20\x0D\x0A");
   EXPECT_EQ(cell(20, 5).attr, ui::attribute(15, 1));  // white on blue
   EXPECT_EQ(cell(1, 2).attr, ui::attribute(4, 7));    // access letter in colour mode
@@ -93,7 +92,7 @@ TEST_F(StartUpTest, NextStartOffersColorFirstAndWritesNothing) {
   testing_support::TestApp again;
   again.term.key(KeyName::enter);  // keep Color
   shell::start_up(again.app);
-  EXPECT_EQ(again.app.state.colour_display, -1);
+  EXPECT_EQ(again.app.state.display, app::Display::colour);
   EXPECT_EQ(std::filesystem::last_write_time("display.cfg"), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
                           std::filesystem::directory_iterator()),
@@ -105,7 +104,7 @@ TEST_F(StartUpTest, NoColorStartsMonochromeWhateverDisplayCfgSays) {
   t.app.options.no_colour = true;
   t.term.key(KeyName::escape);
   shell::start_up(t.app);
-  EXPECT_EQ(t.app.state.colour_display, 0);
+  EXPECT_EQ(t.app.state.display, app::Display::monochrome);
   EXPECT_EQ(cell(20, 5).attr, ui::attribute(15, 0));
   EXPECT_EQ(display_file(), "-1 \r\n");  // the choice for starts without NO_COLOR stays
 }
@@ -114,7 +113,7 @@ TEST_F(StartUpTest, ExistingZeroStartsMonochromeAndEscWritesNothing) {
   std::ofstream("DISPLAY.CFG", std::ios::binary) << " 0 \r\n";
   t.term.key(KeyName::escape);
   shell::start_up(t.app);
-  EXPECT_EQ(t.app.state.colour_display, 0);
+  EXPECT_EQ(t.app.state.display, app::Display::monochrome);
   EXPECT_EQ(display_file(), " 0 \r\n");
   EXPECT_EQ(cell(20, 5).attr, ui::attribute(15, 0));
 }
@@ -123,7 +122,7 @@ TEST_F(StartUpTest, SwitchingBackToMonochromeStoresZero) {
   std::ofstream("DISPLAY.CFG", std::ios::binary) << "-1 \r\n";
   t.term.key(KeyName::tab).ch(' ');
   shell::start_up(t.app);
-  EXPECT_EQ(t.app.state.colour_display, 0);
+  EXPECT_EQ(t.app.state.display, app::Display::monochrome);
   EXPECT_EQ(display_file(), "\x20\x30\x20\x0D\x0A");
 }
 
@@ -132,7 +131,7 @@ TEST_F(StartUpTest, AFailedWriteShowsWhyAndTheNewModeStays) {
   std::filesystem::create_directory("DISPLAY.CFG");
   t.term.key(KeyName::tab).key(KeyName::enter);
   EXPECT_THROW(shell::start_up(t.app), ScriptExhausted);  // the message waits
-  EXPECT_EQ(t.app.state.colour_display, -1);
+  EXPECT_EQ(t.app.state.display, app::Display::colour);
   bool shown = false;
   for (int r = 5; r <= 11; ++r) shown = shown || find(r, "Cannot save DISPLAY.CFG") > 0;
   EXPECT_TRUE(shown);
@@ -140,7 +139,7 @@ TEST_F(StartUpTest, AFailedWriteShowsWhyAndTheNewModeStays) {
 }
 
 TEST_F(StartUpTest, WithOnlyCom2FoundCom2IsMarkedAndCom1Disabled) {
-  t.app.state.ports_found = 2;
+  t.app.state.ports_found = {.com1 = false, .com2 = true};
   t.term.key(KeyName::escape);
   shell::start_up(t.app);
   EXPECT_EQ(t.app.state.selected_port, 2);
@@ -163,7 +162,7 @@ TEST_F(StartUpTest, WithNoPortFoundCom1IsDisabledAndNeverChosen) {
   EXPECT_EQ(t.app.state.selected_port, 0);
   t.term.alt('p').ch('1').key(KeyName::escape);
   t.app.ui.menu_key();
-  EXPECT_EQ(t.app.ui.menu_choice(2), 0);
+  EXPECT_FALSE(t.app.ui.menu_chosen());
 }
 
 // The Port menu as it shows when opened now: each item "marked", "enabled" or "disabled".

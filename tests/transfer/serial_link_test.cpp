@@ -42,29 +42,26 @@ TEST(DetectPorts, CandidatesInOrderAndNamedDevices) {
   struct Case {
     std::set<std::string> devices;
     std::string com1_option, com2_option;
-    int found;
     std::string com1, com2;
   };
   const Case cases[] = {
-      {{"/dev/ttyS0", "/dev/ttyS1"}, "", "", 3, "/dev/ttyS0", "/dev/ttyS1"},
-      {{"/dev/ttyUSB0", "/dev/ttyS1", "/dev/ttyUSB1"}, "", "", 3, "/dev/ttyUSB0", "/dev/ttyS1"},
-      {{"/dev/ttyUSB1"}, "", "", 2, "", "/dev/ttyUSB1"},
-      {{"/dev/ttyACM0", "/dev/ttyACM1"}, "", "", 3, "/dev/ttyACM0", "/dev/ttyACM1"},
+      {{"/dev/ttyS0", "/dev/ttyS1"}, "", "", "/dev/ttyS0", "/dev/ttyS1"},
+      {{"/dev/ttyUSB0", "/dev/ttyS1", "/dev/ttyUSB1"}, "", "", "/dev/ttyUSB0", "/dev/ttyS1"},
+      {{"/dev/ttyUSB1"}, "", "", "", "/dev/ttyUSB1"},
+      {{"/dev/ttyACM0", "/dev/ttyACM1"}, "", "", "/dev/ttyACM0", "/dev/ttyACM1"},
       {{"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyACM1", "/dev/ttyS1"},
        "",
        "",
-       3,
        "/dev/ttyUSB0",
        "/dev/ttyS1"},
-      {{"/dev/ttyS0", "/dev/pts/7"}, "/no/such/device", "/dev/pts/7", 2, "", "/dev/pts/7"},
-      {{}, "", "", 0, "", ""},
+      {{"/dev/ttyS0", "/dev/pts/7"}, "/no/such/device", "/dev/pts/7", "", "/dev/pts/7"},
+      {{}, "", "", "", ""},
   };
   platform::FakeClock clock;
   platform::MemorySerialPort port{clock};
   for (const Case& c : cases) {
     port.devices = c.devices;
     const DetectedPorts d = detect_ports(port, c.com1_option, c.com2_option);
-    EXPECT_EQ(d.ports_found, c.found) << c.com1 << " " << c.com2;
     EXPECT_EQ(d.com1, c.com1);
     EXPECT_EQ(d.com2, c.com2);
   }

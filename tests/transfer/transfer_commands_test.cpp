@@ -66,18 +66,18 @@ struct Commands : ::testing::Test {
 };
 
 TEST_F(Commands, StartUpSelectsTheFirstPortFound) {
-  EXPECT_EQ(app.state.ports_found, 1);
+  EXPECT_EQ(app.state.ports_found, (app::FoundPorts{.com1 = true, .com2 = false}));
   EXPECT_EQ(app.state.com1_base, "/dev/ttyUSB0");
   EXPECT_EQ(app.state.selected_port, 1);
   port.devices = {"/dev/ttyS1"};
   detect_serial_ports(app);
-  EXPECT_EQ(app.state.ports_found, 2);
+  EXPECT_EQ(app.state.ports_found, (app::FoundPorts{.com1 = false, .com2 = true}));
   EXPECT_EQ(app.state.selected_port, 2);
   EXPECT_EQ(app.state.com1_base, "/dev/ttyUSB0");  // left as it was
   app.options.com1_device = "/nonexistent/tty";
   app.options.com2_device = "/nonexistent/tty";
   detect_serial_ports(app);
-  EXPECT_EQ(app.state.ports_found, 0);
+  EXPECT_EQ(app.state.ports_found, app::FoundPorts{});
   EXPECT_EQ(app.state.selected_port, 0);
 }
 
@@ -85,7 +85,7 @@ TEST_F(Commands, APortNotFoundOnlyBeeps) {
   choose_com2(app);
   EXPECT_EQ(t.term.beeps(), 1);
   EXPECT_EQ(app.state.selected_port, 1);
-  app.state.ports_found = 3;
+  app.state.ports_found = {.com1 = true, .com2 = true};
   choose_com2(app);
   EXPECT_EQ(app.state.selected_port, 2);
   choose_com1(app);
@@ -517,23 +517,25 @@ TEST_F(Commands, EscCancelsTheWaitForTheRadio) {
 }
 
 TEST(PortItems, ByPortsFoundAndThePortSelected) {
+  constexpr app::FoundPorts none{}, com1_only{.com1 = true}, com2_only{.com2 = true},
+      both{.com1 = true, .com2 = true};
   struct Case {
-    int ports_found;
+    app::FoundPorts found;
     int com1, com2;
   };
   // With no port found COM2 shows marked and COM1 disabled, as the original did.
-  const Case cases[] = {{0, 0, 2}, {1, 2, 0}, {2, 0, 2}, {3, 2, 1}};
+  const Case cases[] = {{none, 0, 2}, {com1_only, 2, 0}, {com2_only, 0, 2}, {both, 2, 1}};
   for (const Case& c : cases) {
-    const int selected = app::selected_port_for(c.ports_found);
-    EXPECT_EQ(port_item_states(c.ports_found, selected), std::make_pair(c.com1, c.com2))
-        << c.ports_found;
+    const int selected = app::selected_port_for(c.found);
+    EXPECT_EQ(port_item_states(c.found, selected), std::make_pair(c.com1, c.com2))
+        << c.found.com1 << c.found.com2;
   }
-  EXPECT_EQ(port_item_states(3, 2), std::make_pair(1, 2));
+  EXPECT_EQ(port_item_states(both, 2), std::make_pair(1, 2));
   // A port the user chose stays marked while its adapter is out; the other is enabled when
   // it is found.
-  EXPECT_EQ(port_item_states(2, 1), std::make_pair(2, 1));
-  EXPECT_EQ(port_item_states(1, 2), std::make_pair(1, 2));
-  EXPECT_EQ(port_item_states(0, 1), std::make_pair(2, 0));
+  EXPECT_EQ(port_item_states(com2_only, 1), std::make_pair(2, 1));
+  EXPECT_EQ(port_item_states(com1_only, 2), std::make_pair(1, 2));
+  EXPECT_EQ(port_item_states(none, 1), std::make_pair(2, 0));
 }
 
 }  // namespace

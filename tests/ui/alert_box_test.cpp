@@ -18,13 +18,22 @@ class AlertBox : public ::testing::Test {
 
 TEST_F(AlertBox, EscChoosesCancelOrGivesZero) {
   term.key(KeyName::escape);
-  EXPECT_EQ(ui.alert_box(4, "Invalid file name|", 9, 35, 12, 57, "OK"), 0);
+  EXPECT_EQ(ui.alert_box(ui::AlertStyle::centred, "Invalid file name|",
+                         ui::Rect{.top = 9, .left = 35, .bottom = 12, .right = 57}, "OK"),
+            0);
   term.key(KeyName::escape);
-  EXPECT_EQ(ui.alert_box(1, "Really?|", 8, 18, 11, 62, "OK", "Cancel"), 2);
+  EXPECT_EQ(ui.alert_box(ui::AlertStyle::left_aligned, "Really?|",
+                         ui::Rect{.top = 8, .left = 18, .bottom = 11, .right = 62}, "OK", "Cancel"),
+            2);
   term.key(KeyName::escape);
-  EXPECT_EQ(ui.alert_box(4, "Disk is full|", 6, 35, 9, 59, "CANCEL"), 1);
+  EXPECT_EQ(ui.alert_box(ui::AlertStyle::centred, "Disk is full|",
+                         ui::Rect{.top = 6, .left = 35, .bottom = 9, .right = 59}, "CANCEL"),
+            1);
   term.key(KeyName::escape);
-  EXPECT_EQ(ui.alert_box(4, "x|", 6, 35, 9, 70, "Retry", "", "cancel"), 3);
+  EXPECT_EQ(
+      ui.alert_box(ui::AlertStyle::centred, "x|",
+                   ui::Rect{.top = 6, .left = 35, .bottom = 9, .right = 70}, "Retry", "", "cancel"),
+      3);
   EXPECT_EQ(ui.current_window(), 0);
 }
 
@@ -33,17 +42,22 @@ TEST_F(AlertBox, InvalidRectanglesShowNothing) {
     int row1, col1, row2, col2;
   } const bad[] = {{1, 10, 5, 40}, {5, 10, 26, 40}, {5, 0, 9, 40}, {5, 10, 9, 81}};
   for (const auto& r : bad)
-    EXPECT_EQ(ui.alert_box(4, "x|", r.row1, r.col1, r.row2, r.col2, "OK"), 0);
+    EXPECT_EQ(ui.alert_box(
+                  ui::AlertStyle::centred, "x|",
+                  ui::Rect{.top = r.row1, .left = r.col1, .bottom = r.row2, .right = r.col2}, "OK"),
+              0);
   EXPECT_EQ(term.show_count(), 0);
   // The edges themselves are allowed.
   term.key(KeyName::enter);
-  EXPECT_EQ(ui.alert_box(4, "x|", 2, 1, 25, 80, "OK"), 1);
+  EXPECT_EQ(ui.alert_box(ui::AlertStyle::centred, "x|",
+                         ui::Rect{.top = 2, .left = 1, .bottom = 25, .right = 80}, "OK"),
+            1);
 }
 
 TEST_F(AlertBox, LinesAndButtonsSpreadOnTheLastRow) {
   term.key(KeyName::enter);
-  ui.alert_box(4, "MDX4710U/V|Version  1.7|notice||Running this software on|", 8, 10, 15, 70,
-               "Monochrome", "Color");
+  ui.alert_box(ui::AlertStyle::centred, "MDX4710U/V|Version  1.7|notice||Running this software on|",
+               ui::Rect{.top = 8, .left = 10, .bottom = 15, .right = 70}, "Monochrome", "Color");
   // Shown while it waited: centred lines from the first row, buttons on row 15.
   EXPECT_EQ(term.plain_row(7).substr(8, 63), "+" + std::string(61, '-') + "+");
   EXPECT_EQ(term.plain_row(8).substr(9, 61),
@@ -61,7 +75,8 @@ TEST_F(AlertBox, LinesAndButtonsSpreadOnTheLastRow) {
 
 TEST_F(AlertBox, StyleOnePrintsFromTheLeftEdge) {
   term.key(KeyName::enter);
-  ui.alert_box(1, "   Do you really want to go back to DOS ?|", 8, 18, 11, 62, "OK", "Cancel");
+  ui.alert_box(ui::AlertStyle::left_aligned, "   Do you really want to go back to DOS ?|",
+               ui::Rect{.top = 8, .left = 18, .bottom = 11, .right = 62}, "OK", "Cancel");
   EXPECT_EQ(term.plain_row(8).substr(17, 42), "   Do you really want to go back to DOS ? ");
   EXPECT_EQ(term.plain_row(11).find("<OK>"), 26u);
   EXPECT_EQ(term.plain_row(11).find("<Cancel>"), 46u);
@@ -69,27 +84,42 @@ TEST_F(AlertBox, StyleOnePrintsFromTheLeftEdge) {
 
 TEST_F(AlertBox, TabShiftTabEnterSpaceAndClicks) {
   term.key(KeyName::tab).key(KeyName::enter);
-  EXPECT_EQ(ui.alert_box(4, "x|", 8, 9, 13, 71, "All Group", "One Group", "Cancel"), 2);
+  EXPECT_EQ(ui.alert_box(ui::AlertStyle::centred, "x|",
+                         ui::Rect{.top = 8, .left = 9, .bottom = 13, .right = 71}, "All Group",
+                         "One Group", "Cancel"),
+            2);
   term.key(KeyName::back_tab).ch(' ');
-  EXPECT_EQ(ui.alert_box(4, "x|", 8, 9, 13, 71, "All Group", "One Group", "Cancel"), 3);
+  EXPECT_EQ(ui.alert_box(ui::AlertStyle::centred, "x|",
+                         ui::Rect{.top = 8, .left = 9, .bottom = 13, .right = 71}, "All Group",
+                         "One Group", "Cancel"),
+            3);
   term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
-  EXPECT_EQ(ui.alert_box(4, "x|", 8, 9, 13, 71, "All Group", "One Group", "Cancel"), 1);
+  EXPECT_EQ(ui.alert_box(ui::AlertStyle::centred, "x|",
+                         ui::Rect{.top = 8, .left = 9, .bottom = 13, .right = 71}, "All Group",
+                         "One Group", "Cancel"),
+            1);
   // A click on a button chooses it; clicks beside the buttons do nothing.
   term.click(13, 10).click(13, 38);
-  EXPECT_EQ(ui.alert_box(4, "x|", 8, 9, 13, 71, "All Group", "One Group", "Cancel"), 2);
+  EXPECT_EQ(ui.alert_box(ui::AlertStyle::centred, "x|",
+                         ui::Rect{.top = 8, .left = 9, .bottom = 13, .right = 71}, "All Group",
+                         "One Group", "Cancel"),
+            2);
   // An empty first label is "OK".
   term.key(KeyName::enter);
-  EXPECT_EQ(ui.alert_box(4, "x|", 8, 9, 11, 71, ""), 1);
+  EXPECT_EQ(ui.alert_box(ui::AlertStyle::centred, "x|",
+                         ui::Rect{.top = 8, .left = 9, .bottom = 11, .right = 71}, ""),
+            1);
   EXPECT_NE(term.plain_row(11).find("<OK>"), std::string::npos);
 }
 
 TEST_F(AlertBox, ClosesOverTheWindowBelowAndLeavesItCurrent) {
-  ui.open_window(1, 4, 2, 22, 77);
-  ui.window_print(1, "below");
+  ui.open_window(1, ui::Rect{.top = 4, .left = 2, .bottom = 22, .right = 77});
+  ui.window_print(ui::PrintMode::cut, "below");
   ui.refresh();
   const auto before = term.rows();
   term.key(KeyName::escape);
-  ui.alert_box(4, "Please enter the EMERGENCY code", 18, 14, 20, 66, "OK");
+  ui.alert_box(ui::AlertStyle::centred, "Please enter the EMERGENCY code",
+               ui::Rect{.top = 18, .left = 14, .bottom = 20, .right = 66}, "OK");
   ui.refresh();
   EXPECT_EQ(term.rows(), before);
   EXPECT_EQ(ui.current_window(), 1);

@@ -11,10 +11,10 @@ namespace {
 class DialogHelpers : public ::testing::Test {
  protected:
   DialogHelpers() {
-    ui.open_window(1, 8, 10, 14, 70);
-    ui.open_button(1, 2, "OK", 7, 5, 0, 0, ui::button_push);
-    ui.open_button(2, 1, "Cancel", 7, 20, 0, 0, ui::button_push);
-    ui.open_button(3, 1, "Help", 7, 40, 0, 0, ui::button_push);
+    ui.open_window(1, ui::Rect{.top = 8, .left = 10, .bottom = 14, .right = 70});
+    ui.open_button(1, 2, "OK", ui::Rect{.top = 7, .left = 5}, ui::ButtonKind::push);
+    ui.open_button(2, 1, "Cancel", ui::Rect{.top = 7, .left = 20}, ui::ButtonKind::push);
+    ui.open_button(3, 1, "Help", ui::Rect{.top = 7, .left = 40}, ui::ButtonKind::push);
   }
   std::string states() {
     std::string s;

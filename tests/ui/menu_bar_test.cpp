@@ -56,9 +56,9 @@ class MenuBarTest : public ::testing::Test {
   }
   // The choice as the main loop reads it: {menu, item}, or {0, 0} when none is pending.
   std::pair<int, int> choice() {
-    if (bar.menu_choice(2) != -1) return {0, 0};
-    const int menu = bar.menu_choice(0);
-    return {menu, bar.menu_choice(1)};
+    if (!bar.menu_chosen()) return {0, 0};
+    const int menu = bar.take_chosen_menu();
+    return {menu, bar.chosen_item()};
   }
   bool offer(const Event& e, bool esc_opens = true) {
     return bar.take_event(e, screen, term, esc_opens);
@@ -82,7 +82,7 @@ TEST_F(MenuBarTest, DrawsTitlesOnRowOneWithAccessLettersInTheirColour) {
 TEST_F(MenuBarTest, ShortcutOfAnEnabledItemMakesAChoicePending) {
   EXPECT_TRUE(offer(key(KeyName::f4)));
   EXPECT_EQ(choice(), std::make_pair(1, 1));
-  EXPECT_EQ(bar.menu_choice(2), 0);  // read once, then gone
+  EXPECT_FALSE(bar.menu_chosen());  // read once, then gone
 
   Event ctrl_x = key(KeyName::character);
   ctrl_x.key.ch = 24;

@@ -31,15 +31,15 @@ class ToolkitMenu : public ::testing::Test {
 TEST_F(ToolkitMenu, MenuKeyForAnEnabledAndADisabledShortcut) {
   term.key(KeyName::f4);
   EXPECT_EQ(ui.menu_key(), "menu");
-  EXPECT_EQ(ui.menu_choice(2), -1);
-  EXPECT_EQ(ui.menu_choice(0), 1);
-  EXPECT_EQ(ui.menu_choice(1), 1);
-  EXPECT_EQ(ui.menu_choice(2), 0);
+  EXPECT_TRUE(ui.menu_chosen());
+  EXPECT_EQ(ui.take_chosen_menu(), 1);
+  EXPECT_EQ(ui.chosen_item(), 1);
+  EXPECT_FALSE(ui.menu_chosen());
 
   ui.set_menu_item_state(1, 1, 0);
   term.key(KeyName::f4);
   EXPECT_EQ(ui.menu_key(), ui::keys::f4);
-  EXPECT_EQ(ui.menu_choice(2), 0);
+  EXPECT_FALSE(ui.menu_chosen());
   term.ch('a');
   EXPECT_EQ(ui.menu_key(), "a");
 }
@@ -47,33 +47,33 @@ TEST_F(ToolkitMenu, MenuKeyForAnEnabledAndADisabledShortcut) {
 TEST_F(ToolkitMenu, MenuKeyOpensTheBarOnALoneEscAndByAlt) {
   term.key(KeyName::escape).key(KeyName::down).key(KeyName::enter);
   EXPECT_EQ(ui.menu_key(), "menu");
-  EXPECT_EQ(ui.menu_choice(0), 1);
-  EXPECT_EQ(ui.menu_choice(1), 2);
+  EXPECT_EQ(ui.take_chosen_menu(), 1);
+  EXPECT_EQ(ui.chosen_item(), 2);
   term.alt('f').key(KeyName::enter);
   EXPECT_EQ(ui.menu_key(), "menu");
-  EXPECT_EQ(ui.menu_choice(0), 1);
-  EXPECT_EQ(ui.menu_choice(1), 1);
+  EXPECT_EQ(ui.take_chosen_menu(), 1);
+  EXPECT_EQ(ui.chosen_item(), 1);
 }
 
 TEST_F(ToolkitMenu, DialogReturnsEvent20WhenAChoiceBecamePending) {
-  ui.open_window(1, 8, 22, 12, 58);
+  ui.open_window(1, ui::Rect{.top = 8, .left = 22, .bottom = 12, .right = 58});
   ui.open_edit_field(1, "12", 2, 5, 0, 0, 3, 3);
   int button = 0, field = 1;
   term.ch('\x18');
-  ui.run_dialog(button, field, ui::input_digits, 0);
-  EXPECT_EQ(ui.dialog_query(0), 20);
-  EXPECT_EQ(ui.menu_choice(0), 1);
-  EXPECT_EQ(ui.menu_choice(1), 2);
+  ui.run_dialog(button, field, ui::InputType::digits, 0);
+  EXPECT_EQ(ui.dialog_event(), ui::DialogEvent::menu);
+  EXPECT_EQ(ui.take_chosen_menu(), 1);
+  EXPECT_EQ(ui.chosen_item(), 2);
   // A menu opened with Alt and closed with Esc is no event; Esc reaches the dialog only
   // after that.
   term.alt('f').key(KeyName::escape).key(KeyName::escape);
-  ui.run_dialog(button, field, ui::input_digits, 0);
-  EXPECT_EQ(ui.dialog_query(0), 9);
-  EXPECT_EQ(ui.menu_choice(2), 0);
+  ui.run_dialog(button, field, ui::InputType::digits, 0);
+  EXPECT_EQ(ui.dialog_event(), ui::DialogEvent::escape);
+  EXPECT_FALSE(ui.menu_chosen());
   // A click on the bar opens it too; the lone Esc inside a dialog does not.
   term.click(1, 3).key(KeyName::enter);
-  ui.run_dialog(button, field, ui::input_digits, 0);
-  EXPECT_EQ(ui.dialog_query(0), 20);
+  ui.run_dialog(button, field, ui::InputType::digits, 0);
+  EXPECT_EQ(ui.dialog_event(), ui::DialogEvent::menu);
   EXPECT_EQ(ui.edit_field_text(1), "12 ");
 }
 
