@@ -3,9 +3,8 @@
 // show them; the channel plan import tells the same words as one sentence.
 #pragma once
 
-#include <string>
-
 #include <optional>
+#include <string>
 
 #include "channel/channel_checks.h"
 #include "common/shared_messages.h"
