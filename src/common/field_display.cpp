@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Values and labels of the editor windows, and the channel check messages.
-#include "channel/field_display.h"
+#include "common/field_display.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +9,7 @@
 #include "common/show_message.h"
 #include "model/value_lists.h"
 
-namespace channel {
+namespace common {
 
 namespace {
 
@@ -35,8 +35,8 @@ void show_field_value(ui::Toolkit& ui, FieldMode mode, int kind, int row, int co
 
 void show_field_label(app::App& app, FieldMode mode, int dialog, int field, int rx_tone_type,
                       int tx_tone_type) {
-  const FieldLabel label =
-      field_label(dialog, field, app.data.radio_model, rx_tone_type, tx_tone_type);
+  const channel::FieldLabel label =
+      channel::field_label(dialog, field, app.data.radio_model, rx_tone_type, tx_tone_type);
   if (label.words.empty()) return;
   app.ui.hide_mouse();
   if (mode == FieldMode::focused) app.ui.window_color(text_back, text_fore);
@@ -46,14 +46,14 @@ void show_field_label(app::App& app, FieldMode mode, int dialog, int field, int 
   app.ui.show_mouse();
 }
 
-void show_channel_problem(app::App& app, const ChannelProblem& problem) {
+void show_channel_problem(app::App& app, const channel::ChannelProblem& problem) {
   if (problem.help_context != 0) {
     app.state.help_context = problem.help_context;
-    common::show_message(app);
+    show_message(app);
     return;
   }
   app.ui.alert_box(4, problem.message, problem.box.row1, problem.box.col1, problem.box.row2,
                    problem.box.col2, "OK");
 }
 
-}  // namespace channel
+}  // namespace common
