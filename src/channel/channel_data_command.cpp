@@ -3,13 +3,13 @@
 #include "channel/channel_data_command.h"
 
 #include "channel/channel_editor.h"
-#include "channel/group_list.h"
+#include "common/group_list.h"
 
 namespace channel {
 
 void channel_data_command(app::App& app) {
   // A group without channels is answered by the editor with a message; the list comes back.
-  while (choose_group(app) != 0) edit_channel_data(app);
+  while (common::choose_group(app) != 0) edit_channel_data(app);
 }
 
 }  // namespace channel

@@ -11,6 +11,8 @@
 
 namespace channel {
 
+using common::FieldMode;
+
 namespace {
 
 int shortcut_button(ui::DialogEvent event) {

@@ -15,6 +15,8 @@
 
 namespace channel {
 
+using common::FieldMode;
+
 namespace {
 
 void write_back(ChannelEditor& ed) {

@@ -11,6 +11,8 @@
 
 namespace channel {
 
+using common::FieldMode;
+
 namespace {
 
 // Field 14 or 15 follows its tone type: it appears, disappears, or changes list.

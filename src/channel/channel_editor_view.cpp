@@ -4,12 +4,16 @@
 
 #include "channel/channel_editor_layout.h"
 #include "channel/channel_editor_rules.h"
-#include "channel/field_display.h"
+#include "common/field_display.h"
 #include "model/frequency_text.h"
 #include "model/number_text.h"
 #include "model/value_lists.h"
 
 namespace channel {
+
+using common::FieldMode;
+using common::show_field_label;
+using common::show_field_value;
 
 namespace {
 

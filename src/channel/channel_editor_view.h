@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "channel/channel_editor_state.h"
-#include "channel/field_display.h"
+#include "common/field_display.h"
 
 namespace channel {
 
@@ -18,9 +18,9 @@ void display_channel(ChannelEditor& ed);
 
 // The label words and the value of a field, focused (inverse) or normally. A typed field's
 // text is read into the working copy on the way.
-void show_field(ChannelEditor& ed, int field, FieldMode mode);
+void show_field(ChannelEditor& ed, int field, common::FieldMode mode);
 // The value of a stepped field (show_channel_field); typed fields draw nothing.
-void draw_value(ChannelEditor& ed, int field, FieldMode mode);
+void draw_value(ChannelEditor& ed, int field, common::FieldMode mode);
 
 bool is_typed_field(const ChannelEditor& ed, int field);
 // The current text of a typed field as the edit field holds it.

@@ -7,11 +7,14 @@
 #include "channel/channel_editor_layout.h"
 #include "channel/channel_editor_view.h"
 #include "channel/channel_problem_messages.h"
-#include "channel/field_display.h"
+#include "common/field_display.h"
 #include "model/frequency_text.h"
 #include "model/value_lists.h"
 
 namespace channel {
+
+using common::FieldMode;
+using common::show_channel_problem;
 
 namespace {
 

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "channel/field_display.h"
 #include "channel/field_labels.h"
 #include "channel/group_layout.h"
+#include "common/field_display.h"
 #include "common/show_message.h"
 #include "model/frequency_text.h"
 #include "ui/dialog_helpers.h"
 
 namespace channel {
+
+using common::FieldMode;
+using common::show_field_label;
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "cli/console.h"
+#include "model/options.h"
 #include "platform/serial_devices.h"
+#include "platform/serial_port.h"
 
 namespace cli {
 

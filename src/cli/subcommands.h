@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "cli/console.h"
 #include "cli/decode_command.h"
 #include "cli/diff_command.h"
@@ -21,6 +20,7 @@
 #include "cli/read_command.h"
 #include "cli/transfer_services.h"
 #include "cli/verify_command.h"
+#include "model/options.h"
 
 namespace cli {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "app/app.h"
 #include "cli/console.h"
+#include "model/options.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "channel/group_list.h"
+#include "common/group_list.h"
 #include "common/record_clear.h"
 #include "common/show_message.h"
 #include "model/number_text.h"
@@ -37,7 +37,7 @@ bool clear_data(app::App& app, ClearMode mode) {
       return true;
     }
     case ClearMode::one_group: {
-      const int group = channel::choose_group(app);
+      const int group = choose_group(app);
       if (group == 0) return false;
       if (!confirmed(
               app, "Do you really want to erase data of GROUP" + model::number_text(group) + " ?|"))

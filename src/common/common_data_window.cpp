@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "channel/field_display.h"
 #include "channel/field_labels.h"
 #include "common/battery_save_window.h"
 #include "common/dtmf_window.h"
+#include "common/field_display.h"
 #include "common/stepped_dialog.h"
 #include "common/time_out_timer_window.h"
 #include "common/value_steps.h"
@@ -125,8 +125,8 @@ class CommonDataWindow {
 
   bool edit_stop_present(int edit_stop) const;
   int owner_stop(int edit_stop) const;
-  void show_value(channel::FieldMode mode, int stop);
-  void show_stop(channel::FieldMode mode, int stop);
+  void show_value(FieldMode mode, int stop);
+  void show_stop(FieldMode mode, int stop);
   void open_edit_stop(int edit_stop);
   void open_window();
   void toggle(int stop);
@@ -162,7 +162,7 @@ int CommonDataWindow::owner_stop(int edit_stop) const {
   // clang-format on
 }
 
-void CommonDataWindow::show_value(channel::FieldMode mode, int stop) {
+void CommonDataWindow::show_value(FieldMode mode, int stop) {
   const int row = row_of(stop);
   const RowLayout& layout = row_layouts[static_cast<std::size_t>(row)];
   int code = 0;
@@ -179,13 +179,12 @@ void CommonDataWindow::show_value(channel::FieldMode mode, int stop) {
     default: real = work_.pri_ch_delay_time; break;
   }
   // clang-format on
-  channel::show_field_value(ui_, mode, layout.kind, window_row(stop), value_col, layout.width, code,
-                            real);
+  show_field_value(ui_, mode, layout.kind, window_row(stop), value_col, layout.width, code, real);
 }
 
 // A row shows its focus on the label words and the value; an EDIT stop on its "EDIT".
-void CommonDataWindow::show_stop(channel::FieldMode mode, int stop) {
-  channel::show_field_label(app_, mode, channel::dialog_common_data, stop);
+void CommonDataWindow::show_stop(FieldMode mode, int stop) {
+  show_field_label(app_, mode, channel::dialog_common_data, stop);
   if (stop <= stop_count()) show_value(mode, stop);
 }
 
@@ -216,7 +215,7 @@ void CommonDataWindow::open_window() {
   ui_.open_button(1, 2, "OK", ui::Rect{.top = 11, .left = 7}, ui::ButtonKind::push);
   ui_.open_button(2, 1, "Cancel", ui::Rect{.top = 11, .left = 18}, ui::ButtonKind::push);
   ui_.open_button(3, 1, "Help", ui::Rect{.top = 11, .left = 33}, ui::ButtonKind::push);
-  for (int stop = 1; stop <= stop_count(); ++stop) show_value(channel::FieldMode::normal, stop);
+  for (int stop = 1; stop <= stop_count(); ++stop) show_value(FieldMode::normal, stop);
 }
 
 void CommonDataWindow::toggle(int stop) {
@@ -233,7 +232,7 @@ void CommonDataWindow::toggle(int stop) {
   }
   // clang-format on
   *value = *value == 1 ? 2 : 1;
-  show_stop(channel::FieldMode::focused, stop);
+  show_stop(FieldMode::focused, stop);
 
   const int edit_stop = row_layouts[static_cast<std::size_t>(row)].edit_stop;
   if (edit_stop != 0) {
@@ -258,7 +257,7 @@ void CommonDataWindow::toggle(int stop) {
       ui_.window_print(ui::PrintMode::cut, layout.label);
       ui_.open_edit_field(pri_stop, " ", window_row(pri_stop), value_col, 0, 0, layout.stop_length,
                           layout.stop_length);
-      show_value(channel::FieldMode::normal, pri_stop);
+      show_value(FieldMode::normal, pri_stop);
     } else {
       pri_row_shown_ = false;
       ui_.close_edit_field(pri_stop);
@@ -276,7 +275,7 @@ void CommonDataWindow::step(int stop, ui::DialogEvent event) {
   else if (row == row_pri_ch_delay_time)
     work_.pri_ch_delay_time =
         step_value(work_.pri_ch_delay_time, direction, pri_ch_delay_time_rule);
-  show_stop(channel::FieldMode::focused, stop);
+  show_stop(FieldMode::focused, stop);
 }
 
 // The sub-window runs with the EDIT mark focused; afterwards the focus is back on the row
@@ -284,11 +283,10 @@ void CommonDataWindow::step(int stop, ui::DialogEvent event) {
 void CommonDataWindow::run_edit_stop(int edit_stop, int focused_stop) {
   app::FocusPair& focus = app_.focus_main;
   if (focused_stop >= 1 && focused_stop <= stop_count())
-    show_value(channel::FieldMode::normal, focused_stop);
+    show_value(FieldMode::normal, focused_stop);
   focus.current_button = 0;
   focus.current_edit_field = edit_stop;
-  channel::show_field_label(app_, channel::FieldMode::focused, channel::dialog_common_data,
-                            edit_stop);
+  show_field_label(app_, FieldMode::focused, channel::dialog_common_data, edit_stop);
   // clang-format off
   switch (edit_stop) {
     case 10: edit_battery_save(app_); break;
@@ -296,10 +294,9 @@ void CommonDataWindow::run_edit_stop(int edit_stop, int focused_stop) {
     default: edit_dtmf(app_); break;
   }
   // clang-format on
-  channel::show_field_label(app_, channel::FieldMode::normal, channel::dialog_common_data,
-                            edit_stop);
+  show_field_label(app_, FieldMode::normal, channel::dialog_common_data, edit_stop);
   focus.current_edit_field = owner_stop(edit_stop);
-  show_stop(channel::FieldMode::focused, focus.current_edit_field);
+  show_stop(FieldMode::focused, focus.current_edit_field);
 }
 
 void CommonDataWindow::store() {
@@ -319,8 +316,8 @@ void CommonDataWindow::run() {
   app::FocusPair& focus = app_.focus_main;
   focus = {0, 1};
   SteppedDialog dialog{app_, focus, HelpContext::common_data, stop_count(),
-                       [this](channel::FieldMode mode, int stop) { show_stop(mode, stop); }};
-  show_stop(channel::FieldMode::focused, 1);
+                       [this](FieldMode mode, int stop) { show_stop(mode, stop); }};
+  show_stop(FieldMode::focused, 1);
 
   for (bool done = false; !done;) {
     dialog.stop_count = stop_count();

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "channel/channel_problem_messages.h"
-#include "channel/field_display.h"
 #include "channel/working_copy_record.h"
+#include "common/field_display.h"
 #include "common/number_entry.h"
 #include "common/record_copy.h"
 #include "model/number_text.h"
@@ -52,7 +52,7 @@ void open_copy_window(app::App& app, int mode) {
 int copy_screen_channel(app::App& app, const channel::ChannelWorkingCopy& screen, int to) {
   const auto problem = channel::check_copied_channel(screen, app.data.common, app.data.band);
   if (problem) {
-    channel::show_channel_problem(app, *problem, channel::copy_emergency_code_box_row);
+    show_channel_problem(app, *problem, channel::copy_emergency_code_box_row);
     app.focus_main.current_button = 0;
     app.focus_main.current_edit_field =
         channel::channel_field_number(problem->field, app.data.radio_model);

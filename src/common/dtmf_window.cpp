@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "channel/field_display.h"
 #include "channel/field_labels.h"
+#include "common/field_display.h"
 #include "common/stepped_dialog.h"
 #include "common/value_steps.h"
 #include "model/frequency_text.h"
@@ -77,8 +77,8 @@ class DtmfWindow {
   bool ani_row_exists() const { return ani_code_open_; }
   int stop_count() const { return ani_code_open_ ? 6 : 5; }
   int code_of(int stop) const;
-  void show_value(channel::FieldMode mode, int stop);
-  void show_stop(channel::FieldMode mode, int stop);
+  void show_value(FieldMode mode, int stop);
+  void show_stop(FieldMode mode, int stop);
   void open_ani_code_row();
   void close_ani_code_row();
   bool ani_code_valid();
@@ -108,15 +108,15 @@ int DtmfWindow::code_of(int stop) const {
   // clang-format on
 }
 
-void DtmfWindow::show_value(channel::FieldMode mode, int stop) {
+void DtmfWindow::show_value(FieldMode mode, int stop) {
   const StopLayout& layout = stop_layouts[static_cast<std::size_t>(stop - 1)];
-  channel::show_field_value(ui_, mode, layout.kind, layout.row, value_col, layout.length,
-                            code_of(stop), 0.0);
+  show_field_value(ui_, mode, layout.kind, layout.row, value_col, layout.length, code_of(stop),
+                   0.0);
 }
 
 // The ANI code field shows its own text; only its label words change.
-void DtmfWindow::show_stop(channel::FieldMode mode, int stop) {
-  channel::show_field_label(app_, mode, channel::dialog_dtmf, stop);
+void DtmfWindow::show_stop(FieldMode mode, int stop) {
+  show_field_label(app_, mode, channel::dialog_dtmf, stop);
   if (stop < ani_code_stop) show_value(mode, stop);
 }
 
@@ -150,9 +150,9 @@ bool DtmfWindow::ani_code_valid() {
 bool DtmfWindow::commit(int focused_stop) {
   if (ani_row_exists() && !ani_code_valid()) {
     ui_.set_button_state(1, 2);
-    if (focused_stop != 0) show_stop(channel::FieldMode::normal, focused_stop);
+    if (focused_stop != 0) show_stop(FieldMode::normal, focused_stop);
     app_.focus_sub = {0, ani_code_stop};
-    show_stop(channel::FieldMode::focused, ani_code_stop);
+    show_stop(FieldMode::focused, ani_code_stop);
     return false;
   }
   model::CommonData& c = app_.data.common;
@@ -176,7 +176,7 @@ void DtmfWindow::step(int stop, ui::DialogEvent event) {
       const int matching = tone_off_matching(tone_on_, tone_off_);
       if (matching != tone_off_) {
         tone_off_ = matching;
-        show_value(channel::FieldMode::normal, stop_tone_off);
+        show_value(FieldMode::normal, stop_tone_off);
       }
       break;
     }
@@ -185,7 +185,7 @@ void DtmfWindow::step(int stop, ui::DialogEvent event) {
       const int matching = tone_on_matching(tone_off_, tone_on_);
       if (matching != tone_on_) {
         tone_on_ = matching;
-        show_value(channel::FieldMode::normal, stop_tone_on);
+        show_value(FieldMode::normal, stop_tone_on);
       }
       break;
     }
@@ -198,7 +198,7 @@ void DtmfWindow::step(int stop, ui::DialogEvent event) {
     default:
       return;  // Auto PTT and the ANI code do not step
   }
-  show_value(channel::FieldMode::focused, stop);
+  show_value(FieldMode::focused, stop);
 }
 
 void DtmfWindow::run() {
@@ -220,14 +220,14 @@ void DtmfWindow::run() {
   ui_.open_button(1, 2, "OK", ui::Rect{.top = 10, .left = 7}, ui::ButtonKind::push);
   ui_.open_button(2, 1, "Cancel", ui::Rect{.top = 10, .left = 20}, ui::ButtonKind::push);
   ui_.open_button(3, 1, "Help", ui::Rect{.top = 10, .left = 37}, ui::ButtonKind::push);
-  for (int stop = 1; stop <= 5; ++stop) show_value(channel::FieldMode::normal, stop);
+  for (int stop = 1; stop <= 5; ++stop) show_value(FieldMode::normal, stop);
 
   app::FocusPair& focus = app_.focus_sub;
   focus = {0, 1};
   SteppedDialog dialog{app_, focus, HelpContext::dtmf, stop_count(),
-                       [this](channel::FieldMode mode, int stop) { show_stop(mode, stop); }};
+                       [this](FieldMode mode, int stop) { show_stop(mode, stop); }};
   dialog.may_move = [this] { return !ani_row_exists() || ani_code_valid(); };
-  show_stop(channel::FieldMode::focused, 1);
+  show_stop(FieldMode::focused, 1);
 
   for (bool done = false; !done;) {
     dialog.stop_count = stop_count();
@@ -252,7 +252,7 @@ void DtmfWindow::run() {
         if (focus.current_button != 0 || stop < 1 || stop >= ani_code_stop) break;
         if (event == ui::DialogEvent::space && stop == stop_auto_ptt) {
           auto_ptt_ = auto_ptt_ == 1 ? 2 : 1;
-          show_value(channel::FieldMode::focused, stop);
+          show_value(FieldMode::focused, stop);
         } else if (event == ui::DialogEvent::plus || event == ui::DialogEvent::minus) {
           step(stop, event);
         }

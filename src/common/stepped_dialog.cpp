@@ -26,7 +26,7 @@ DialogOutcome button_outcome(SteppedDialog& dialog, int button, int focused_stop
     case ok_button: return DialogOutcome::ok;
     case cancel_button: return DialogOutcome::cancel;
     case help_button:
-      if (focused_stop != 0) dialog.show_stop(channel::FieldMode::normal, focused_stop);
+      if (focused_stop != 0) dialog.show_stop(FieldMode::normal, focused_stop);
       dialog.focus.current_edit_field = 0;
       show_help_page(dialog);
       return DialogOutcome::handled;
@@ -37,11 +37,11 @@ DialogOutcome button_outcome(SteppedDialog& dialog, int button, int focused_stop
 
 void move_in_ring(SteppedDialog& dialog, int delta) {
   int& stop = dialog.focus.current_edit_field;
-  dialog.show_stop(channel::FieldMode::normal, stop);
+  dialog.show_stop(FieldMode::normal, stop);
   stop += delta;
   if (stop < 1) stop = dialog.stop_count;
   if (stop > dialog.stop_count) stop = 1;
-  dialog.show_stop(channel::FieldMode::focused, stop);
+  dialog.show_stop(FieldMode::focused, stop);
 }
 
 }  // namespace
@@ -65,30 +65,28 @@ DialogOutcome handle_dialog_event(SteppedDialog& dialog, ui::DialogEvent event,
       const int button = ui::take_default_button(ui, button_count);
       if (button == help_button) {
         if (dialog.enter_unfocuses_row && focused_stop != 0)
-          dialog.show_stop(channel::FieldMode::normal, focused_stop);
+          dialog.show_stop(FieldMode::normal, focused_stop);
         show_help_page(dialog);
         return DialogOutcome::handled;
       }
       return button_outcome(dialog, button, focused_stop);
     }
     case ui::DialogEvent::field_click: {
-      if (focused_stop != 0) dialog.show_stop(channel::FieldMode::normal, focused_stop);
+      if (focused_stop != 0) dialog.show_stop(FieldMode::normal, focused_stop);
       focus.current_button = 0;
       focus.current_edit_field = ui.clicked_field();
-      dialog.show_stop(channel::FieldMode::focused, focus.current_edit_field);
+      dialog.show_stop(FieldMode::focused, focus.current_edit_field);
       return DialogOutcome::handled;
     }
     case ui::DialogEvent::tab:
-      if (focused_stop != 0) dialog.show_stop(channel::FieldMode::normal, focused_stop);
+      if (focused_stop != 0) dialog.show_stop(FieldMode::normal, focused_stop);
       ui::focus_next_button(ui, focus.current_edit_field, focus.current_button, button_count);
-      if (focus.current_button == 0)
-        dialog.show_stop(channel::FieldMode::focused, focus.current_edit_field);
+      if (focus.current_button == 0) dialog.show_stop(FieldMode::focused, focus.current_edit_field);
       return DialogOutcome::handled;
     case ui::DialogEvent::shift_tab:
       if (focused_stop != 0) return DialogOutcome::handled;
       ui::focus_previous_button(ui, focus.current_edit_field, focus.current_button, button_count);
-      if (focus.current_button == 0)
-        dialog.show_stop(channel::FieldMode::focused, focus.current_edit_field);
+      if (focus.current_button == 0) dialog.show_stop(FieldMode::focused, focus.current_edit_field);
       return DialogOutcome::handled;
     case ui::DialogEvent::escape:
       return DialogOutcome::cancel;

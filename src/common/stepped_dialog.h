@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/app.h"
-#include "channel/field_display.h"
+#include "common/field_display.h"
 #include "common/help_pages.h"
 
 namespace common {
@@ -24,7 +24,7 @@ struct SteppedDialog {
   HelpContext help_context;
   int stop_count;  // stops 1..stop_count form the Up/Down ring
   // Shows focus stop `stop` with its label words and value, normally or focused.
-  std::function<void(channel::FieldMode mode, int stop)> show_stop;
+  std::function<void(FieldMode mode, int stop)> show_stop;
   // Asked before Up and Down leave a stop; false keeps the focus where it is.
   std::function<bool()> may_move = nullptr;
   // BATTERY SAVE takes the inverse video off the focused row when Enter is pressed.

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "channel/field_display.h"
+#include "common/field_display.h"
 #include "common/stepped_dialog.h"
 
 namespace common {
@@ -16,11 +16,11 @@ constexpr int window_handle = 2;
 constexpr int first_value_row = 2;
 
 void show_value(app::App& app, const SteppedValuesLayout& layout, std::span<const double> values,
-                channel::FieldMode mode, int stop) {
+                FieldMode mode, int stop) {
   const SteppedValueRow& row = layout.rows[static_cast<std::size_t>(stop - 1)];
   const double value = values[static_cast<std::size_t>(stop - 1)];
-  channel::show_field_value(app.ui, mode, row.kind, first_value_row + stop - 1, row.stop_col,
-                            row.width, static_cast<int>(std::lround(value)), value);
+  show_field_value(app.ui, mode, row.kind, first_value_row + stop - 1, row.stop_col, row.width,
+                   static_cast<int>(std::lround(value)), value);
 }
 
 }  // namespace
@@ -52,17 +52,16 @@ bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
   ui.open_button(3, 1, "Help", ui::Rect{.top = layout.button_row, .left = layout.help_col},
                  ui::ButtonKind::push);
   for (int stop = 1; stop <= stop_count; ++stop)
-    show_value(app, layout, values, channel::FieldMode::normal, stop);
+    show_value(app, layout, values, FieldMode::normal, stop);
 
   app::FocusPair& focus = app.focus_sub;
   focus = {0, 1};
-  SteppedDialog dialog{app, focus, layout.help_context, stop_count,
-                       [&](channel::FieldMode mode, int stop) {
-                         channel::show_field_label(app, mode, layout.label_dialog, stop);
+  SteppedDialog dialog{app, focus, layout.help_context, stop_count, [&](FieldMode mode, int stop) {
+                         show_field_label(app, mode, layout.label_dialog, stop);
                          show_value(app, layout, values, mode, stop);
                        }};
   dialog.enter_unfocuses_row = layout.enter_unfocuses_row;
-  dialog.show_stop(channel::FieldMode::focused, 1);
+  dialog.show_stop(FieldMode::focused, 1);
 
   bool committed = false;
   for (bool done = false; !done;) {
@@ -80,7 +79,7 @@ bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
           double& value = values[static_cast<std::size_t>(stop - 1)];
           value = step_value(value, event == ui::DialogEvent::plus ? StepDirection::up : StepDirection::down,
                              layout.rows[static_cast<std::size_t>(stop - 1)].rule);
-          dialog.show_stop(channel::FieldMode::focused, stop);
+          dialog.show_stop(FieldMode::focused, stop);
         }
         break;
     }

@@ -7,7 +7,7 @@
 #include "channel/channel_checks.h"
 #include "ui/toolkit.h"
 
-namespace channel {
+namespace common {
 
 // How a value or a label is drawn: normally, or in inverse video while it has the focus.
 enum class FieldMode { normal, focused };
@@ -17,14 +17,15 @@ enum class FieldMode { normal, focused };
 void show_field_value(ui::Toolkit& ui, FieldMode mode, int kind, int row, int col, int width,
                       int code, double real_value);
 
-// Reprints the label words of a field of editor window `dialog` (see field_label). The tone
-// types choose the words of CHANNEL DATA fields 14 and 15; other windows ignore them.
+// Reprints the label words of a field of editor window `dialog` (see channel::field_label). The
+// tone types choose the words of CHANNEL DATA fields 14 and 15; other windows ignore them.
 void show_field_label(app::App& app, FieldMode mode, int dialog, int field, int rx_tone_type = 1,
                       int tx_tone_type = 1);
 
-// Shows a failed channel check with the words and box of channel_problem_message: a shared
-// message (help_context 6, 7) through show_message, any other as an alert box with the single
-// button "OK". `emergency_code_box_row`: see channel_problem_messages.h.
-void show_channel_problem(app::App& app, const ChannelProblem& problem, int emergency_code_box_row);
+// Shows a failed channel check with the words and box of channel::channel_problem_message: a
+// missing-code reminder through show_message, any other as an alert box with the single button
+// "OK". `emergency_code_box_row`: see channel/channel_problem_messages.h.
+void show_channel_problem(app::App& app, const channel::ChannelProblem& problem,
+                          int emergency_code_box_row);
 
-}  // namespace channel
+}  // namespace common

@@ -4,11 +4,11 @@
 
 #include "app/app.h"
 
-namespace channel {
+namespace common {
 
 // Shows the GROUP list. On a choice makes the group's first channel current (current_group,
 // current_channel = 1, current_record) and returns the group; 0 when cancelled. A group may
 // have 0 channels (lowered then raised group count): the caller looks at its count.
 int choose_group(app::App& app);
 
-}  // namespace channel
+}  // namespace common

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Values and labels of the editor windows, and the channel check messages.
-#include "channel/field_display.h"
+#include "common/field_display.h"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +10,7 @@
 #include "common/show_message.h"
 #include "model/value_lists.h"
 
-namespace channel {
+namespace common {
 
 namespace {
 
@@ -35,23 +35,25 @@ void show_field_value(ui::Toolkit& ui, FieldMode mode, int kind, int row, int co
 
 void show_field_label(app::App& app, FieldMode mode, int dialog, int field, int rx_tone_type,
                       int tx_tone_type) {
-  const FieldLabel label =
-      field_label(dialog, field, app.data.radio_model, rx_tone_type, tx_tone_type);
+  const channel::FieldLabel label =
+      channel::field_label(dialog, field, app.data.radio_model, rx_tone_type, tx_tone_type);
   if (label.words.empty()) return;
   app.ui.hide_mouse();
   if (mode == FieldMode::focused) app.ui.window_color(text_back, text_fore);
   app.ui.window_locate(label.row, label.col);
-  app.ui.window_print(label.print == LabelPrint::wrap ? ui::PrintMode::wrap : ui::PrintMode::cut,
-                      label.words);
+  app.ui.window_print(
+      label.print == channel::LabelPrint::wrap ? ui::PrintMode::wrap : ui::PrintMode::cut,
+      label.words);
   if (mode == FieldMode::focused) app.ui.window_color(text_fore, text_back);
   app.ui.show_mouse();
 }
 
-void show_channel_problem(app::App& app, const ChannelProblem& problem,
+void show_channel_problem(app::App& app, const channel::ChannelProblem& problem,
                           int emergency_code_box_row) {
-  const ChannelProblemMessage message = channel_problem_message(problem, emergency_code_box_row);
+  const channel::ChannelProblemMessage message =
+      channel::channel_problem_message(problem, emergency_code_box_row);
   if (message.shared_message) {
-    common::show_message(app, *message.shared_message);
+    show_message(app, *message.shared_message);
     return;
   }
   app.ui.alert_box(ui::AlertStyle::centred, message.text,
@@ -62,4 +64,4 @@ void show_channel_problem(app::App& app, const ChannelProblem& problem,
                    "OK");
 }
 
-}  // namespace channel
+}  // namespace common

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "channel/field_display.h"
+#include "common/field_display.h"
 
 #include <gtest/gtest.h>
 
@@ -34,54 +34,54 @@ class FieldDisplay : public ::testing::Test {
 TEST_F(FieldDisplay, ValueErasesItsAreaAndPrintsTheText) {
   t.app.ui.window_locate(5, 20);
   t.app.ui.window_print(ui::PrintMode::cut, "XXXXXXXXXXXX");
-  channel::show_field_value(t.app.ui, channel::FieldMode::normal, model::kind_whole_number, 5, 20,
-                            4, 500, 0.0);
+  common::show_field_value(t.app.ui, common::FieldMode::normal, model::kind_whole_number, 5, 20, 4,
+                           500, 0.0);
   EXPECT_EQ(at(5, 20, 12), " 500   XXXXX");  // 7 columns erased, " 500 " printed
   EXPECT_EQ(attr(5, 21), ui::attribute(0, 7));
 }
 
 TEST_F(FieldDisplay, HighlightedValueIsInInverseVideo) {
-  channel::show_field_value(t.app.ui, channel::FieldMode::focused, model::kind_off_on, 7, 33, 3, 0,
-                            0.0);
+  common::show_field_value(t.app.ui, common::FieldMode::focused, model::kind_off_on, 7, 33, 3, 0,
+                           0.0);
   EXPECT_EQ(at(7, 33, 6), " ON   ");
   EXPECT_EQ(attr(7, 34), ui::attribute(7, 0));
   EXPECT_EQ(attr(7, 37), ui::attribute(0, 7));  // the erased rest stays normal
   // Later printing is in the normal colours again.
-  channel::show_field_value(t.app.ui, channel::FieldMode::normal, model::kind_off_on, 8, 33, 3, 1,
-                            0.0);
+  common::show_field_value(t.app.ui, common::FieldMode::normal, model::kind_off_on, 8, 33, 3, 1,
+                           0.0);
   EXPECT_EQ(attr(8, 34), ui::attribute(0, 7));
 }
 
 TEST_F(FieldDisplay, CtcssOutsideTheListPrintsNothing) {
   t.app.ui.window_locate(4, 68);
   t.app.ui.window_print(ui::PrintMode::cut, "ABCDEFG");
-  channel::show_field_value(t.app.ui, channel::FieldMode::normal, model::kind_ctcss_tone, 4, 68, 7,
-                            51, 0.0);
+  common::show_field_value(t.app.ui, common::FieldMode::normal, model::kind_ctcss_tone, 4, 68, 7,
+                           51, 0.0);
   EXPECT_EQ(at(4, 68, 7), "       ");
-  channel::show_field_value(t.app.ui, channel::FieldMode::normal, model::kind_ctcss_tone, 4, 68, 7,
-                            2, 0.0);
+  common::show_field_value(t.app.ui, common::FieldMode::normal, model::kind_ctcss_tone, 4, 68, 7, 2,
+                           0.0);
   EXPECT_EQ(at(4, 68, 7), " 69.4  ");
 }
 
 TEST_F(FieldDisplay, ToneLabelFollowsTheToneTypeInInverseVideo) {
-  channel::show_field_label(t.app, channel::FieldMode::focused, channel::dialog_channel_data, 14, 3,
-                            1);
+  common::show_field_label(t.app, common::FieldMode::focused, channel::dialog_channel_data, 14, 3,
+                           1);
   EXPECT_EQ(at(4, 51, 8), "DCS Code");
   EXPECT_EQ(attr(4, 51), ui::attribute(7, 0));
   EXPECT_EQ(attr(4, 58), ui::attribute(7, 0));
-  channel::show_field_label(t.app, channel::FieldMode::normal, channel::dialog_channel_data, 14, 3,
-                            1);
+  common::show_field_label(t.app, common::FieldMode::normal, channel::dialog_channel_data, 14, 3,
+                           1);
   EXPECT_EQ(attr(4, 51), ui::attribute(0, 7));
 }
 
 TEST_F(FieldDisplay, ModelRowsOfTheChannelWindow) {
   t.app.data.radio_model = model::model_vr580;
-  channel::show_field_label(t.app, channel::FieldMode::normal, channel::dialog_channel_data, 11, 1,
-                            1);
+  common::show_field_label(t.app, common::FieldMode::normal, channel::dialog_channel_data, 11, 1,
+                           1);
   EXPECT_EQ(at(13, 3, 12), "TX Low Power");
   t.app.data.radio_model = model::model_kv7700;
-  channel::show_field_label(t.app, channel::FieldMode::normal, channel::dialog_channel_data, 11, 1,
-                            1);
+  common::show_field_label(t.app, common::FieldMode::normal, channel::dialog_channel_data, 11, 1,
+                           1);
   EXPECT_EQ(at(13, 3, 13), "ANI/Emergency");
 }
 
@@ -95,7 +95,7 @@ TEST_F(FieldDisplay, ChannelProblemsUseTheirBoxOrTheSharedMessage) {
   EXPECT_EQ(channel::channel_problem_message(*problem, box_row).shared_message,
             common::Message::emergency_code);
   t.term.key(platform::KeyName::enter);
-  channel::show_channel_problem(t.app, *problem, box_row);
+  common::show_channel_problem(t.app, *problem, box_row);
   EXPECT_EQ(t.term.pending(), 0u);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "channel/group_list.h"
+#include "common/group_list.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ class GroupList : public ::testing::Test {
 };
 
 TEST_F(GroupList, ShowsOneItemPerGroup) {
-  EXPECT_THROW(channel::choose_group(t.app), ScriptExhausted);
+  EXPECT_THROW(common::choose_group(t.app), ScriptExhausted);
   EXPECT_TRUE(t.term.shows("GROUP 1"));
   EXPECT_TRUE(t.term.shows("GROUP 4"));
   EXPECT_FALSE(t.term.shows("GROUP 5"));
@@ -32,7 +32,7 @@ TEST_F(GroupList, ShowsOneItemPerGroup) {
 TEST_F(GroupList, ChoiceMakesTheGroupsFirstChannelCurrent) {
   t.app.data.channels_per_group[2] = 20;
   t.term.key(KeyName::down).key(KeyName::down).key(KeyName::enter);
-  EXPECT_EQ(channel::choose_group(t.app), 3);
+  EXPECT_EQ(common::choose_group(t.app), 3);
   EXPECT_EQ(t.app.state.current_group, 3);
   EXPECT_EQ(t.app.state.current_channel, 1);
   EXPECT_EQ(t.app.state.current_record, 33);
@@ -42,7 +42,7 @@ TEST_F(GroupList, CancelChangesNothing) {
   t.app.state.current_group = 2;
   t.app.state.current_record = 13;
   t.term.key(KeyName::down).key(KeyName::escape);
-  EXPECT_EQ(channel::choose_group(t.app), 0);
+  EXPECT_EQ(common::choose_group(t.app), 0);
   EXPECT_EQ(t.app.state.current_group, 2);
   EXPECT_EQ(t.app.state.current_record, 13);
 }
@@ -50,7 +50,7 @@ TEST_F(GroupList, CancelChangesNothing) {
 TEST_F(GroupList, AGroupWithoutChannelsIsStillOffered) {
   t.app.data.channels_per_group[4] = 0;  // lowered and raised again
   t.term.key(KeyName::end).key(KeyName::enter);
-  EXPECT_EQ(channel::choose_group(t.app), 4);
+  EXPECT_EQ(common::choose_group(t.app), 4);
   EXPECT_EQ(t.app.data.channels_per_group[t.app.state.current_group], 0);
 }
 
