@@ -93,26 +93,81 @@ model::ProgrammingData data_set(const model::ProgrammingData& base, const PlanLa
   return data;
 }
 
+// The rows of the text by column name, or why it is no channel plan.
+platform::Result<PlanRows, PlanProblem> rows_of(std::string_view csv) {
+  CsvTable table = read_csv(utf8_text(csv));
+  if (!table.problem.empty()) return PlanProblem{table.problem_line, "", table.problem, "", false};
+  return PlanRows::from(std::move(table));
+}
+
+// Values past the named columns mean a value with a comma lost its quotes, and the values
+// before it may stand in the wrong columns.
+std::optional<PlanProblem> misaligned(const PlanRows& rows, int row) {
+  const int extra = rows.extra_values(row);
+  if (extra == 0) return std::nullopt;
+  return PlanProblem{rows.line(row), "",
+                     "holds " + std::to_string(extra) + (extra == 1 ? " value" : " values") +
+                         " past the columns the first line names: a value with a comma needs "
+                         "double quotes",
+                     "values past the named columns", true};
+}
+
+struct RowChannels {
+  std::vector<PlacedChannel> channels;   // in row order, placed where their rows say
+  std::vector<NamedPlace> empty_places;  // places that rows without a frequency name
+};
+
+// Every row made into a channel, or told why it is none.
+RowChannels read_channels(const PlanRows& rows, const ChannelRules& rules,
+                          const std::optional<PlanLayout>& given,
+                          std::vector<PlanProblem>& problems) {
+  const bool named = rows_name_groups(rows);
+  // A group of the program's own layout may be longer than the 99 channels the channel count
+  // window allows, as long as the radio's 200 are not exceeded.
+  const int highest_channel = given ? model::max_records : 99;
+  RowChannels read;
+  int emergency_line = 0;
+  for (int row = 0; row < rows.size(); ++row) {
+    if (std::optional<PlanProblem> p = misaligned(rows, row)) {
+      problems.push_back(std::move(*p));
+      continue;
+    }
+    const RowFrequency frequency = row_frequency(rows, row);
+    if (!frequency) {
+      problems.push_back(frequency.failure());
+      continue;
+    }
+    const std::optional<long long> rx = frequency.value();
+    NamedPlace place;
+    if (named) {
+      place = named_place(rows, row, rx.has_value(), highest_channel, problems);
+      if (!place.valid) continue;
+      if (!rx) read.empty_places.push_back(place);
+    }
+    if (!rx) continue;
+    std::optional<PlanChannel> channel =
+        read_plan_channel(rows, row, *rx, rules, emergency_line, problems);
+    if (!channel) continue;
+    if (channel->emergency) emergency_line = channel->line;
+    read.channels.push_back({std::move(*channel), place.group, place.number});
+  }
+  return read;
+}
+
 }  // namespace
 
 PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingData& base,
                                std::optional<int> band) {
   PlanImport result;
-  CsvTable table = read_csv(utf8_text(csv));
-  if (!table.problem.empty()) {
-    result.problems.push_back({table.problem_line, "", table.problem, "", false});
-    return result;
-  }
-  const platform::Result<PlanRows, PlanProblem> plan_rows = PlanRows::from(std::move(table));
+  const platform::Result<PlanRows, PlanProblem> plan_rows = rows_of(csv);
   if (!plan_rows) {
     result.problems.push_back(plan_rows.failure());
     return result;
   }
   const PlanRows& rows = plan_rows.value();
-  PlanProblem layout_problem;
-  const std::optional<PlanLayout> given = given_layout(rows, layout_problem);
-  if (!layout_problem.message.empty()) {
-    result.problems.push_back(layout_problem);
+  const platform::Result<std::optional<PlanLayout>, PlanProblem> given = given_layout(rows);
+  if (!given) {
+    result.problems.push_back(given.failure());
     return result;
   }
   result.band_guessed = !band;
@@ -120,49 +175,12 @@ PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingDat
   if (!band) return result;
   result.band = *band;
 
-  const ChannelRules rules{*band, base.common};
-  const bool named = rows_name_groups(rows);
-  // A group of the program's own layout may be longer than the 99 channels the channel count
-  // window allows, as long as the radio's 200 are not exceeded.
-  const int highest_channel = given ? model::max_records : 99;
-  std::vector<PlacedChannel> channels;
-  std::vector<NamedPlace> empty_places;
-  int emergency_line = 0;
-  for (int row = 0; row < rows.size(); ++row) {
-    // Values past the named columns mean a value with a comma lost its quotes, and the
-    // values before it may stand in the wrong columns.
-    if (const int extra = rows.extra_values(row); extra > 0) {
-      result.problems.push_back(
-          {rows.line(row), "",
-           "holds " + std::to_string(extra) + (extra == 1 ? " value" : " values") +
-               " past the columns the first line names: a value with a comma needs double "
-               "quotes",
-           "values past the named columns", true});
-      continue;
-    }
-    const RowFrequency frequency = row_frequency(rows, row);
-    if (!frequency) {
-      result.problems.push_back(frequency.failure());
-      continue;
-    }
-    const std::optional<long long> rx = frequency.value();
-    NamedPlace place;
-    if (named) {
-      place = named_place(rows, row, rx.has_value(), highest_channel, result.problems);
-      if (!place.valid) continue;
-      if (!rx) empty_places.push_back(place);
-    }
-    if (!rx) continue;
-    std::optional<PlanChannel> channel =
-        read_plan_channel(rows, row, *rx, rules, emergency_line, result.problems);
-    if (!channel) continue;
-    if (channel->emergency) emergency_line = channel->line;
-    channels.push_back({std::move(*channel), place.group, place.number});
-  }
-
+  RowChannels read = read_channels(rows, {*band, base.common}, given.value(), result.problems);
   std::optional<PlanLayout> layout =
-      named ? named_layout(std::move(channels), empty_places, given, result.problems)
-            : filled_layout(std::move(channels), given, result.problems);
+      rows_name_groups(rows)
+          ? named_layout(std::move(read.channels), read.empty_places, given.value(),
+                         result.problems)
+          : filled_layout(std::move(read.channels), given.value(), result.problems);
   if (!layout) return result;
   keep_one_priority_each(layout->channels, result.problems);
   std::stable_sort(result.problems.begin(), result.problems.end(),

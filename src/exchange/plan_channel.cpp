@@ -183,6 +183,138 @@ std::string column_of(channel::ChannelField field, const std::string& tx_column)
   }
 }
 
+// A row whose RX frequency or mode the radio cannot hold is no channel; its other values are
+// not read.
+bool radio_can_hold(RowReader& r, long long rx, int band) {
+  if (model::frequency_out_of_range(steps_text(rx), band)) {
+    r.problem("Frequency", outside_the_band(r.cell("Frequency"), band),
+              "outside the " + band_text(band), true);
+    return false;
+  }
+  // FM in CHIRP's words; Auto is the radio's own mode, which is FM here.
+  const std::string mode = upper_case(r.cell("Mode"));
+  if (!mode.empty() && mode != "FM" && mode != "NFM" && mode != "AUTO") {
+    r.problem("Mode", quoted(r.cell("Mode")) + ": the radio works in FM only (FM, NFM or Auto)",
+              "a mode other than FM", true);
+    return false;
+  }
+  return true;
+}
+
+// A row on its way to a channel: the editor's working copy and the TX frequency beside it.
+struct RowChannel {
+  channel::ChannelWorkingCopy w;
+  long long rx = 0;
+  long long tx = 0;       // in 100 Hz steps; 0 for none
+  std::string tx_column;  // where a problem with the TX frequency is told
+  bool receive_only = false;
+};
+
+// The tones, the tag, the power and the switches as the row writes them.
+void read_values(RowReader& r, RowChannel& c, PlanChannel& result) {
+  const ToneColumns tone_cells{
+      std::string(r.cell("Tone")),         std::string(r.cell("rToneFreq")),
+      std::string(r.cell("cToneFreq")),    std::string(r.cell("DtcsCode")),
+      std::string(r.cell("DtcsPolarity")), std::string(r.cell("RxDtcsCode")),
+      std::string(r.cell("CrossMode"))};
+  const ToneReading tones = read_tone_columns(tone_cells, c.receive_only);
+  if (!tones.problem.empty()) r.problem(tones.column, tones.problem);
+  channel::ChannelWorkingCopy& w = c.w;
+  w.rx_tone_type = tones.rx.type;
+  w.rx_tone_code = tones.rx.code;
+  w.tx_tone_type = tones.tx.type;
+  w.tx_tone_code = tones.tx.code;
+  w.alphabet_text = tag_of_name(result.name);
+  w.tx_low_power = read_low_power(r, result.watts);
+  w.tx_timer = r.choice("TxTimer", model::kind_off_on, 2);
+  w.tx_inhibit_timer = r.choice("TxInhibitTimer", model::kind_off_on, 2);
+  w.lockout = r.choice("LockOut", model::kind_lockout, model::lockout_count);
+  w.priority = r.choice("Priority", model::kind_priority, model::priority_count);
+  w.ani_emergency = r.choice("AniEmergency", model::kind_ani_emergency, model::ani_emergency_count);
+  w.emergency_code_text = read_emergency_code(r);
+}
+
+// One emergency channel in the plan; EMERGENCY and a code only on it.
+void keep_one_emergency(RowReader& r, channel::ChannelWorkingCopy& w, PlanChannel& result,
+                        int emergency_taken) {
+  result.emergency = r.choice("Emergency", model::kind_no_yes, 2) == 2;
+  if (result.emergency && emergency_taken != 0) {
+    r.problem("Emergency", "line " + std::to_string(emergency_taken) +
+                               " is the emergency channel: there is only one");
+    result.emergency = false;
+  }
+  if (!result.emergency && w.ani_emergency == 3) {
+    r.problem("AniEmergency", "EMERGENCY is for the emergency channel (Emergency YES) only");
+    w.ani_emergency = 1;
+  }
+  if (!result.emergency && !w.emergency_code_text.empty()) {
+    r.problem("EmergencyCode", "only the emergency channel (Emergency YES) sends a code");
+    w.emergency_code_text.clear();
+  }
+}
+
+// Clears the value of `field` as if the row never gave it; false for a field the editor's
+// checks of a channel with RX never name.
+bool leave_out(channel::ChannelField field, RowChannel& c) {
+  using F = channel::ChannelField;
+  switch (field) {
+    case F::tx_frequency:
+      c.tx = 0;
+      return true;
+    case F::tx_tone_type:
+      c.w.tx_tone_type = c.w.tx_tone_code = 1;
+      return true;
+    case F::tx_timer:
+      c.w.tx_timer = 1;
+      return true;
+    case F::tx_inhibit_timer:
+      c.w.tx_inhibit_timer = 1;
+      return true;
+    case F::lockout:
+      c.w.lockout = 1;
+      return true;
+    case F::ani_emergency:
+      c.w.ani_emergency = 1;
+      return true;
+    case F::emergency_code:
+      c.w.emergency_code_text = " ";
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The editor's checks, each failing value told and left out in turn until the channel
+// passes; false when the channel cannot pass.
+bool keep_the_editors_rules(RowReader& r, RowChannel& c, const ChannelRules& rules) {
+  using F = channel::ChannelField;
+  // Without a TX frequency by now, the row asked for one that could not be read.
+  bool tx_left_out = c.tx == 0 && !c.receive_only;
+  for (;;) {
+    channel::ChannelWorkingCopy& w = c.w;
+    w.rx_text = steps_text(c.rx);
+    w.tx_text = c.tx > 0 ? steps_text(c.tx) : "000.0000";
+    if (w.alphabet_text.empty()) w.alphabet_text = " ";
+    if (w.emergency_code_text.empty()) w.emergency_code_text = " ";
+    const auto p = channel::check_channel(w, rules.common, rules.band);
+    if (!p) return true;
+    const bool needs_tx =
+        p->field == F::tx_tone_type || p->field == F::tx_timer || p->field == F::tx_inhibit_timer;
+    if (p->field == F::tx_frequency && model::frequency_out_of_range(w.tx_text, rules.band)) {
+      r.problem(c.tx_column,
+                "the TX frequency " + w.tx_text + " MHz is outside the " + band_text(rules.band),
+                "TX outside the " + band_text(rules.band));
+      tx_left_out = true;
+    } else if (needs_tx && tx_left_out) {
+      // What only a transmitting channel has goes with its TX frequency.
+      r.problem(column_of(p->field, c.tx_column), "left out with the TX frequency");
+    } else {
+      r.problem(column_of(p->field, c.tx_column), one_sentence(channel::channel_problem_text(*p)));
+    }
+    if (!leave_out(p->field, c)) return false;
+  }
+}
+
 }  // namespace
 
 RowFrequency row_frequency(const PlanRows& rows, int row) {
@@ -207,116 +339,17 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long
                                              const ChannelRules& rules, int emergency_taken,
                                              std::vector<PlanProblem>& problems) {
   RowReader r(rows, row, problems);
-  // A row whose RX frequency the radio cannot hold is no channel; its other values are not
-  // read.
-  if (model::frequency_out_of_range(steps_text(rx), rules.band)) {
-    r.problem("Frequency", outside_the_band(r.cell("Frequency"), rules.band),
-              "outside the " + band_text(rules.band), true);
-    return std::nullopt;
-  }
-
-  // FM in CHIRP's words; Auto is the radio's own mode, which is FM here.
-  const std::string mode = upper_case(r.cell("Mode"));
-  if (!mode.empty() && mode != "FM" && mode != "NFM" && mode != "AUTO") {
-    r.problem("Mode", quoted(r.cell("Mode")) + ": the radio works in FM only (FM, NFM or Auto)",
-              "a mode other than FM", true);
-    return std::nullopt;
-  }
-
-  std::string tx_column;
-  long long tx = read_tx_steps(r, rx, tx_column);
-  const bool receive_only = upper_case(r.cell("Duplex")) == "OFF";
-
-  ToneColumns tone_cells{std::string(r.cell("Tone")),         std::string(r.cell("rToneFreq")),
-                         std::string(r.cell("cToneFreq")),    std::string(r.cell("DtcsCode")),
-                         std::string(r.cell("DtcsPolarity")), std::string(r.cell("RxDtcsCode")),
-                         std::string(r.cell("CrossMode"))};
-  const ToneReading tones = read_tone_columns(tone_cells, receive_only);
-  if (!tones.problem.empty()) r.problem(tones.column, tones.problem);
-
+  if (!radio_can_hold(r, rx, rules.band)) return std::nullopt;
+  RowChannel c;
+  c.rx = rx;
+  c.tx = read_tx_steps(r, rx, c.tx_column);
+  c.receive_only = upper_case(r.cell("Duplex")) == "OFF";
   PlanChannel result{
       r.line(), {}, false, std::string(r.cell("Name")), std::string(r.cell("Power")), std::nullopt};
-  channel::ChannelWorkingCopy w;
-  w.rx_tone_type = tones.rx.type;
-  w.rx_tone_code = tones.rx.code;
-  w.tx_tone_type = tones.tx.type;
-  w.tx_tone_code = tones.tx.code;
-  w.alphabet_text = tag_of_name(result.name);
-  w.tx_low_power = read_low_power(r, result.watts);
-  w.tx_timer = r.choice("TxTimer", model::kind_off_on, 2);
-  w.tx_inhibit_timer = r.choice("TxInhibitTimer", model::kind_off_on, 2);
-  w.lockout = r.choice("LockOut", model::kind_lockout, model::lockout_count);
-  w.priority = r.choice("Priority", model::kind_priority, model::priority_count);
-  w.ani_emergency = r.choice("AniEmergency", model::kind_ani_emergency, model::ani_emergency_count);
-  w.emergency_code_text = read_emergency_code(r);
-
-  result.emergency = r.choice("Emergency", model::kind_no_yes, 2) == 2;
-  if (result.emergency && emergency_taken != 0) {
-    r.problem("Emergency", "line " + std::to_string(emergency_taken) +
-                               " is the emergency channel: there is only one");
-    result.emergency = false;
-  }
-  if (!result.emergency && w.ani_emergency == 3) {
-    r.problem("AniEmergency", "EMERGENCY is for the emergency channel (Emergency YES) only");
-    w.ani_emergency = 1;
-  }
-  if (!result.emergency && !w.emergency_code_text.empty()) {
-    r.problem("EmergencyCode", "only the emergency channel (Emergency YES) sends a code");
-    w.emergency_code_text.clear();
-  }
-
-  // The editor's checks, each failing value left out in turn until the channel passes.
-  // Without a TX frequency by now, the row asked for one that could not be read.
-  bool tx_left_out = tx == 0 && !receive_only;
-  for (;;) {
-    w.rx_text = steps_text(rx);
-    w.tx_text = tx > 0 ? steps_text(tx) : "000.0000";
-    if (w.alphabet_text.empty()) w.alphabet_text = " ";
-    if (w.emergency_code_text.empty()) w.emergency_code_text = " ";
-    const auto p = channel::check_channel(w, rules.common, rules.band);
-    if (!p) break;
-    using F = channel::ChannelField;
-    const bool needs_tx =
-        p->field == F::tx_tone_type || p->field == F::tx_timer || p->field == F::tx_inhibit_timer;
-    if (p->field == F::tx_frequency && model::frequency_out_of_range(w.tx_text, rules.band)) {
-      r.problem(tx_column,
-                "the TX frequency " + w.tx_text + " MHz is outside the " + band_text(rules.band),
-                "TX outside the " + band_text(rules.band));
-      tx_left_out = true;
-    } else if (needs_tx && tx_left_out) {
-      // What only a transmitting channel has goes with its TX frequency.
-      r.problem(column_of(p->field, tx_column), "left out with the TX frequency");
-    } else {
-      r.problem(column_of(p->field, tx_column), one_sentence(channel::channel_problem_text(*p)));
-    }
-    switch (p->field) {
-      case F::tx_frequency:
-        tx = 0;
-        break;
-      case F::tx_tone_type:
-        w.tx_tone_type = w.tx_tone_code = 1;
-        break;
-      case F::tx_timer:
-        w.tx_timer = 1;
-        break;
-      case F::tx_inhibit_timer:
-        w.tx_inhibit_timer = 1;
-        break;
-      case F::lockout:
-        w.lockout = 1;
-        break;
-      case F::ani_emergency:
-        w.ani_emergency = 1;
-        break;
-      case F::emergency_code:
-        w.emergency_code_text = " ";
-        break;
-      default:
-        return std::nullopt;  // the editor has no other test of a channel with RX
-    }
-  }
-
-  result.record = channel::working_copy_record(w);
+  read_values(r, c, result);
+  keep_one_emergency(r, c.w, result, emergency_taken);
+  if (!keep_the_editors_rules(r, c, rules)) return std::nullopt;
+  result.record = channel::working_copy_record(c.w);
   return result;
 }
 

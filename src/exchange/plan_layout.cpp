@@ -89,13 +89,68 @@ void size_groups(PlanLayout& layout, const std::vector<NamedPlace>& empty_places
   }
 }
 
+// The channels of the groups as rows take them: a given layout's, or up to 99 a group (the
+// most its count can be) when no layout is given.
+class ChannelPlaces {
+ public:
+  explicit ChannelPlaces(const std::optional<PlanLayout>& given) : given_(given) {}
+
+  // The channel its row names; a place outside the layout or taken by an earlier row is told,
+  // and the channel is left unplaced (number 0).
+  void take_named(PlacedChannel& c, std::vector<PlanProblem>& problems) {
+    const std::string place =
+        "group " + std::to_string(c.group) + " channel " + std::to_string(c.number);
+    if (c.number > room(c.group)) {
+      problems.push_back({c.channel.line, "Channel",
+                          place + " is outside the layout " + layout_text_of(*given_), "", true});
+      c.number = 0;
+      return;
+    }
+    int& taken = line_of(c.group, c.number);
+    if (taken != 0) {
+      problems.push_back({c.channel.line, "Channel",
+                          place + " is also on line " + std::to_string(taken), "", true});
+      c.number = 0;
+      return;
+    }
+    taken = c.channel.line;
+  }
+
+  // The lowest channel of its group no row has taken; told when the group is full.
+  void take_lowest_free(PlacedChannel& c, std::vector<PlanProblem>& problems) {
+    for (int number = 1; number <= room(c.group); ++number) {
+      if (line_of(c.group, number) != 0) continue;
+      line_of(c.group, number) = c.channel.line;
+      c.number = number;
+      return;
+    }
+    problems.push_back({c.channel.line, "Group",
+                        "group " + std::to_string(c.group) + " has no free channel: it holds " +
+                            std::to_string(room(c.group)),
+                        "", true});
+  }
+
+ private:
+  int room(int group) const {
+    if (!given_) return most_channels;
+    return group <= given_->group_count ? count_of(*given_, group) : 0;
+  }
+  int& line_of(int group, int number) {
+    return lines_[static_cast<std::size_t>(group)][static_cast<std::size_t>(number)];
+  }
+
+  const std::optional<PlanLayout>& given_;
+  // The line of the row that took each channel; 0 while free.
+  std::array<std::array<int, model::max_records + 1>, model::max_groups + 1> lines_{};
+};
+
 }  // namespace
 
 std::string layout_text(const model::ProgrammingData& data) {
   return counts_text(data.group_count, data.channels_per_group);
 }
 
-std::optional<PlanLayout> given_layout(const PlanRows& rows, PlanProblem& problem) {
+platform::Result<std::optional<PlanLayout>, PlanProblem> given_layout(const PlanRows& rows) {
   std::string_view first;
   int first_line = 0;
   for (int row = 0; row < rows.size(); ++row) {
@@ -105,21 +160,21 @@ std::optional<PlanLayout> given_layout(const PlanRows& rows, PlanProblem& proble
       first = text;
       first_line = rows.line(row);
     } else if (text != first) {
-      problem = {rows.line(row), "Layout",
-                 quoted(text) + " differs from the layout on line " + std::to_string(first_line) +
-                     " (" + quoted(first) + "): a plan has one",
-                 "", false};
-      return std::nullopt;
+      return PlanProblem{rows.line(row), "Layout",
+                         quoted(text) + " differs from the layout on line " +
+                             std::to_string(first_line) + " (" + quoted(first) +
+                             "): a plan has one",
+                         "", false};
     }
   }
-  if (first_line == 0) return std::nullopt;
+  if (first_line == 0) return std::optional<PlanLayout>{};
   std::optional<PlanLayout> layout = layout_of_text(first);
   if (!layout)
-    problem = {first_line, "Layout",
-               quoted(first) +
-                   " is not a layout: the channel counts of 1 to 9 groups separated by \"/\", "
-                   "200 channels in all at most (such as 12/30/5)",
-               "", false};
+    return PlanProblem{first_line, "Layout",
+                       quoted(first) +
+                           " is not a layout: the channel counts of 1 to 9 groups separated by "
+                           "\"/\", 200 channels in all at most (such as 12/30/5)",
+                       "", false};
   return layout;
 }
 
@@ -157,55 +212,18 @@ std::optional<PlanLayout> named_layout(std::vector<PlacedChannel> channels,
                                        const std::vector<NamedPlace>& empty_places,
                                        const std::optional<PlanLayout>& given,
                                        std::vector<PlanProblem>& problems) {
-  PlanLayout layout = given.value_or(PlanLayout{});
-  // Without a given layout a group holds up to 99 channels, the most its count can be.
-  const auto room = [&](int group) {
-    return given ? (group <= given->group_count ? count_of(*given, group) : 0) : most_channels;
-  };
-  std::array<std::array<int, model::max_records + 1>, model::max_groups + 1> line_of{};
+  ChannelPlaces places(given);
   // Channels whose rows name their number first; the others then take the lowest free one.
   std::vector<PlacedChannel*> unnumbered;
   for (PlacedChannel& c : channels) {
-    if (c.number == 0) {
+    if (c.number == 0)
       unnumbered.push_back(&c);
-      continue;
-    }
-    if (c.number > room(c.group)) {
-      problems.push_back({c.channel.line, "Channel",
-                          "group " + std::to_string(c.group) + " channel " +
-                              std::to_string(c.number) + " is outside the layout " +
-                              layout_text_of(*given),
-                          "", true});
-      c.number = 0;
-      continue;
-    }
-    int& taken = line_of[static_cast<std::size_t>(c.group)][static_cast<std::size_t>(c.number)];
-    if (taken != 0) {
-      problems.push_back({c.channel.line, "Channel",
-                          "group " + std::to_string(c.group) + " channel " +
-                              std::to_string(c.number) + " is also on line " +
-                              std::to_string(taken),
-                          "", true});
-      c.number = 0;
-      continue;
-    }
-    taken = c.channel.line;
+    else
+      places.take_named(c, problems);
   }
-  for (PlacedChannel* c : unnumbered) {
-    auto& lines = line_of[static_cast<std::size_t>(c->group)];
-    const auto end = lines.begin() + 1 + room(c->group);
-    const auto free = std::find(lines.begin() + 1, end, 0);
-    if (free == end) {
-      problems.push_back({c->channel.line, "Group",
-                          "group " + std::to_string(c->group) + " has no free channel: it holds " +
-                              std::to_string(room(c->group)),
-                          "", true});
-      continue;
-    }
-    *free = c->channel.line;
-    c->number = static_cast<int>(free - lines.begin());
-  }
+  for (PlacedChannel* c : unnumbered) places.take_lowest_free(*c, problems);
   drop_marked(channels);
+  PlanLayout layout = given.value_or(PlanLayout{});
   layout.channels = std::move(channels);
   if (given) return layout;
 

@@ -15,6 +15,7 @@
 #include "exchange/plan_problem.h"
 #include "exchange/plan_rows.h"
 #include "model/programming_data.h"
+#include "platform/failure.h"
 
 namespace exchange {
 
@@ -35,8 +36,8 @@ std::string layout_text(const model::ProgrammingData& data);
 
 // The layout the plan's Layout column names, without channels; nullopt when the plan has no
 // such column or leaves it empty. A text that is no layout, or rows that name different
-// ones, make a problem of the plan (line 0 in `problem` when all is well).
-std::optional<PlanLayout> given_layout(const PlanRows& rows, PlanProblem& problem);
+// ones, are a problem of the plan.
+platform::Result<std::optional<PlanLayout>, PlanProblem> given_layout(const PlanRows& rows);
 
 // The group and channel a row names in the Group and Channel columns; problems of the row
 // go to `problems`. A row without a group, in a plan whose rows name groups, is one too.
