@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 
+#include "ui/modal_dialog.h"
 #include "ui/toolkit.h"
 
 namespace ui {
@@ -67,41 +68,36 @@ int Toolkit::alert_box(AlertStyle style, std::string_view text, Rect box, std::s
                 ButtonKind::push);
   }
 
-  int chosen = -1;
+  // The focus moves along the buttons only, wrapping both ways; the focused one is lit.
   int focus = 0;  // index into numbers
-  while (chosen < 0) {
-    int current_button = numbers[static_cast<std::size_t>(focus)];
-    int current_field = 0;
-    run_dialog(current_button, current_field, InputType::none, 0);
-    auto move_focus = [&](int step) {
-      set_button_state(numbers[static_cast<std::size_t>(focus)], 1);
-      focus = (focus + step + count) % count;
-      set_button_state(numbers[static_cast<std::size_t>(focus)], 2);
-    };
-    switch (dialog_event()) {
-      case DialogEvent::button_click:
-        chosen = clicked_button();
-        break;
-      case DialogEvent::enter:
-      case DialogEvent::space:
-        chosen = numbers[static_cast<std::size_t>(focus)];
-        break;
-      case DialogEvent::tab:
-        move_focus(1);
-        break;
-      case DialogEvent::shift_tab:
-        move_focus(-1);
-        break;
-      case DialogEvent::escape: {
-        chosen = 0;
-        for (int n : numbers)
-          if (chosen == 0 && is_cancel(labels[static_cast<std::size_t>(n - 1)])) chosen = n;
-        break;
-      }
-      default:
-        break;  // a menu choice stays pending until the program reads it
-    }
-  }
+  DialogFocus dialog_focus{numbers[0], 0};
+  int chosen = 0;
+  ModalDialog dialog(*this, dialog_focus);
+  dialog.keys.button_count = 3;
+  dialog.keys.press = [&chosen](int button, DialogEvent) {
+    chosen = button;
+    return Step::close;
+  };
+  const KeyHandler move_focus = [&](DialogEvent event) {
+    set_button_state(numbers[static_cast<std::size_t>(focus)], 1);
+    focus = (focus + (event == DialogEvent::tab ? 1 : count - 1)) % count;
+    dialog_focus.current_button = numbers[static_cast<std::size_t>(focus)];
+    set_button_state(dialog_focus.current_button, 2);
+    return Step::stay;
+  };
+  dialog.keys.own = {
+      {DialogEvent::tab, move_focus},
+      {DialogEvent::shift_tab, move_focus},
+      {DialogEvent::space, [&](DialogEvent) { return dialog.standard(DialogEvent::enter); }},
+      // Esc chooses the button labelled "Cancel", or none.
+      {DialogEvent::escape,
+       [&](DialogEvent) {
+         for (int n : numbers)
+           if (chosen == 0 && is_cancel(labels[static_cast<std::size_t>(n - 1)])) chosen = n;
+         return Step::close;
+       }},
+  };
+  dialog.run();
   close_window(handle);
   return chosen;
 }
