@@ -69,10 +69,10 @@ class ModalDialog {
   void run();
   // The loop's own entry for `event`, for a dialog entry that adds to it.
   Step standard(DialogEvent event);
-  // The push button Enter presses: the first of 1..button_count in state 2, 0 when none.
-  int lit_button() const;
 
  private:
+  // The push button Enter presses: the first of 1..button_count in state 2, 0 when none.
+  int lit_button() const;
   Step press(int button, DialogEvent how);
   Step click_field(int clicked);
   Step tab();
