@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/rescue_file.h"
 #include "platform/serial_port.h"
+#include "ui/modal_dialog.h"
 #include "ui/toolkit.h"
 
 namespace app {
@@ -49,11 +50,8 @@ struct WorkingState {
 };
 
 // The keyboard focus of one dialog layer: current_button is 0 while an edit field has the
-// focus, current_edit_field is 0 while a button has it.
-struct FocusPair {
-  int current_button = 0;
-  int current_edit_field = 0;
-};
+// focus; the dialog loop (ui::ModalDialog) moves it.
+using FocusPair = ui::DialogFocus;
 
 struct App {
   explicit App(ui::Toolkit& toolkit) : ui(toolkit) {}

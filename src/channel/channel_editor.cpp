@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The event loop of the CHANNEL DATA window.
+// The key table of the CHANNEL DATA window.
 #include "channel/channel_editor.h"
 
 #include "channel/channel_editor_buttons.h"
@@ -8,6 +8,7 @@
 #include "channel/channel_editor_view.h"
 #include "model/number_text.h"
 #include "ui/dialog_helpers.h"
+#include "ui/modal_dialog.h"
 
 namespace channel {
 
@@ -44,71 +45,104 @@ void show_focus_on_button(ChannelEditor& ed) {
     show_field(ed, ed.current_edit_field(), FieldMode::normal);
 }
 
-void handle_event(ChannelEditor& ed, ui::DialogEvent event) {
+ui::Step done_or_stay(const ChannelEditor& ed) {
+  return ed.done ? ui::Step::close : ui::Step::stay;
+}
+
+// Enter presses the lit button and leaves the focus where it is; a click focuses the button.
+ui::Step press(ChannelEditor& ed, int button, ui::DialogEvent how) {
   app::App& app = ed.app;
-  const bool field_focus = ed.current_button() == 0 && ed.current_edit_field() != 0;
+  app.state.edit_record = app.state.current_record;
+  ui::take_default_button(app.ui, editor_buttons);
+  if (how == ui::DialogEvent::button_click) ed.current_button() = button;
+  perform_button(ed, button);
+  show_focus_on_button(ed);
+  return done_or_stay(ed);
+}
+
+// Home, End, PgUp and PgDn press Goto, Copy, Previous and Next; the next Tab lands on the
+// button pressed.
+ui::Step shortcut(ChannelEditor& ed, ui::DialogEvent event) {
+  app::App& app = ed.app;
+  app.state.edit_record = app.state.current_record;
+  ui::take_default_button(app.ui, editor_buttons);
+  ed.pending_shortcut = shortcut_button(event);
+  perform_button(ed, ed.pending_shortcut);
+  ed.current_button() = 0;
+  // The focus returns to a field; without one the keys would have nowhere to go.
+  if (ed.current_edit_field() == 0) ed.current_edit_field() = 1;
+  show_field(ed, ed.current_edit_field(), FieldMode::focused);
+  return done_or_stay(ed);
+}
+
+// The keys that work on the focused field (none while a button has the focus).
+ui::Step field_key(ChannelEditor& ed, ui::DialogEvent event) {
+  if (ed.current_button() != 0 || ed.current_edit_field() == 0) return ui::Step::stay;
   switch (event) {
-    case ui::DialogEvent::field_click:
-      // The last field keeps its highlight while a button is focused: it goes now.
-      show_field(ed, ed.current_edit_field(), FieldMode::normal);
-      ed.current_edit_field() = app.ui.clicked_field();
-      ed.current_button() = 0;
-      show_field(ed, ed.current_edit_field(), FieldMode::focused);
-      break;
-    case ui::DialogEvent::escape:
-      ed.done = true;
-      break;
-    case ui::DialogEvent::enter:
-      app.state.edit_record = app.state.current_record;
-      perform_button(ed, ui::take_default_button(app.ui, editor_buttons));
-      show_focus_on_button(ed);
-      break;
-    case ui::DialogEvent::button_click:
-      app.state.edit_record = app.state.current_record;
-      ui::take_default_button(app.ui, editor_buttons);
-      ed.current_button() = app.ui.clicked_button();
-      perform_button(ed, ed.current_button());
-      show_focus_on_button(ed);
-      break;
-    case ui::DialogEvent::tab:
-      focus_next(ed);
-      break;
-    case ui::DialogEvent::shift_tab:
-      focus_previous(ed);
-      break;
-    case ui::DialogEvent::home:
-    case ui::DialogEvent::end:
-    case ui::DialogEvent::page_up:
-    case ui::DialogEvent::page_down:
-      app.state.edit_record = app.state.current_record;
-      ui::take_default_button(app.ui, editor_buttons);
-      ed.pending_shortcut = shortcut_button(event);
-      perform_button(ed, ed.pending_shortcut);
-      ed.current_button() = 0;
-      // The focus returns to a field; without one the keys would have nowhere to go.
-      if (ed.current_edit_field() == 0) ed.current_edit_field() = 1;
-      show_field(ed, ed.current_edit_field(), FieldMode::focused);
-      break;
     case ui::DialogEvent::up:
     case ui::DialogEvent::down:
-      if (field_focus) move_up_down(ed, event);
+      move_up_down(ed, event);
       break;
     case ui::DialogEvent::left:
     case ui::DialogEvent::right:
-      if (field_focus) move_left_right(ed, event);
-      break;
-    case ui::DialogEvent::plus:
-    case ui::DialogEvent::minus:
-      if (field_focus)
-        step_focused_field(ed, event == ui::DialogEvent::plus ? model::StepDirection::up
-                                                              : model::StepDirection::down);
+      move_left_right(ed, event);
       break;
     case ui::DialogEvent::space:
-      if (field_focus) toggle_focused_field(ed);
+      toggle_focused_field(ed);
       break;
     default:
+      step_focused_field(ed, event == ui::DialogEvent::plus ? model::StepDirection::up
+                                                            : model::StepDirection::down);
       break;
   }
+  return ui::Step::stay;
+}
+
+ui::FieldInput field_input(const ChannelEditor& ed, const ui::DialogFocus& focus) {
+  if (!focus.on_field()) return {};
+  const int field = focus.current_edit_field;
+  const int tone_type = field == field_tx_tone ? ed.shown.tx_tone_type : ed.shown.rx_tone_type;
+  const EditorFieldSpec spec = editor_field(field, ed.model(), tone_type);
+  return {input_type_of(spec.entry), spec.decimal_position};
+}
+
+// The editor's key table: its own Tab (with the pending shortcut button) and Shift+Tab, the
+// shortcut keys and the field keys; the loop's own Esc, Enter and clicks.
+ui::DialogKeys editor_keys(ChannelEditor& ed) {
+  ui::DialogKeys keys;
+  keys.button_count = editor_buttons;
+  keys.input = [&ed](const ui::DialogFocus& focus) { return field_input(ed, focus); };
+  keys.press = [&ed](int button, ui::DialogEvent how) { return press(ed, button, how); };
+  // The last field keeps its highlight while a button has the focus; a click on a field
+  // takes it off.
+  keys.show_field = [&ed](int field, bool focused) {
+    show_field(ed, field, focused ? FieldMode::focused : FieldMode::normal);
+  };
+  const auto with = [&ed](void (*move)(ChannelEditor&)) {
+    return [&ed, move](ui::DialogEvent) {
+      move(ed);
+      return ui::Step::stay;
+    };
+  };
+  const ui::KeyHandler shortcut_key = [&ed](ui::DialogEvent e) { return shortcut(ed, e); };
+  const ui::KeyHandler field = [&ed](ui::DialogEvent e) { return field_key(ed, e); };
+  using E = ui::DialogEvent;
+  keys.own = {
+      {E::tab, with(focus_next)},
+      {E::shift_tab, with(focus_previous)},
+      {E::home, shortcut_key},
+      {E::end, shortcut_key},
+      {E::page_up, shortcut_key},
+      {E::page_down, shortcut_key},
+      {E::up, field},
+      {E::down, field},
+      {E::left, field},
+      {E::right, field},
+      {E::plus, field},
+      {E::minus, field},
+      {E::space, field},
+  };
+  return keys;
 }
 
 }  // namespace
@@ -133,19 +167,9 @@ void edit_channel_data(app::App& app) {
   open_editor_window(ed);
   ed.current_button() = 0;
   display_channel(ed);
-  while (!ed.done) {
-    // The loop keeps its own focus: what the toolkit reports is read from dialog_event.
-    int button = ed.current_button();
-    int field = button != 0 ? 0 : ed.current_edit_field();
-    if (button != 0 || field == 0) {
-      app.ui.run_dialog(button, field, ui::InputType::none, 0);
-    } else {
-      const int tone_type = field == field_tx_tone ? ed.shown.tx_tone_type : ed.shown.rx_tone_type;
-      const EditorFieldSpec spec = editor_field(field, ed.model(), tone_type);
-      app.ui.run_dialog(button, field, input_type_of(spec.entry), spec.decimal_position);
-    }
-    handle_event(ed, app.ui.dialog_event());
-  }
+  ui::ModalDialog dialog(app.ui, app.focus_main);
+  dialog.keys = editor_keys(ed);
+  dialog.run();
   app.ui.close_window(editor_window);
 }
 

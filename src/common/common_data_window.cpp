@@ -132,6 +132,7 @@ class CommonDataWindow {
   void toggle(int stop);
   void step(int stop, ui::DialogEvent event);
   void run_edit_stop(int edit_stop, int focused_stop);
+  ui::Step row_key(ui::DialogEvent event);
   void store();
 
   app::App& app_;
@@ -311,46 +312,57 @@ void CommonDataWindow::store() {
   c.pri_ch_delay_time = work_.pri_ch_delay_time;
 }
 
+// Space, "+", "-" and Right act on the focused row; a click on an EDIT mark opens its
+// sub-window.
+ui::Step CommonDataWindow::row_key(ui::DialogEvent event) {
+  const app::FocusPair& focus = app_.focus_main;
+  const int stop = focus.current_edit_field;
+  if (focus.current_button != 0 || stop > stop_count()) return ui::Step::stay;
+  if (event == ui::DialogEvent::space) {
+    toggle(stop);
+  } else if (event == ui::DialogEvent::plus || event == ui::DialogEvent::minus) {
+    step(stop, event);
+  } else {
+    const int edit_stop = row_layouts[static_cast<std::size_t>(row_of(stop))].edit_stop;
+    if (edit_stop != 0 && edit_stop_present(edit_stop)) run_edit_stop(edit_stop, stop);
+  }
+  return ui::Step::stay;
+}
+
 void CommonDataWindow::run() {
   open_window();
   app::FocusPair& focus = app_.focus_main;
   focus = {0, 1};
-  SteppedDialog dialog{app_, focus, HelpContext::common_data, stop_count(),
-                       [this](FieldMode mode, int stop) { show_stop(mode, stop); }};
+  const SteppedDialog dialog{
+      .app = app_,
+      .focus = focus,
+      .help_context = HelpContext::common_data,
+      .stop_count = [this] { return stop_count(); },
+      .show_stop = [this](FieldMode mode, int stop) { show_stop(mode, stop); },
+      .commit =
+          [this](int) {
+            store();
+            return true;
+          },
+  };
   show_stop(FieldMode::focused, 1);
 
-  for (bool done = false; !done;) {
-    dialog.stop_count = stop_count();
-    const app::FocusPair before = focus;
-    ui_.run_dialog(focus.current_button, focus.current_edit_field, stepped_input_type(focus), 0);
-    const ui::DialogEvent event = ui_.dialog_event();
-    switch (handle_dialog_event(dialog, event, before)) {
-      case DialogOutcome::ok:
-        store();
-        done = true;
-        break;
-      case DialogOutcome::cancel:
-        done = true;
-        break;
-      case DialogOutcome::handled:
-        if (event == ui::DialogEvent::field_click && focus.current_edit_field >= 10)
-          run_edit_stop(focus.current_edit_field, 0);
-        break;
-      case DialogOutcome::not_handled: {
-        const int stop = focus.current_edit_field;
-        if (focus.current_button != 0 || stop > stop_count()) break;
-        if (event == ui::DialogEvent::space) {
-          toggle(stop);
-        } else if (event == ui::DialogEvent::plus || event == ui::DialogEvent::minus) {
-          step(stop, event);
-        } else if (event == ui::DialogEvent::right) {
-          const int edit_stop = row_layouts[static_cast<std::size_t>(row_of(stop))].edit_stop;
-          if (edit_stop != 0 && edit_stop_present(edit_stop)) run_edit_stop(edit_stop, stop);
-        }
-        break;
-      }
-    }
-  }
+  ui::ModalDialog loop(ui_, focus);
+  loop.keys = stepped_keys(dialog);
+  const ui::KeyHandler row = [this](ui::DialogEvent event) { return row_key(event); };
+  loop.keys.own = {
+      {ui::DialogEvent::space, row},
+      {ui::DialogEvent::plus, row},
+      {ui::DialogEvent::minus, row},
+      {ui::DialogEvent::right, row},
+      {ui::DialogEvent::field_click,
+       [&](ui::DialogEvent event) {
+         const ui::Step step = loop.standard(event);
+         if (focus.current_edit_field >= 10) run_edit_stop(focus.current_edit_field, 0);
+         return step;
+       }},
+  };
+  loop.run();
   ui_.close_window(window_handle);
 }
 

@@ -84,6 +84,8 @@ class DtmfWindow {
   bool ani_code_valid();
   bool commit(int focused_stop);
   void step(int stop, ui::DialogEvent event);
+  void open_window();
+  ui::Step row_key(ui::DialogEvent event);
 
   app::App& app_;
   ui::Toolkit& ui_;
@@ -201,7 +203,7 @@ void DtmfWindow::step(int stop, ui::DialogEvent event) {
   show_value(FieldMode::focused, stop);
 }
 
-void DtmfWindow::run() {
+void DtmfWindow::open_window() {
   const int row1 = app_.data.radio_model == model::model_vr580 ? 14 : 13;
   ui_.open_window(window_handle,
                   ui::Rect{.top = row1, .left = 25, .bottom = row1 + 9, .right = 78});
@@ -221,45 +223,49 @@ void DtmfWindow::run() {
   ui_.open_button(2, 1, "Cancel", ui::Rect{.top = 10, .left = 20}, ui::ButtonKind::push);
   ui_.open_button(3, 1, "Help", ui::Rect{.top = 10, .left = 37}, ui::ButtonKind::push);
   for (int stop = 1; stop <= 5; ++stop) show_value(FieldMode::normal, stop);
+}
 
+// Space switches Auto PTT; "+" and "-" step the other rows. The ANI code takes typing.
+ui::Step DtmfWindow::row_key(ui::DialogEvent event) {
+  const app::FocusPair& focus = app_.focus_sub;
+  const int stop = focus.current_edit_field;
+  if (focus.current_button != 0 || stop < 1 || stop >= ani_code_stop) return ui::Step::stay;
+  if (event == ui::DialogEvent::space && stop == stop_auto_ptt) {
+    auto_ptt_ = auto_ptt_ == 1 ? 2 : 1;
+    show_value(FieldMode::focused, stop);
+  } else if (event == ui::DialogEvent::plus || event == ui::DialogEvent::minus) {
+    step(stop, event);
+  }
+  return ui::Step::stay;
+}
+
+void DtmfWindow::run() {
+  open_window();
   app::FocusPair& focus = app_.focus_sub;
   focus = {0, 1};
-  SteppedDialog dialog{app_, focus, HelpContext::dtmf, stop_count(),
-                       [this](FieldMode mode, int stop) { show_stop(mode, stop); }};
-  dialog.may_move = [this] { return !ani_row_exists() || ani_code_valid(); };
+  const SteppedDialog dialog{
+      .app = app_,
+      .focus = focus,
+      .help_context = HelpContext::dtmf,
+      .stop_count = [this] { return stop_count(); },
+      .show_stop = [this](FieldMode mode, int stop) { show_stop(mode, stop); },
+      .commit = [this](int focused_stop) { return commit(focused_stop); },
+      // The ANI code is checked when Up or Down leaves any row, not on Tab or a click.
+      .may_move = [this] { return !ani_row_exists() || ani_code_valid(); },
+  };
   show_stop(FieldMode::focused, 1);
 
-  for (bool done = false; !done;) {
-    dialog.stop_count = stop_count();
-    const app::FocusPair before = focus;
-    const ui::InputType input_type = focus.current_button != 0 ? ui::InputType::none
-                                     : focus.current_edit_field == ani_code_stop
-                                         ? ui::InputType::code
-                                         : ui::InputType::stepped;
-    ui_.run_dialog(focus.current_button, focus.current_edit_field, input_type, 0);
-    const ui::DialogEvent event = ui_.dialog_event();
-    switch (handle_dialog_event(dialog, event, before)) {
-      case DialogOutcome::ok:
-        done = commit(before.current_button == 0 ? before.current_edit_field : 0);
-        break;
-      case DialogOutcome::cancel:
-        done = true;
-        break;
-      case DialogOutcome::handled:
-        break;
-      case DialogOutcome::not_handled: {
-        const int stop = focus.current_edit_field;
-        if (focus.current_button != 0 || stop < 1 || stop >= ani_code_stop) break;
-        if (event == ui::DialogEvent::space && stop == stop_auto_ptt) {
-          auto_ptt_ = auto_ptt_ == 1 ? 2 : 1;
-          show_value(FieldMode::focused, stop);
-        } else if (event == ui::DialogEvent::plus || event == ui::DialogEvent::minus) {
-          step(stop, event);
-        }
-        break;
-      }
-    }
-  }
+  ui::ModalDialog loop(ui_, focus);
+  loop.keys = stepped_keys(dialog);
+  loop.keys.input = [](const ui::DialogFocus& f) {
+    return f.on_field() && f.current_edit_field == ani_code_stop
+               ? ui::FieldInput{ui::InputType::code}
+               : stepped_input(f);
+  };
+  const ui::KeyHandler row = [this](ui::DialogEvent event) { return row_key(event); };
+  loop.keys.own = {
+      {ui::DialogEvent::space, row}, {ui::DialogEvent::plus, row}, {ui::DialogEvent::minus, row}};
+  loop.run();
   ui_.close_window(window_handle);
 }
 

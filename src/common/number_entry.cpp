@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Typed group and channel numbers: the check and the shared dialog loop.
+// Typed group and channel numbers: the check and the key table of the two windows.
 #include "common/number_entry.h"
 
 #include <algorithm>
 #include <string>
 
-#include "ui/toolkit.h"
+#include "ui/modal_dialog.h"
 
 namespace common {
 
@@ -45,10 +45,7 @@ std::string_view number_entry_problem(std::string_view text, int limit,
 
 std::optional<std::array<int, 2>> run_number_entry(app::App& app, const NumberEntry& entry) {
   ui::Toolkit& ui = app.ui;
-  int& button = app.focus_sub.current_button;
-  int& field = app.focus_sub.current_edit_field;
-  button = 0;
-  field = 1;
+  app.focus_sub = {0, 1};
 
   // Checks one field; on a problem the message is shown and false returned.
   const auto check = [&](int f) {
@@ -58,69 +55,34 @@ std::optional<std::array<int, 2>> run_number_entry(app::App& app, const NumberEn
     show_problem(app, problem);
     return false;
   };
-  const auto ok = [&]() -> std::optional<std::array<int, 2>> {
-    std::array<int, 2> numbers{};
+  std::optional<std::array<int, 2>> numbers;
+  // OK: every number valid, or the window stays.
+  const auto ok = [&] {
+    std::array<int, 2> typed{};
     for (int f = 1; f <= entry.field_count; ++f) {
-      if (!check(f)) return std::nullopt;
-      numbers[static_cast<std::size_t>(f - 1)] = number_entry_value(ui.edit_field_text(f));
+      if (!check(f)) return ui::Step::stay;
+      typed[static_cast<std::size_t>(f - 1)] = number_entry_value(ui.edit_field_text(f));
     }
-    return numbers;
+    numbers = typed;
+    return ui::Step::close;
   };
 
-  for (;;) {
-    int b = button;
-    int f = button != 0 ? 0 : field;
-    ui.run_dialog(b, f, button != 0 ? ui::InputType::none : ui::InputType::digits, 0);
-    switch (ui.dialog_event()) {
-      case ui::DialogEvent::field_click:
-        button = 0;
-        field = ui.clicked_field();
-        break;
-      case ui::DialogEvent::escape:
-        return std::nullopt;
-      case ui::DialogEvent::enter:
-        if (ui.button_state(1) != 2) return std::nullopt;
-        if (auto numbers = ok()) return numbers;
-        break;
-      case ui::DialogEvent::button_click:
-        if (ui.clicked_button() != 1) return std::nullopt;
-        if (auto numbers = ok()) return numbers;
-        break;
-      case ui::DialogEvent::tab:
-        if (button == 0) {
-          ui.set_button_state(2, 1);
-          ui.set_button_state(1, 2);
-          button = 1;
-          field = 0;
-        } else if (button == 1) {
-          ui.set_button_state(1, 1);
-          ui.set_button_state(2, 2);
-          button = 2;
-        } else {
-          ui.set_button_state(2, 1);
-          ui.set_button_state(1, 2);
-          button = 0;
-          field = 1;
-        }
-        break;
-      case ui::DialogEvent::shift_tab:
-        if (button == 1) {
-          button = 0;
-          field = 1;
-        } else if (button == 2) {
-          ui.set_button_state(2, 1);
-          ui.set_button_state(1, 2);
-          button = 1;
-        }
-        break;
-      case ui::DialogEvent::up:
-      case ui::DialogEvent::down:
-        if (entry.arrows_switch_fields && button == 0 && check(field)) field = field == 1 ? 2 : 1;
-        break;
-      default:
-        break;
-    }
-  }
+  ui::ModalDialog dialog(ui, app.focus_sub);
+  dialog.keys.button_count = 2;
+  dialog.keys.input = [](const ui::DialogFocus& focus) {
+    return ui::FieldInput{focus.on_field() ? ui::InputType::digits : ui::InputType::none};
+  };
+  dialog.keys.press = [&](int button, ui::DialogEvent) {
+    return button == 1 ? ok() : ui::Step::close;
+  };
+  dialog.keys.tab_clears_lit_button = true;
+  // The numbers are checked when Up or Down leaves them, never on Tab or a click.
+  dialog.keys.arrow_ring = [&] { return entry.arrows_switch_fields ? entry.field_count : 0; };
+  dialog.keys.may_leave = [&](int f, ui::DialogEvent by) {
+    return by == ui::DialogEvent::tab || by == ui::DialogEvent::field_click || check(f);
+  };
+  dialog.run();
+  return numbers;
 }
 
 }  // namespace common

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keys that the common data windows treat alike: their push buttons OK (1), Cancel (2)
-// and Help (3), Enter, Tab, Shift+Tab, Esc, a click on a focus stop, and Up/Down.
+// The key table the stepped windows (COMMON DATA, BATTERY SAVE, TIME OUT TIMER, DTMF) share:
+// their push buttons OK (1), Cancel (2) and Help (3) and a ring of focus stops.
 #pragma once
 
 #include <functional>
@@ -8,35 +8,32 @@
 #include "app/app.h"
 #include "common/field_display.h"
 #include "common/help_pages.h"
+#include "ui/modal_dialog.h"
 
 namespace common {
-
-enum class DialogOutcome {
-  handled,      // the event was acted on; the loop goes on
-  not_handled,  // the window's own event (Space, "+", "-", Right, ...)
-  ok,           // OK was chosen; the window commits (or refuses) and closes
-  cancel,       // Cancel or Esc: close without committing
-};
 
 struct SteppedDialog {
   app::App& app;
   app::FocusPair& focus;
   HelpContext help_context;
-  int stop_count;  // stops 1..stop_count form the Up/Down ring
+  // Stops 1..stop_count() form the Up/Down ring.
+  std::function<int()> stop_count;
   // Shows focus stop `stop` with its label words and value, normally or focused.
   std::function<void(FieldMode mode, int stop)> show_stop;
+  // OK, with the stop that had the focus (0: a button had it): true when the window closes.
+  std::function<bool(int focused_stop)> commit;
   // Asked before Up and Down leave a stop; false keeps the focus where it is.
   std::function<bool()> may_move = nullptr;
   // BATTERY SAVE takes the inverse video off the focused row when Enter is pressed.
   bool enter_unfocuses_row = false;
 };
 
-// `event` is dialog_event() of the last run_dialog; `before` the focus it was called with
-// (a click may already have moved the focus).
-DialogOutcome handle_dialog_event(SteppedDialog& dialog, ui::DialogEvent event,
-                                  const app::FocusPair& before);
+// The shared entries: Enter and clicks on the buttons, Tab, Shift+Tab, Esc, clicks on stops,
+// Up and Down. Each window adds its own (Space, "+", "-", Right) to the table. `dialog` must
+// outlive the table.
+ui::DialogKeys stepped_keys(const SteppedDialog& dialog);
 
-// Run_dialog's input type for a stepped stop or a button.
-ui::InputType stepped_input_type(const app::FocusPair& focus);
+// The input type of a focus stop (stepped) or a button (none).
+ui::FieldInput stepped_input(const ui::DialogFocus& focus);
 
 }  // namespace common

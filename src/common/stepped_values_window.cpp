@@ -23,11 +23,9 @@ void show_value(app::App& app, const SteppedValuesLayout& layout, std::span<cons
                    static_cast<int>(std::lround(value)), value);
 }
 
-}  // namespace
-
-bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
-                               std::span<double> values) {
+void open_window(app::App& app, const SteppedValuesLayout& layout, std::span<const double> values) {
   ui::Toolkit& ui = app.ui;
+  const int stop_count = static_cast<int>(layout.rows.size());
   ui.open_window(
       window_handle,
       ui::Rect{
@@ -35,7 +33,6 @@ bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
   ui.window_line(layout.separator_row);
   ui.window_locate(0, layout.caption_col);
   ui.window_print(ui::PrintMode::cut, layout.caption);
-  const int stop_count = static_cast<int>(layout.rows.size());
   for (int stop = 1; stop <= stop_count; ++stop) {
     ui.window_locate(first_value_row + stop - 1, 3);
     ui.window_print(ui::PrintMode::cut, layout.rows[static_cast<std::size_t>(stop - 1)].label);
@@ -53,38 +50,46 @@ bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
                  ui::ButtonKind::push);
   for (int stop = 1; stop <= stop_count; ++stop)
     show_value(app, layout, values, FieldMode::normal, stop);
+}
 
+}  // namespace
+
+bool run_stepped_values_window(app::App& app, const SteppedValuesLayout& layout,
+                               std::span<double> values) {
+  ui::Toolkit& ui = app.ui;
+  open_window(app, layout, values);
+  const int stop_count = static_cast<int>(layout.rows.size());
   app::FocusPair& focus = app.focus_sub;
   focus = {0, 1};
-  SteppedDialog dialog{app, focus, layout.help_context, stop_count, [&](FieldMode mode, int stop) {
-                         show_field_label(app, mode, layout.label_dialog, stop);
-                         show_value(app, layout, values, mode, stop);
-                       }};
-  dialog.enter_unfocuses_row = layout.enter_unfocuses_row;
+  bool committed = false;
+  SteppedDialog dialog{.app = app,
+                       .focus = focus,
+                       .help_context = layout.help_context,
+                       .stop_count = [stop_count] { return stop_count; },
+                       .show_stop =
+                           [&](FieldMode mode, int stop) {
+                             show_field_label(app, mode, layout.label_dialog, stop);
+                             show_value(app, layout, values, mode, stop);
+                           },
+                       .commit = [&committed](int) { return committed = true; },
+                       .may_move = nullptr,
+                       .enter_unfocuses_row = layout.enter_unfocuses_row};
   dialog.show_stop(FieldMode::focused, 1);
 
-  bool committed = false;
-  for (bool done = false; !done;) {
-    const app::FocusPair before = focus;
-    ui.run_dialog(focus.current_button, focus.current_edit_field, stepped_input_type(focus), 0);
-    const ui::DialogEvent event = ui.dialog_event();
-    // clang-format off
-    switch (handle_dialog_event(dialog, event, before)) {
-      case DialogOutcome::ok: committed = done = true; break;
-      case DialogOutcome::cancel: done = true; break;
-      case DialogOutcome::handled: break;
-      case DialogOutcome::not_handled:
-        if ((event == ui::DialogEvent::plus || event == ui::DialogEvent::minus) && focus.current_button == 0) {
-          const int stop = focus.current_edit_field;
-          double& value = values[static_cast<std::size_t>(stop - 1)];
-          value = step_value(value, event == ui::DialogEvent::plus ? StepDirection::up : StepDirection::down,
-                             layout.rows[static_cast<std::size_t>(stop - 1)].rule);
-          dialog.show_stop(FieldMode::focused, stop);
-        }
-        break;
-    }
-    // clang-format on
-  }
+  ui::ModalDialog run(ui, focus);
+  run.keys = stepped_keys(dialog);
+  const ui::KeyHandler step = [&](ui::DialogEvent event) {
+    if (focus.current_button != 0) return ui::Step::stay;
+    const int stop = focus.current_edit_field;
+    double& value = values[static_cast<std::size_t>(stop - 1)];
+    value =
+        step_value(value, event == ui::DialogEvent::plus ? StepDirection::up : StepDirection::down,
+                   layout.rows[static_cast<std::size_t>(stop - 1)].rule);
+    dialog.show_stop(FieldMode::focused, stop);
+    return ui::Step::stay;
+  };
+  run.keys.own = {{ui::DialogEvent::plus, step}, {ui::DialogEvent::minus, step}};
+  run.run();
   ui.close_window(window_handle);
   return committed;
 }

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "ui/dialog_helpers.h"
 #include "ui/key_code.h"
+#include "ui/modal_dialog.h"
 
 namespace files {
 
@@ -132,6 +133,36 @@ NameCheck check_file_name(app::App& app) {
              : NameCheck::ask_again;
 }
 
+namespace {
+
+// OK checks the name and saves (a refused name is asked again in a longer field); Help
+// shows its page; Cancel closes.
+ui::Step press_save_button(app::App& app, int button) {
+  ui::Toolkit& ui = app.ui;
+  switch (button) {
+    case cancel_button:
+      return ui::Step::close;
+    case help_button:
+      ui.set_button_state(help_button, 2);
+      common::show_help(app, common::HelpContext::save_file);
+      return ui::Step::stay;
+    case ok_button:
+      app.state.file_name = trimmed(ui.edit_field_text(name_field));
+      if (check_file_name(app) == NameCheck::ask_again) {
+        ui.close_edit_field(name_field);
+        open_name_field(app, 12);
+        ui.set_button_state(ok_button, 2);
+        return ui::Step::stay;
+      }
+      write_data_file(app);
+      return ui::Step::close;
+    default:
+      return ui::Step::stay;
+  }
+}
+
+}  // namespace
+
 void save_display_setting(app::App& app) {
   app.state.file_name = "display.cfg";
   // The file holds -1 for colour and 0 for monochrome.
@@ -154,53 +185,17 @@ void save_command(app::App& app) {
   ui.open_button(cancel_button, 1, "Cancel", ui::Rect{.top = 5, .left = 15}, ui::ButtonKind::push);
   ui.open_button(help_button, 1, "Help", ui::Rect{.top = 5, .left = 29}, ui::ButtonKind::push);
 
-  int& button = app.focus_sub.current_button;
-  int& field = app.focus_sub.current_edit_field;
-  bool done = false;
-  while (!done) {
-    ui.run_dialog(button, field, button == 0 ? ui::InputType::code : ui::InputType::none, 0);
-    int chosen = 0;
-    switch (ui.dialog_event()) {
-      case ui::DialogEvent::field_click:
-        button = 0;
-        field = name_field;
-        break;
-      case ui::DialogEvent::escape:
-        done = true;
-        break;
-      case ui::DialogEvent::enter:
-        chosen = ui::take_default_button(ui, 3);
-        break;
-      case ui::DialogEvent::button_click:
-        ui::take_default_button(ui, 3);
-        chosen = ui.clicked_button();
-        break;
-      case ui::DialogEvent::tab:
-        ui::focus_next_button(ui, field, button, 3);
-        break;
-      case ui::DialogEvent::shift_tab:
-        ui::focus_previous_button(ui, field, button, 3);
-        break;
-      default:
-        break;
-    }
-    if (chosen == cancel_button) {
-      done = true;
-    } else if (chosen == help_button) {
-      ui.set_button_state(help_button, 2);
-      common::show_help(app, common::HelpContext::save_file);
-    } else if (chosen == ok_button) {
-      app.state.file_name = trimmed(ui.edit_field_text(name_field));
-      if (check_file_name(app) == NameCheck::ask_again) {
-        ui.close_edit_field(name_field);
-        open_name_field(app, 12);
-        ui.set_button_state(ok_button, 2);
-      } else {
-        write_data_file(app);
-        done = true;
-      }
-    }
-  }
+  ui::ModalDialog dialog(ui, app.focus_sub);
+  dialog.keys.button_count = 3;
+  dialog.keys.input = [](const ui::DialogFocus& focus) {
+    return ui::FieldInput{focus.current_button == 0 ? ui::InputType::code : ui::InputType::none};
+  };
+  // A button chosen leaves the focus where it was.
+  dialog.keys.press = [&app](int button, ui::DialogEvent) {
+    ui::take_default_button(app.ui, 3);
+    return press_save_button(app, button);
+  };
+  dialog.run();
   ui.close_window(save_window);
 }
 

@@ -91,6 +91,9 @@ class Terminal {
   // The next event. timeout_ms < 0 waits as long as it takes (the process sleeps);
   // 0 only looks; otherwise waits at most that long. Kind::none when nothing came.
   virtual Event next_event(int timeout_ms) = 0;
+  // The next event when the program waits at its top level for the next command (the main
+  // loop's menu bar) rather than for an answer inside one. A terminal may treat both alike.
+  virtual Event next_command_event() { return next_event(-1); }
   // Waits until an event is waiting, `also` is ready or its time is up, without reading the
   // event: true when an event is waiting.
   virtual bool wait_for_event(const WakeUp& also) = 0;

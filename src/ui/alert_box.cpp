@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 
+#include "ui/modal_dialog.h"
 #include "ui/toolkit.h"
 
 namespace ui {
@@ -20,6 +21,44 @@ bool is_cancel(std::string_view label) {
          std::equal(label.begin(), label.end(), cancel.begin(), [](char a, char b) {
            return std::tolower(static_cast<unsigned char>(a)) == b;
          });
+}
+
+using Labels = std::array<std::string_view, 3>;
+
+// Runs the box's buttons (`numbers`, in their order on the row, the first lit): the focus
+// moves along them only, wrapping both ways, and the focused one is lit. Enter and Space
+// choose the focused button, Esc the one labelled "Cancel" (0 when none is).
+int choose_button(Toolkit& ui, const std::vector<int>& numbers, const Labels& labels) {
+  const int count = static_cast<int>(numbers.size());
+  int focus = 0;  // index into numbers
+  DialogFocus dialog_focus{numbers[0], 0};
+  int chosen = 0;
+  ModalDialog dialog(ui, dialog_focus);
+  dialog.keys.button_count = 3;
+  dialog.keys.press = [&chosen](int button, DialogEvent) {
+    chosen = button;
+    return Step::close;
+  };
+  const KeyHandler move_focus = [&](DialogEvent event) {
+    ui.set_button_state(numbers[static_cast<std::size_t>(focus)], 1);
+    focus = (focus + (event == DialogEvent::tab ? 1 : count - 1)) % count;
+    dialog_focus.current_button = numbers[static_cast<std::size_t>(focus)];
+    ui.set_button_state(dialog_focus.current_button, 2);
+    return Step::stay;
+  };
+  dialog.keys.own = {
+      {DialogEvent::tab, move_focus},
+      {DialogEvent::shift_tab, move_focus},
+      {DialogEvent::space, [&](DialogEvent) { return dialog.standard(DialogEvent::enter); }},
+      {DialogEvent::escape,
+       [&](DialogEvent) {
+         for (int n : numbers)
+           if (chosen == 0 && is_cancel(labels[static_cast<std::size_t>(n - 1)])) chosen = n;
+         return Step::close;
+       }},
+  };
+  dialog.run();
+  return chosen;
 }
 
 }  // namespace
@@ -53,7 +92,7 @@ int Toolkit::alert_box(AlertStyle style, std::string_view text, Rect box, std::s
     text = bar == std::string_view::npos ? std::string_view{} : text.substr(bar + 1);
   }
 
-  const std::array<std::string_view, 3> labels = {label1.empty() ? "OK" : label1, label2, label3};
+  const Labels labels = {label1.empty() ? "OK" : label1, label2, label3};
   std::vector<int> numbers;  // the buttons present, in their order on the row
   for (int i = 0; i < 3; ++i)
     if (!labels[static_cast<std::size_t>(i)].empty()) numbers.push_back(i + 1);
@@ -67,41 +106,7 @@ int Toolkit::alert_box(AlertStyle style, std::string_view text, Rect box, std::s
                 ButtonKind::push);
   }
 
-  int chosen = -1;
-  int focus = 0;  // index into numbers
-  while (chosen < 0) {
-    int current_button = numbers[static_cast<std::size_t>(focus)];
-    int current_field = 0;
-    run_dialog(current_button, current_field, InputType::none, 0);
-    auto move_focus = [&](int step) {
-      set_button_state(numbers[static_cast<std::size_t>(focus)], 1);
-      focus = (focus + step + count) % count;
-      set_button_state(numbers[static_cast<std::size_t>(focus)], 2);
-    };
-    switch (dialog_event()) {
-      case DialogEvent::button_click:
-        chosen = clicked_button();
-        break;
-      case DialogEvent::enter:
-      case DialogEvent::space:
-        chosen = numbers[static_cast<std::size_t>(focus)];
-        break;
-      case DialogEvent::tab:
-        move_focus(1);
-        break;
-      case DialogEvent::shift_tab:
-        move_focus(-1);
-        break;
-      case DialogEvent::escape: {
-        chosen = 0;
-        for (int n : numbers)
-          if (chosen == 0 && is_cancel(labels[static_cast<std::size_t>(n - 1)])) chosen = n;
-        break;
-      }
-      default:
-        break;  // a menu choice stays pending until the program reads it
-    }
-  }
+  const int chosen = choose_button(*this, numbers, labels);
   close_window(handle);
   return chosen;
 }

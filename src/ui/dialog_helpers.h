@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The three focus moves every dialog loop shares: which push button Enter activates, and
-// Tab / Shift+Tab between the fields and the push buttons 1..button_count.
+// The three focus moves of the dialogs' Tab rings (ui::ModalDialog's own, and the channel
+// editor's): which push button Enter activates, and Tab / Shift+Tab between the fields and
+// the push buttons 1..button_count.
 #pragma once
 
 #include "ui/toolkit.h"

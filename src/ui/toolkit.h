@@ -207,6 +207,8 @@ class Toolkit {
   int current_window() const;
 
  private:
+  friend class ListBox;  // one run of list_box, in ui/list_box.cpp
+
   struct Button {
     int handle = 0;
     int state = 1;

@@ -41,7 +41,7 @@ void Toolkit::show_menu_bar() {
 std::string Toolkit::menu_key() {
   refresh();
   before_waiting();
-  const platform::Event event = terminal_.next_event(-1);
+  const platform::Event event = terminal_.next_command_event();
   if (event.kind == platform::Event::Kind::resize) return {};  // shown again on the next call
   if (offer_to_menu(event, true) && menu_.menu_chosen()) return "menu";
   return event.kind == platform::Event::Kind::key ? key_code(event.key) : std::string();

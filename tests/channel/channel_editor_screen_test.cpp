@@ -8,7 +8,6 @@
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 using testing_support::TestApp;
 
 // Window row r, column c of the CHANNEL DATA window on the screen.
@@ -39,7 +38,10 @@ struct ChannelEditorScreen : ::testing::Test {
   }
 
   // Runs the editor until the script runs out, leaving the screen as the user sees it.
-  void run_until_waiting() { EXPECT_THROW(channel::edit_channel_data(t.app), ScriptExhausted); }
+  void run_until_waiting() {
+    channel::edit_channel_data(t.app);
+    EXPECT_TRUE(t.term.ran_out());
+  }
 
   std::string window_text(int r, int c, std::size_t n) const {
     return t.term.row(screen_row(r)).substr(static_cast<std::size_t>(screen_col(c) - 1), n);
@@ -199,10 +201,12 @@ TEST_F(ChannelEditorScreen, NoFieldLooksFocusedWhileAClickedButtonHasTheFocus) {
 TEST_F(ChannelEditorScreen, TabAfterAShortcutKeyLandsOnItsButton) {
   open_on(1, 1);
   t.term.key(KeyName::page_down).key(KeyName::tab).key(KeyName::enter);
+  int next_state = 0;
+  t.term.on_run_out = [&] { next_state = t.ui.button_state(7); };
   run_until_waiting();
   EXPECT_EQ(t.app.state.current_channel, 3);
   EXPECT_EQ(t.app.focus_main.current_button, 7) << "the focus stayed on Next";
-  EXPECT_EQ(t.ui.button_state(7), 2);
+  EXPECT_EQ(next_state, 2);
 }
 
 TEST_F(ChannelEditorScreen, AniEmergencyOnlyAlternatesOffAndAniOffTheEmergencyChannel) {
@@ -373,7 +377,8 @@ TEST_F(ChannelEditorScreen, Vr580HasTxLowPowerAndTheCodeRowBelowIt) {
   kv.app.data.radio_model = model::model_kv7700;
   kv.app.state = t.app.state;
   kv.term.key(KeyName::up).key(KeyName::up);  // Code, then ANI/Emergency: no TX Low Power
-  EXPECT_THROW(channel::edit_channel_data(kv.app), ScriptExhausted);
+  channel::edit_channel_data(kv.app);
+  EXPECT_TRUE(kv.term.ran_out());
   EXPECT_EQ(kv.term.row(screen_row(13)).substr(3, 13), "ANI/Emergency");
   EXPECT_EQ(kv.term.cell(screen_row(13), 4).attr, ui::attribute(7, 0));
 }

@@ -11,7 +11,6 @@
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 using testing_support::TestApp;
 
 struct ScreenPosition {
@@ -186,7 +185,8 @@ TEST_P(ValidateChannel, ShowsTheMessageAndFocusesTheField) {
   const model::ProgrammingData before = t.app.data;
   if (c.typed_rx != nullptr) t.term.type(c.typed_rx);
   t.term.key(KeyName::enter);  // OK
-  EXPECT_THROW(channel::edit_channel_data(t.app), ScriptExhausted);
+  channel::edit_channel_data(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows(c.first_line)) << c.first_line;
   const ScreenPosition at = position_of(t.term, c.first_line);
   EXPECT_EQ(at, c.shown_at) << c.first_line;
@@ -195,7 +195,8 @@ TEST_P(ValidateChannel, ShowsTheMessageAndFocusesTheField) {
   c.setup(again.app.data);
   if (c.typed_rx != nullptr) again.term.type(c.typed_rx);
   again.term.key(KeyName::enter).key(KeyName::enter);  // OK, then acknowledge the message
-  EXPECT_THROW(channel::edit_channel_data(again.app), ScriptExhausted);
+  channel::edit_channel_data(again.app);
+  EXPECT_TRUE(again.term.ran_out());
   EXPECT_FALSE(again.term.shows(c.first_line));
   EXPECT_EQ(again.term.cell(c.focus_row + 3, 4).attr, ui::attribute(7, 0))
       << again.term.row(c.focus_row + 3);

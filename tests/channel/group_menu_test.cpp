@@ -11,7 +11,6 @@
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 double tag(int g, int c) {
   return 400.0 + 10 * g + 0.001 * c;
@@ -54,7 +53,8 @@ TEST_F(GroupMenu, TotalAbove200ShowsItsMessageAndChangesNothing) {
   const model::ProgrammingData before = t.app.data;
   number_of_channels();
   t.term.type("99").key(KeyName::down).type("99").key(KeyName::enter);
-  EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);
+  shell::main_loop(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("Total channels in all groups"));
   EXPECT_TRUE(t.term.shows("must not be greater than 200 channels"));
   EXPECT_EQ(t.app.data, before);

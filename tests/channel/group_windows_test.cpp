@@ -11,7 +11,6 @@
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 using testing_support::TestApp;
 
 // Every record of the layout gets a frequency that names its group and channel.
@@ -53,7 +52,8 @@ TEST_F(GroupWindows, ChannelCountsMoveTheFollowingGroupsWithTheirData) {
 
 TEST_F(GroupWindows, WindowShowsTheCountsWithTheFirstLabelHighlighted) {
   fill_groups(t.app.data, 3, 12);
-  EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
+  channel::edit_channel_counts(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(t.term.picture(5, 21, 14, 59), R"(
 +-------------------------------------+
 |   Number of channels in groups      |
@@ -74,7 +74,8 @@ TEST_F(GroupWindows, TotalAbove200IsRefusedAndNothingChanges) {
   fill_groups(t.app.data, 3, 12);
   const model::ProgrammingData before = t.app.data;
   t.term.type("99").key(KeyName::down).type("99").key(KeyName::enter);
-  EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
+  channel::edit_channel_counts(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("Total channels in all groups"));
   EXPECT_TRUE(t.term.shows("must not be greater than 200 channels"));
   // The shared message's box, rows 18 to 21.
@@ -94,7 +95,8 @@ TEST_F(GroupWindows, TotalAbove200IsRefusedAndNothingChanges) {
 TEST_F(GroupWindows, CountOutside12To99KeepsTheFocus) {
   fill_groups(t.app.data, 3, 12);
   t.term.type("11").key(KeyName::tab);
-  EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
+  channel::edit_channel_counts(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("The number of channels in a group must be"));
   EXPECT_TRUE(t.term.shows("greater than 11 and less than 100."));
   // The shared message's box, rows 18 to 21.
@@ -127,7 +129,8 @@ void fill_layout(model::ProgrammingData& data, std::vector<int> counts) {
 TEST_F(GroupWindows, LongAndShortGroupsFromAFileSurviveOk) {
   fill_layout(t.app.data, {150, 50});
   const model::ProgrammingData before = t.app.data;
-  EXPECT_THROW(channel::edit_channel_counts(t.app), ScriptExhausted);
+  channel::edit_channel_counts(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(t.term.row(9).substr(43, 3), "150");  // in full, in a three-character field
   EXPECT_EQ(t.term.row(10).substr(43, 3), "50 ");
 
@@ -152,7 +155,8 @@ TEST_F(GroupWindows, LongAndShortGroupsFromAFileSurviveOk) {
   refused.app.ui.init_windows();
   fill_layout(refused.app.data, {150, 50});
   refused.term.type("151").key(KeyName::enter);
-  EXPECT_THROW(channel::edit_channel_counts(refused.app), ScriptExhausted);
+  channel::edit_channel_counts(refused.app);
+  EXPECT_TRUE(refused.term.ran_out());
   EXPECT_NE(refused.term.plain_row(18).find("The number of channels in a group must be"),
             std::string::npos);
   TestApp acknowledged;
@@ -215,7 +219,8 @@ TEST_F(GroupWindows, GroupCountLoweredAndRaisedLeavesEmptyGroups) {
 
 TEST_F(GroupWindows, GroupCountWindowAndARefusedZero) {
   fill_groups(t.app.data, 3, 12);
-  EXPECT_THROW(channel::edit_group_count(t.app), ScriptExhausted);
+  channel::edit_group_count(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(t.term.picture(7, 21, 13, 59), R"(
 +-------------------------------------+
 |                             +-+     |

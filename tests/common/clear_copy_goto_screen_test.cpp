@@ -12,7 +12,6 @@
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 using testing_support::TestApp;
 
 struct ClearCopyGoto : ::testing::Test {
@@ -51,7 +50,8 @@ TEST_F(ClearCopyGoto, ClearOneGroupHoldingTheEmergencyChannel) {
 TEST_F(ClearCopyGoto, ClearAsksFirstAndNamesTheGroup) {
   t.term.key(KeyName::tab).key(KeyName::enter).key(KeyName::down).key(KeyName::down);
   t.term.key(KeyName::enter);
-  EXPECT_THROW(common::clear_command(t.app), ScriptExhausted);
+  common::clear_command(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("Do you really want to erase data of GROUP 3 ?"));
 
   TestApp cancelled;
@@ -78,13 +78,15 @@ TEST_F(ClearCopyGoto, CopyTwelveChannelGroupOntoTwentyKeepsTheRest) {
 
 TEST_F(ClearCopyGoto, CopyGroupNumbersAreChecked) {
   t.term.type("4").key(KeyName::enter);
-  EXPECT_THROW(common::copy_data(t.app, common::copy_groups), ScriptExhausted);
+  common::copy_data(t.app, common::copy_groups);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("Invalid Group"));
 
   TestApp empty;
   empty.app.data = t.app.data;
   empty.term.key(KeyName::down);  // a blank source is refused before moving on
-  EXPECT_THROW(common::copy_data(empty.app, common::copy_groups), ScriptExhausted);
+  common::copy_data(empty.app, common::copy_groups);
+  EXPECT_TRUE(empty.term.ran_out());
   EXPECT_TRUE(empty.term.shows("Invalid Input"));
 }
 
@@ -98,7 +100,8 @@ TEST_F(ClearCopyGoto, ChannelCopyOfAnOutOfBandScreenChangesNothing) {
   t.term.key(KeyName::end);   // End: Copy
   t.term.type("1").key(KeyName::down).type("2").key(KeyName::enter);
   t.term.key(KeyName::enter);  // acknowledge the message
-  EXPECT_THROW(channel::edit_channel_data(t.app), ScriptExhausted);
+  channel::edit_channel_data(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(t.app.data, before);
   EXPECT_EQ(t.term.cell(6, 4).attr, ui::attribute(7, 0)) << "RX Frequency has the focus";
   EXPECT_NE(t.term.cell(8, 4).attr, ui::attribute(7, 0));
@@ -109,7 +112,8 @@ TEST_F(ClearCopyGoto, ChannelCopyOntoTheScreenReloadsIt) {
   t.app.state.current_channel = 1;
   t.app.state.current_record = 13;
   t.term.key(KeyName::end).type("5").key(KeyName::down).type("1").key(KeyName::enter);
-  EXPECT_THROW(channel::edit_channel_data(t.app), ScriptExhausted);
+  channel::edit_channel_data(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(t.app.data.record(13).rx_frequency, 417.0);
   EXPECT_EQ(t.term.row(6).substr(34, 8), "417.0000");
 }
@@ -117,7 +121,8 @@ TEST_F(ClearCopyGoto, ChannelCopyOntoTheScreenReloadsIt) {
 TEST_F(ClearCopyGoto, GoToChannelBeyondTheGroupIsRefused) {
   t.app.state.current_group = 1;
   t.term.type("13").key(KeyName::enter);
-  EXPECT_THROW(common::go_to_channel(t.app), ScriptExhausted);
+  common::go_to_channel(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("Invalid Channel"));
 }
 
@@ -134,7 +139,8 @@ TEST_F(ClearCopyGoto, GoToChannelMovesWithinTheGroup) {
 TEST_F(ClearCopyGoto, GroupWithoutChannelsNeverOpensTheEditor) {
   t.app.data.channels_per_group[3] = 0;
   t.term.key(KeyName::down).key(KeyName::down).key(KeyName::enter);  // GROUP 3
-  EXPECT_THROW(channel::channel_data_command(t.app), ScriptExhausted);
+  channel::channel_data_command(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("GROUP 3 has no channels."));
   EXPECT_TRUE(t.term.shows("Number Of Channels"));
   EXPECT_FALSE(t.term.shows("CHANNEL DATA"));

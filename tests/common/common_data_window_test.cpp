@@ -9,7 +9,6 @@ namespace common_test {
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 // Window (row, col) of COMMON DATA on the screen: inner area from row 6, column 3.
 constexpr int screen_row(int window_row) {
@@ -20,7 +19,10 @@ constexpr int value_col = 35;
 constexpr int edit_col = 43;
 
 struct Window : CommonScreen {
-  void run() { EXPECT_THROW(common::edit_common_data(app), ScriptExhausted); }
+  void run() {
+    common::edit_common_data(app);
+    EXPECT_TRUE(term.ran_out());
+  }
 };
 
 struct CommonDataWindow : ::testing::Test, Window {};
@@ -59,7 +61,8 @@ TEST_F(CommonDataWindow, UpFromTheFirstStopReachesTheSixthAndDownWrapsBack) {
 
   Window again;
   again.term.key(KeyName::up).key(KeyName::down);
-  EXPECT_THROW(common::edit_common_data(again.app), ScriptExhausted);
+  common::edit_common_data(again.app);
+  EXPECT_TRUE(again.term.ran_out());
   EXPECT_TRUE(again.inverse(screen_row(2), label_col));
   EXPECT_TRUE(again.normal(screen_row(7), label_col));
 }
@@ -212,7 +215,8 @@ TEST_F(CommonDataWindow, DualWatchPauseAddsAndRemovesThePriChRow) {
   Window twice;
   for (int i = 0; i < 5; ++i) twice.term.key(KeyName::down);
   twice.term.ch(' ').ch(' ').key(KeyName::down);
-  EXPECT_THROW(common::edit_common_data(twice.app), ScriptExhausted);
+  common::edit_common_data(twice.app);
+  EXPECT_TRUE(twice.term.ran_out());
   EXPECT_EQ(twice.text(screen_row(8), label_col, 43), std::string(43, ' '));
   EXPECT_TRUE(twice.inverse(screen_row(2), label_col));  // Down wrapped to stop 1
 }
@@ -248,7 +252,8 @@ TEST_F(CommonDataWindow, RightOnTheDtmfRowOpensDtmfAndAClickOnEditToo) {
 
   Window click;
   click.term.click(screen_row(6), edit_col + 1).key(KeyName::escape);
-  EXPECT_THROW(common::edit_common_data(click.app), ScriptExhausted);
+  common::edit_common_data(click.app);
+  EXPECT_TRUE(click.term.ran_out());
   EXPECT_FALSE(click.term.shows("Auto PTT"));
   EXPECT_TRUE(click.inverse(screen_row(6), label_col));  // focus on the DTMF row
   EXPECT_EQ(click.app.focus_main.current_edit_field, 5);

@@ -20,7 +20,6 @@ namespace common_test {
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 enum class Outcome { stored, unchanged, open, help };
 
@@ -91,17 +90,17 @@ void check_table(const std::function<void(app::App&)>& prepare,
                  const Changed& changed = data_changed) {
   CommonScreen first;
   prepare(first.app);
-  EXPECT_THROW(command(first.app), ScriptExhausted);
+  command(first.app);
+  EXPECT_TRUE(first.term.ran_out());
   for (const Row& row : rows) {
     CommonScreen s;
     prepare(s.app);
     const model::ProgrammingData before = s.app.data;
     queue(s.term, row.keys, first.term);
-    Outcome outcome = Outcome::open;
-    try {
-      command(s.app);
-      outcome = changed(s.app, before) ? Outcome::stored : Outcome::unchanged;
-    } catch (const ScriptExhausted&) {
+    command(s.app);
+    Outcome outcome = changed(s.app, before) ? Outcome::stored : Outcome::unchanged;
+    // Still open when the keys ran out: Esc then left it.
+    if (s.term.ran_out()) {
       outcome = s.term.shows("HELP FILE") ? Outcome::help : Outcome::open;
       EXPECT_FALSE(changed(s.app, before)) << row.keys << ": changed while still open";
     }

@@ -9,7 +9,6 @@ namespace common_test {
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 // DTMF on a KV7700: inner area from row 13, column 25; values at window column 34.
 constexpr int dtmf_row(int window_row) {
@@ -20,7 +19,10 @@ constexpr int label_col = 24 + 3;
 constexpr int code_col = 24 + 16;
 
 struct DtmfWindow : ::testing::Test, CommonScreen {
-  void run() { EXPECT_THROW(common::edit_dtmf(app), ScriptExhausted); }
+  void run() {
+    common::edit_dtmf(app);
+    EXPECT_TRUE(term.ran_out());
+  }
   // From Auto PTT to ANI Transmit Timing, one "-" (PTT ON/OFF), then Down into the code.
   void open_code_field() {
     for (int i = 0; i < 4; ++i) term.key(KeyName::down);
@@ -118,7 +120,8 @@ TEST_F(DtmfWindow, AniTransmitTimingAddsAndRemovesTheCodeRow) {
 
   CommonScreen back;
   back.term.key(KeyName::up).ch('-').ch('+').key(KeyName::down);
-  EXPECT_THROW(common::edit_dtmf(back.app), ScriptExhausted);
+  common::edit_dtmf(back.app);
+  EXPECT_TRUE(back.term.ran_out());
   EXPECT_EQ(back.text(dtmf_row(7), value_col, 9), " ANI OFF ");
   EXPECT_EQ(back.text(dtmf_row(8), label_col, 46), std::string(46, ' '));
   EXPECT_TRUE(back.inverse(dtmf_row(2), label_col));  // Down wrapped past 5 stops
@@ -173,7 +176,8 @@ TEST_F(DtmfWindow, AnInvalidCodeDoesNotStopTabClicksOrEsc) {
   for (int i = 0; i < 4; ++i) click.term.key(KeyName::down);
   click.term.ch('-').key(KeyName::down).type("E");
   click.term.click(dtmf_row(3), value_col + 1);
-  EXPECT_THROW(common::edit_dtmf(click.app), ScriptExhausted);
+  common::edit_dtmf(click.app);
+  EXPECT_TRUE(click.term.ran_out());
   EXPECT_EQ(click.app.focus_sub.current_edit_field, 2);
   EXPECT_FALSE(click.term.shows("Invalid ANI Code"));
 

@@ -10,7 +10,6 @@
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 using testing_support::TestApp;
 
 class GroupList : public ::testing::Test {
@@ -23,7 +22,8 @@ class GroupList : public ::testing::Test {
 };
 
 TEST_F(GroupList, ShowsOneItemPerGroup) {
-  EXPECT_THROW(common::choose_group(t.app), ScriptExhausted);
+  common::choose_group(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("GROUP 1"));
   EXPECT_TRUE(t.term.shows("GROUP 4"));
   EXPECT_FALSE(t.term.shows("GROUP 5"));

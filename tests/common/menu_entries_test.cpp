@@ -11,7 +11,6 @@ namespace common_test {
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 struct MenuEntries : ::testing::Test, CommonScreen {
   void SetUp() override {
@@ -23,7 +22,8 @@ struct MenuEntries : ::testing::Test, CommonScreen {
 
 TEST_F(MenuEntries, F1ShowsTheMainMenuPageWithoutTitle) {
   term.key(KeyName::f1);
-  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  shell::main_loop(app);
+  EXPECT_TRUE(term.ran_out());
   // The main menu page stands in its box from row 4: the Port line is its 16th.
   EXPECT_NE(term.plain_row(19).find(" Port       : Select either COM1 or COM2."),
             std::string::npos);
@@ -32,13 +32,15 @@ TEST_F(MenuEntries, F1ShowsTheMainMenuPageWithoutTitle) {
 
 TEST_F(MenuEntries, FileHelpByAltAndEscBackToTheMenuBar) {
   term.alt('f').ch('h').key(KeyName::escape);
-  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  shell::main_loop(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_FALSE(term.shows(" Port       : Select either COM1 or COM2."));
 }
 
 TEST_F(MenuEntries, F9OpensCommonDataAndOkStores) {
   term.key(KeyName::f9).ch(' ').key(KeyName::escape).key(KeyName::enter);
-  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  shell::main_loop(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(app.data.common.time_out_timer, 2);
   EXPECT_FALSE(term.shows("COMMON DATA"));
 
@@ -46,7 +48,8 @@ TEST_F(MenuEntries, F9OpensCommonDataAndOkStores) {
   shown.term.key(KeyName::escape);
   shell::start_up(shown.app);
   shown.term.key(KeyName::f9);
-  EXPECT_THROW(shell::main_loop(shown.app), ScriptExhausted);
+  shell::main_loop(shown.app);
+  EXPECT_TRUE(shown.term.ran_out());
   EXPECT_TRUE(shown.term.shows("COMMON DATA"));
 }
 

@@ -8,12 +8,12 @@ namespace common_test {
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 struct ShowHelp : ::testing::Test, CommonScreen {};
 
 TEST_F(ShowHelp, MainMenuPageHasNoTitleLine) {
-  EXPECT_THROW(common::show_help(app, common::HelpContext::main_menu), ScriptExhausted);
+  common::show_help(app, common::HelpContext::main_menu);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows(" File       : Load    - Loads a programing data file from disk."));
   EXPECT_TRUE(term.shows(" MOUSE      : Only use the left mouse button"));
   EXPECT_FALSE(term.shows("HELP FILE"));
@@ -33,7 +33,8 @@ TEST_F(ShowHelp, EscClosesThePageLikeOk) {
 }
 
 TEST_F(ShowHelp, DtmfPageStartsWithItsTitle) {
-  EXPECT_THROW(common::show_help(app, common::HelpContext::dtmf), ScriptExhausted);
+  common::show_help(app, common::HelpContext::dtmf);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(term.picture(3, 3, 16, 51), R"(
 +-----------------------------------------------+
 |                HELP FILE                      |

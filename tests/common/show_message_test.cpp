@@ -8,7 +8,6 @@
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 using testing_support::TestApp;
 
 class ShowMessage : public ::testing::Test {
@@ -19,7 +18,8 @@ class ShowMessage : public ::testing::Test {
 
 TEST_F(ShowMessage, ClearChoiceHasThreeButtonsAndEscMeansCancel) {
   using common::Message;
-  EXPECT_THROW(common::show_message(t.app, Message::clear_choice), ScriptExhausted);
+  common::show_message(t.app, Message::clear_choice);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(t.term.picture(7, 8, 14, 72), R"(
 +---------------------------------------------------------------+
 |                   Clear data of all groups                    |
@@ -49,7 +49,8 @@ TEST_F(ShowMessage, SingleButtonMessagesGiveZeroOnEsc) {
 }
 
 TEST_F(ShowMessage, TheMessageStandsInItsRectangle) {
-  EXPECT_THROW(common::show_message(t.app, common::Message::total_channels), ScriptExhausted);
+  common::show_message(t.app, common::Message::total_channels);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(t.term.picture(17, 17, 22, 63), R"(
 +---------------------------------------------+
 |        Total channels in all groups         |

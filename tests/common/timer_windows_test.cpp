@@ -11,7 +11,6 @@ namespace common_test {
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 // BATTERY SAVE: inner area from row 9, column 34; values at window column 26.
 constexpr int battery_row(int window_row) {
@@ -39,7 +38,8 @@ constexpr std::string_view time_out_timer_window = R"(
 struct TimerWindows : ::testing::Test, CommonScreen {};
 
 TEST_F(TimerWindows, BatterySaveShowsTheDefaults) {
-  EXPECT_THROW(common::edit_battery_save(app), ScriptExhausted);
+  common::edit_battery_save(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(term.picture(8, 33, 16, 77), R"(
 +--------------BATTERY SAVE-----------------+
 |                                           |
@@ -73,7 +73,8 @@ TEST_F(TimerWindows, BatterySaveStepsWrapAndOkWrites) {
 
 TEST_F(TimerWindows, UpFromOnTimeReachesResumeTime) {
   term.key(KeyName::up).ch('-');
-  EXPECT_THROW(common::edit_battery_save(app), ScriptExhausted);
+  common::edit_battery_save(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(text(battery_row(4), battery_value_col, 4), " 4  ");
   EXPECT_TRUE(inverse(battery_row(4), 36));
 }
@@ -91,18 +92,21 @@ TEST_F(TimerWindows, EscAndCancelWriteNothing) {
 }
 
 TEST_F(TimerWindows, TimeOutTimerShowsHalfMinutesWithoutLeadingZero) {
-  EXPECT_THROW(common::edit_time_out_timer(app), ScriptExhausted);
+  common::edit_time_out_timer(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(term.picture(8, 31, 15, 77), time_out_timer_window);
 
   CommonScreen stepped;
   stepped.term.ch('+');
-  EXPECT_THROW(common::edit_time_out_timer(stepped.app), ScriptExhausted);
+  common::edit_time_out_timer(stepped.app);
+  EXPECT_TRUE(stepped.term.ran_out());
   EXPECT_EQ(stepped.text(timer_row(2), timer_value_col, 4), " 1  ");
 }
 
 TEST_F(TimerWindows, TimeOutTimeWrapsBetweenHalfAndEightAndAHalf) {
   term.ch('-');
-  EXPECT_THROW(common::edit_time_out_timer(app), ScriptExhausted);
+  common::edit_time_out_timer(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(text(timer_row(2), timer_value_col, 5), " 8.5 ");
 
   CommonScreen up;
@@ -117,13 +121,15 @@ TEST_F(TimerWindows, TimeOutTimeWrapsBetweenHalfAndEightAndAHalf) {
 
 TEST_F(TimerWindows, TimeOutTimerSitsOneRowLowerOnAVr580) {
   app.data.radio_model = model::model_vr580;
-  EXPECT_THROW(common::edit_time_out_timer(app), ScriptExhausted);
+  common::edit_time_out_timer(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(term.picture(9, 31, 16, 77), time_out_timer_window);
 }
 
 TEST_F(TimerWindows, HelpButtonShowsTheWindowsOwnPage) {
   term.click(battery_row(7), 33 + 32);  // "Help" on the button row
-  EXPECT_THROW(common::edit_battery_save(app), ScriptExhausted);
+  common::edit_battery_save(app);
+  EXPECT_TRUE(term.ran_out());
   // The battery save page stands in its box from row 11: its first own line on row 15.
   EXPECT_NE(term.plain_row(15).find(" OK     : Save current values of battery save"),
             std::string::npos);
@@ -131,12 +137,14 @@ TEST_F(TimerWindows, HelpButtonShowsTheWindowsOwnPage) {
   CommonScreen timer;
   timer.term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
   timer.term.key(KeyName::escape);  // closes the page; the window waits again
-  EXPECT_THROW(common::edit_time_out_timer(timer.app), ScriptExhausted);
+  common::edit_time_out_timer(timer.app);
+  EXPECT_TRUE(timer.term.ran_out());
   EXPECT_FALSE(timer.term.shows("HELP FILE"));
   EXPECT_EQ(timer.app.focus_sub.current_button, 3);
   CommonScreen page;  // the same Help, looked at while it is open
   page.term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
-  EXPECT_THROW(common::edit_time_out_timer(page.app), ScriptExhausted);
+  common::edit_time_out_timer(page.app);
+  EXPECT_TRUE(page.term.ran_out());
   EXPECT_NE(page.term.plain_row(15).find(" OK     : Save current values of time out"),
             std::string::npos);
 }

@@ -13,7 +13,6 @@
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 class FileMenu : public files_test::FileCommandTest {
  protected:
@@ -25,7 +24,8 @@ class FileMenu : public files_test::FileCommandTest {
 
 TEST_F(FileMenu, F4WithoutDataFiles) {
   term.key(KeyName::f4);
-  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  shell::main_loop(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("No data file exist"));
 }
 
@@ -35,12 +35,14 @@ TEST_F(FileMenu, F2SavesAndF4LoadsWithTheBandMark) {
   // Keys typed ahead are taken by the saving's and printing's looks for Esc, so each command
   // gets a script of its own: the loop runs until the script is used up.
   term.key(KeyName::f2).type("VHF").key(KeyName::enter);
-  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  shell::main_loop(app);
+  EXPECT_TRUE(term.ran_out());
   term.alt('r').ch('u');                      // Freq.Band > UHF
   term.key(KeyName::f4).key(KeyName::enter);  // load VHF.DAT again
   term.key(KeyName::enter);                   // the data on screen before was kept
   term.alt('r');                              // open Freq.Band to look; the script ends here
-  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  shell::main_loop(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(std::filesystem::exists("BACKUP/SCREEN-20260314-143200.DAT"));
   EXPECT_EQ(term.plain_row(25).substr(0, 9), " VHF.DAT ");
   EXPECT_TRUE(std::filesystem::exists("VHF.DAT"));
@@ -54,24 +56,29 @@ TEST_F(FileMenu, F2SavesAndF4LoadsWithTheBandMark) {
 
 // The bottom row names the data's source and marks it changed until F2 or F4.
 TEST_F(FileMenu, TheBottomRowNamesTheSourceAndTheChange) {
-  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  shell::main_loop(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(term.row(25), std::string(" New data") + std::string(70, ' ') + ' ');
   // F8, group 1; a receive frequency, then OK; the group list again, then Esc.
   term.key(KeyName::f8).key(KeyName::enter);
   term.type("450.1250").key(KeyName::enter);
   term.key(KeyName::escape);
-  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  shell::main_loop(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(app.data.record(1).rx_frequency, 450.125);
   EXPECT_NE(term.plain_row(25).find(" New data (changed)"), std::string::npos)
       << term.plain_row(25);
   term.key(KeyName::f2).type("TEST").key(KeyName::enter);
-  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  shell::main_loop(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(term.plain_row(25).substr(0, 10), " TEST.DAT ");
   term.alt('r').ch('v');  // Freq.Band > VHF changes the data set too
-  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  shell::main_loop(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(term.plain_row(25).substr(0, 20), " TEST.DAT (changed) ");
   term.alt('r').ch('u');  // and back: nothing differs from TEST.DAT
-  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  shell::main_loop(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(term.plain_row(25).substr(0, 10), " TEST.DAT ");
 }
 
@@ -80,7 +87,8 @@ TEST_F(FileMenu, DeleteAndPrintFromTheMenu) {
   app.options.printer_file = "listing.txt";
   term.alt('f').ch('d').key(KeyName::enter).key(KeyName::enter);  // the list, then OK
   term.key(KeyName::f5);
-  EXPECT_THROW(shell::main_loop(app), ScriptExhausted);
+  shell::main_loop(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_FALSE(std::filesystem::exists("OLD.DAT"));
   EXPECT_EQ(testing_support::file_bytes("listing.txt").substr(0, 6), "    \r\n");
 }

@@ -13,7 +13,6 @@ namespace {
 
 using files_test::with_line;
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 class LoadCommand : public files_test::FileCommandTest {
  protected:
@@ -41,10 +40,12 @@ class LoadCommand : public files_test::FileCommandTest {
 
 TEST_F(LoadCommand, NoDataFileExist) {
   testing_support::put_file("notes.txt", "x");
-  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  files::load_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("No data file exist"));
   testing_support::TestApp again;
-  EXPECT_THROW(files::delete_command(again.app), ScriptExhausted);
+  files::delete_command(again.app);
+  EXPECT_TRUE(again.term.ran_out());
   EXPECT_TRUE(again.term.shows("No data file exist"));
 }
 
@@ -52,7 +53,8 @@ TEST_F(LoadCommand, TheListShowsTheDataFilesSortedByName) {
   testing_support::put_file("b.dat", "x");
   testing_support::put_file("A.DAT", "x");
   testing_support::put_file("c.txt", "x");
-  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  files::load_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(term.picture(5, 29, 20, 51), R"(
 +-+-----------------+-+
 | | A.DAT          ^| |
@@ -84,7 +86,8 @@ TEST_F(LoadCommand, ANameIsListedAndLoadedOnceWhateverItsCase) {
   EXPECT_EQ(app.data, saved);
 
   testing_support::TestApp again;
-  EXPECT_THROW(files::load_command(again.app), ScriptExhausted);
+  files::load_command(again.app);
+  EXPECT_TRUE(again.term.ran_out());
   EXPECT_TRUE(again.term.shows("TEST.DAT"));
   EXPECT_FALSE(again.term.shows("test.dat"));
   EXPECT_FALSE(again.term.shows(".tmp"));
@@ -98,7 +101,8 @@ TEST_F(LoadCommand, LoadsTheChosenFile) {
   app.data.record(100).rx_frequency = 450.0;
   app.state.current_group = 2;
   term.key(KeyName::down).key(KeyName::enter);
-  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  files::load_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("b.dat was loaded."));
   EXPECT_TRUE(term.shows("The data on screen before was kept in"));
   EXPECT_TRUE(term.shows("BACKUP/SCREEN-20260314-143200.DAT."));
@@ -121,7 +125,8 @@ TEST_F(LoadCommand, ADataSetThatCannotBeKeptIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(app.data, before);
   EXPECT_EQ(app.state.data_source, "New data");
   term.key(KeyName::enter);
-  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  files::load_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("The data on screen could not be kept in BACKUP/:"));
   EXPECT_TRUE(term.shows("Replace it with A.DAT all the same ?"));
   EXPECT_EQ(app.data, before);
@@ -134,7 +139,8 @@ TEST_F(LoadCommand, AnotherRadiosFileChangesNothing) {
   app.data.record(3).rx_frequency = 440.0;
   const model::ProgrammingData before = app.data;
   term.key(KeyName::enter);
-  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  files::load_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("This is not data file of MDX4710 radio"));
   EXPECT_EQ(app.data, before);
 }
@@ -165,7 +171,8 @@ TEST_P(RefusedLoad, ChangesNothing) {
   testing_support::put_file(c.file, with_line(stored(), c.line, c.written));
   const model::ProgrammingData before = app.data;
   term.key(KeyName::enter);
-  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  files::load_command(app);
+  EXPECT_TRUE(term.ran_out());
   for (const char* line : c.shown) {
     if (line != nullptr) {
       EXPECT_TRUE(term.shows(line)) << line;
@@ -194,7 +201,8 @@ TEST_F(LoadCommand, AnEmergencyChannelThatDoesNotExistIsDroppedAndTheUserIsTold)
   // Group 2 is right, but record 250 is no channel: everything else loads.
   testing_support::put_file("EMERG.DAT", with_line(stored(), 4, " 250 "));
   term.key(KeyName::enter);
-  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  files::load_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("EMERG.DAT names group 2, record 250 as its emergency channel."));
   EXPECT_TRUE(term.shows("The emergency channel it names does not exist;"));
   EXPECT_TRUE(term.shows("no channel is marked as emergency."));
@@ -211,7 +219,8 @@ TEST_F(LoadCommand, AShortFileLoadsAndTheUserIsTold) {
   const std::string bytes = files::data_file_bytes(saved);
   testing_support::put_file("SHORT.DAT", bytes.substr(0, bytes.size() / 2));
   term.key(KeyName::enter);
-  EXPECT_THROW(files::load_command(app), ScriptExhausted);
+  files::load_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("SHORT.DAT ends early"));
   EXPECT_EQ(app.data.common, saved.common);
   EXPECT_EQ(app.data.record(1), saved.record(1));
@@ -237,20 +246,15 @@ TEST_F(LoadCommand, AFileThatCannotBeReadOrDeletedIsNamedWithTheReason) {
     testing_support::TestApp load;
     load.term.key(KeyName::enter);
     const model::ProgrammingData before = load.app.data;
-    try {
-      files::load_command(load.app);
-    } catch (const ScriptExhausted&) {  // the message waits
-    }
-    const bool load_told = load.term.shows("Cannot load A.DAT:") &&
+    files::load_command(load.app);
+    const bool load_told = load.term.ran_out() &&  // the message waits
+                           load.term.shows("Cannot load A.DAT:") &&
                            load.term.shows("Permission denied") && load.app.data == before &&
                            load.app.state.data_source == "New data";
     testing_support::TestApp erase;
     erase.term.key(KeyName::enter).key(KeyName::enter);  // A.DAT, then OK
-    try {
-      files::delete_command(erase.app);
-    } catch (const ScriptExhausted&) {
-    }
-    return load_told && erase.term.shows("Cannot delete A.DAT:") &&
+    files::delete_command(erase.app);
+    return load_told && erase.term.ran_out() && erase.term.shows("Cannot delete A.DAT:") &&
            erase.term.shows("Permission denied");
   }));
   ::chmod(dir.path().c_str(), 0755);
@@ -261,7 +265,8 @@ TEST_F(LoadCommand, DeleteAsksFirst) {
   testing_support::put_file("A.DAT", "x");
   testing_support::put_file("B.DAT", "y");
   term.key(KeyName::down).key(KeyName::enter);
-  EXPECT_THROW(files::delete_command(app), ScriptExhausted);
+  files::delete_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("Do you really want to delete B.DAT ?"));
 
   testing_support::TestApp cancel;

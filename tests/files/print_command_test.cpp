@@ -17,7 +17,6 @@
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 class PrintCommand : public files_test::FileCommandTest {
  protected:
@@ -69,7 +68,8 @@ TEST_F(PrintCommand, EscStopsAtTheNextCheckPoint) {
 
 TEST_F(PrintCommand, AFullDeviceIsAPrinterFault) {
   app.options.printer_file = "/dev/full";
-  EXPECT_THROW(files::print_command(app), ScriptExhausted);
+  files::print_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("Printer fault"));
 }
 
@@ -78,7 +78,8 @@ TEST_F(PrintCommand, NoLpIsAPrinterFault) {
   {
     const testing_support::ScopedEnvironment path("PATH",
                                                   dir.path().string());  // a folder without lp
-    EXPECT_THROW(files::print_command(app), ScriptExhausted);
+    files::print_command(app);
+    EXPECT_TRUE(term.ran_out());
   }
   EXPECT_TRUE(term.shows("Printer fault"));
   EXPECT_FALSE(term.shows("Checking")) << "the wait window is closed before the message";
@@ -101,7 +102,8 @@ TEST_F(PrintCommand, AJobLpRefusesIsAPrinterFault) {
   platform::ignore_write_signals();
   app.options.printer_file.clear();
   StandInLp lp(dir.path().string(), "cat > /dev/null\nexit 1\n");
-  EXPECT_THROW(files::print_command(app), ScriptExhausted);
+  files::print_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("Printer fault"));
 }
 

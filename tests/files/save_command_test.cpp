@@ -14,7 +14,6 @@
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 class SaveCommand : public files_test::FileCommandTest {};
 
@@ -50,7 +49,8 @@ TEST_F(SaveCommand, NineGroupsOf200ChannelsAndAnEmptyAniCode) {
 }
 
 TEST_F(SaveCommand, TheSaveWindow) {
-  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  files::save_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(term.picture(7, 9, 13, 51), R"(
 +------SAVE DATA UNDER FILE NAME----------+
 |                                         |
@@ -64,7 +64,8 @@ TEST_F(SaveCommand, TheSaveWindow) {
 
 TEST_F(SaveCommand, WrongExtensionAsksAgainInATwelveCharacterField) {
   term.type("TEST.TXT").key(KeyName::enter);
-  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  files::save_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows(".TXT extension is invalid."));
   EXPECT_TRUE(term.shows("Use  .DAT  extension."));
 
@@ -72,14 +73,16 @@ TEST_F(SaveCommand, WrongExtensionAsksAgainInATwelveCharacterField) {
   // 8-character message.
   testing_support::TestApp again;
   again.term.type("TEST.TXT").key(KeyName::enter).key(KeyName::enter).type("ABCDEFGHIJKL");
-  EXPECT_THROW(files::save_command(again.app), ScriptExhausted);
+  files::save_command(again.app);
+  EXPECT_TRUE(again.term.ran_out());
   EXPECT_TRUE(again.term.shows("ABCDEFGHIJKL"));
 }
 
 TEST_F(SaveCommand, NineCharactersWithoutADot) {
   term.type("TEST.TXT").key(KeyName::enter).key(KeyName::enter);
   term.type("ABCDEFGHI").key(KeyName::enter);
-  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  files::save_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("File name cannot contain more than 8 characters"));
   EXPECT_TRUE(testing_support::directory_names().empty());
 }
@@ -88,7 +91,8 @@ TEST_F(SaveCommand, AnEmptyNameOrOnlyAnExtensionIsInvalid) {
   for (const char* typed : {"", ".DAT"}) {
     testing_support::TestApp one;
     one.term.type(typed).key(KeyName::enter);
-    EXPECT_THROW(files::save_command(one.app), ScriptExhausted);
+    files::save_command(one.app);
+    EXPECT_TRUE(one.term.ran_out());
     EXPECT_TRUE(one.term.shows("Invalid file name")) << typed;
   }
   EXPECT_TRUE(testing_support::directory_names().empty());
@@ -97,7 +101,8 @@ TEST_F(SaveCommand, AnEmptyNameOrOnlyAnExtensionIsInvalid) {
 TEST_F(SaveCommand, OverwriteOrAbandon) {
   testing_support::put_file("test.dat", "old");
   term.type("TEST").key(KeyName::enter);
-  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  files::save_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("File TEST.DAT already exists."));
   EXPECT_TRUE(term.shows("Overwrite or Abandon ?"));
 
@@ -135,7 +140,8 @@ TEST_F(SaveCommand, AnAbortedOrFailedSaveLeavesTheDataSetAsItWas) {
   term.type("TEST").key(KeyName::enter).key(KeyName::escape);  // Esc when the writing starts
   files::save_command(app);
   term.type("FAIL").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);  // Overwrite
-  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  files::save_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("Cannot save FAIL.DAT"));
   EXPECT_EQ(app.data.common.ani_code, "");
   EXPECT_FALSE(app::data_changed(app));
@@ -152,7 +158,8 @@ TEST_F(SaveCommand, AFailedSaveIsShownAndLeavesNothingBehind) {
   // A folder of that name: the new file cannot take its place.
   std::filesystem::create_directory("TEST.DAT");
   term.type("TEST").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);  // Overwrite
-  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  files::save_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("Cannot save TEST.DAT"));
   EXPECT_TRUE(term.shows("Is a directory"));
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"});
@@ -163,7 +170,8 @@ TEST_F(SaveCommand, AReadOnlyFileIsKeptAndSaysSo) {
   testing_support::put_file("TEST.DAT", old);
   ::chmod("TEST.DAT", 0444);  // read-only for root too
   term.type("TEST").key(KeyName::enter).key(KeyName::tab).key(KeyName::enter);  // Overwrite
-  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  files::save_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_TRUE(term.shows("Cannot save TEST.DAT: the file is read-only."));
   EXPECT_EQ(testing_support::file_bytes("TEST.DAT"), old);
   EXPECT_EQ(testing_support::directory_names(), std::vector<std::string>{"TEST.DAT"});
@@ -174,11 +182,8 @@ TEST_F(SaveCommand, AFolderWithoutRoomForANewCopyIsNamed) {
   EXPECT_TRUE(testing_support::as_ordinary_user([] {
     testing_support::TestApp user;
     user.term.type("TEST").key(KeyName::enter);
-    try {
-      files::save_command(user.app);
-    } catch (const ScriptExhausted&) {
-    }
-    return user.term.shows("Cannot save TEST.DAT:") &&
+    files::save_command(user.app);
+    return user.term.ran_out() && user.term.shows("Cannot save TEST.DAT:") &&
            user.term.shows("the folder takes no new files, and a save needs") &&
            user.term.shows("room for a new copy beside the old one.") &&
            !user.term.shows("Permission denied");
@@ -189,10 +194,14 @@ TEST_F(SaveCommand, AFolderWithoutRoomForANewCopyIsNamed) {
 TEST_F(SaveCommand, FocusCycleAndCancel) {
   term.key(KeyName::back_tab);  // nothing from the field
   term.key(KeyName::tab).key(KeyName::tab);
-  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  std::string states;  // of OK and Cancel while the window waits
+  term.on_run_out = [&] {
+    states = std::to_string(app.ui.button_state(1)) + std::to_string(app.ui.button_state(2));
+  };
+  files::save_command(app);
+  EXPECT_TRUE(term.ran_out());
   EXPECT_EQ(app.focus_sub.current_button, 2);
-  EXPECT_EQ(app.ui.button_state(1), 1);
-  EXPECT_EQ(app.ui.button_state(2), 2);
+  EXPECT_EQ(states, "12");
 
   testing_support::TestApp again;
   again.term.type("TEST").key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);  // Cancel
@@ -214,7 +223,8 @@ TEST_F(SaveCommand, FocusCycleAndCancel) {
 
 TEST_F(SaveCommand, HelpShowsPageSevenAndStays) {
   term.key(KeyName::tab).key(KeyName::tab).key(KeyName::tab).key(KeyName::enter);
-  EXPECT_THROW(files::save_command(app), ScriptExhausted);
+  files::save_command(app);
+  EXPECT_TRUE(term.ran_out());
   // The save page stands in its box from row 11: its second own line on row 14.
   EXPECT_NE(term.plain_row(14).find("under chosen file name."), std::string::npos);
 

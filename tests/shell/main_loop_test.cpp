@@ -16,7 +16,6 @@
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 class MainLoopTest : public ::testing::Test {
  protected:
@@ -88,7 +87,8 @@ TEST_F(MainLoopTest, MenuKeyGivesMenuForAnEnabledShortcutAndTheKeyForADisabledOn
 
 TEST_F(MainLoopTest, F4OpensTheFileListForLoading) {
   t.term.key(KeyName::f4);
-  EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);  // the message waits for OK
+  shell::main_loop(t.app);
+  EXPECT_TRUE(t.term.ran_out());  // the message waits for OK
   bool told = false;
   for (int r = 2; r <= 24; ++r) told = told || find(r, "No data file exist") > 0;
   EXPECT_TRUE(told);
@@ -104,7 +104,8 @@ TEST_F(MainLoopTest, AVr580FileLoadedShowsTheVr580Rows) {
   testing_support::put_file("VR.DAT", files::data_file_bytes(vr));
   t.term.key(KeyName::f4).key(KeyName::enter);  // File > Load, the first file
   t.term.key(KeyName::f9);                      // Common Data
-  EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);
+  shell::main_loop(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(t.app.data.radio_model, model::model_vr580);
   EXPECT_EQ(t.app.data.record(1), vr.record(1));
   EXPECT_TRUE(t.term.shows("COMMON DATA"));
@@ -115,7 +116,8 @@ TEST_F(MainLoopTest, AVr580FileLoadedShowsTheVr580Rows) {
   shell::start_up(editor.app);
   editor.term.key(KeyName::f4).key(KeyName::enter);  // File > Load
   editor.term.key(KeyName::f8).key(KeyName::enter);  // Channel Data, group 1
-  EXPECT_THROW(shell::main_loop(editor.app), ScriptExhausted);
+  shell::main_loop(editor.app);
+  EXPECT_TRUE(editor.term.ran_out());
   EXPECT_TRUE(editor.term.shows("CHANNEL DATA"));
   EXPECT_TRUE(editor.term.shows("TX Low Power       [space]  :"));
 }
@@ -123,7 +125,8 @@ TEST_F(MainLoopTest, AVr580FileLoadedShowsTheVr580Rows) {
 TEST_F(MainLoopTest, ChoosingVhfMovesTheMark) {
   t.term.alt('r').ch('v');  // Freq.Band > VHF
   t.term.alt('r');          // open it again to look; the script ends here
-  EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);
+  shell::main_loop(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(t.app.data.band, model::band_vhf);
   const int uhf = find(3, "UHF"), vhf = find(4, "VHF");
   ASSERT_GT(uhf, 0);
@@ -134,7 +137,8 @@ TEST_F(MainLoopTest, ChoosingVhfMovesTheMark) {
   // And back: Esc opens File (the menu left by the script is gone), Alt+R moves to
   // Freq.Band, U chooses UHF; then look again.
   t.term.key(KeyName::escape).alt('r').ch('u').alt('r');
-  EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);
+  shell::main_loop(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(t.app.data.band, model::band_uhf);
   EXPECT_EQ(static_cast<unsigned char>(t.term.row(3)[static_cast<std::size_t>(uhf - 3)]), 175);
   EXPECT_EQ(t.term.row(4)[static_cast<std::size_t>(vhf - 3)], ' ');
@@ -142,7 +146,8 @@ TEST_F(MainLoopTest, ChoosingVhfMovesTheMark) {
 
 TEST_F(MainLoopTest, CtrlXAsksTheExitQuestion) {
   t.term.ch(24);
-  EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);  // the question waits
+  shell::main_loop(t.app);
+  EXPECT_TRUE(t.term.ran_out());  // the question waits
   bool asked = false;
   for (int r = 7; r <= 12; ++r)
     asked = asked || find(r, "   Do you really want to go back to DOS ?") > 0;
@@ -151,10 +156,13 @@ TEST_F(MainLoopTest, CtrlXAsksTheExitQuestion) {
 
 TEST_F(MainLoopTest, CtrlXThenCancelChangesNothing) {
   const model::ProgrammingData before = t.app.data;
-  t.term.ch(24).key(KeyName::escape);                      // Esc chooses Cancel
-  EXPECT_THROW(shell::main_loop(t.app), ScriptExhausted);  // back at the menu bar
+  t.term.ch(24).key(KeyName::escape);  // Esc chooses Cancel
+  bool quit_requested = true;
+  t.term.on_run_out = [&] { quit_requested = t.app.state.quit_requested; };
+  shell::main_loop(t.app);
+  EXPECT_TRUE(t.term.ran_out());  // back at the menu bar
   EXPECT_EQ(t.app.data, before);
-  EXPECT_FALSE(t.app.state.quit_requested);
+  EXPECT_FALSE(quit_requested);
   for (int r = 7; r <= 12; ++r) EXPECT_EQ(find(r, "Do you really"), -1);
   EXPECT_EQ(t.term.plain_row(1).substr(0, 5), " File");
 }
@@ -164,7 +172,8 @@ TEST(ExitQuestion, NamesUnsavedChanges) {
   for (const bool changed : {false, true}) {
     testing_support::TestApp t;
     if (changed) t.app.data.record(5).rx_frequency = 451.0;
-    EXPECT_THROW(shell::confirm_exit(t.app), ScriptExhausted);
+    shell::confirm_exit(t.app);
+    EXPECT_TRUE(t.term.ran_out());
     const auto row_of = [&](std::string_view text) {
       for (int r = 1; r <= 25; ++r)
         if (t.term.plain_row(r).find(text) != std::string::npos) return r;

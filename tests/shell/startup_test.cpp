@@ -26,7 +26,6 @@
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 class StartUpTest : public ::testing::Test {
  protected:
@@ -49,7 +48,8 @@ class StartUpTest : public ::testing::Test {
 };
 
 TEST_F(StartUpTest, WithoutDisplayCfgMonochromeComesFirst) {
-  EXPECT_THROW(shell::start_up(t.app), ScriptExhausted);  // the box waits for the user
+  shell::start_up(t.app);
+  EXPECT_TRUE(t.term.ran_out());  // the box waits for the user
   EXPECT_EQ(t.term.picture(7, 9, 16, 71), R"(
 +-------------------------------------------------------------+
 |                         MDX4710U/V                          |
@@ -83,7 +83,8 @@ TEST_F(StartUpTest, ChoosingColorRepaintsAndStoresMinusOne) {
 TEST_F(StartUpTest, NextStartOffersColorFirstAndWritesNothing) {
   std::ofstream("display.cfg", std::ios::binary) << "-1 \r\n";
   const auto before = std::filesystem::last_write_time("display.cfg");
-  EXPECT_THROW(shell::start_up(t.app), ScriptExhausted);
+  shell::start_up(t.app);
+  EXPECT_TRUE(t.term.ran_out());
   const int r = button_row();
   ASSERT_NE(r, 0);
   EXPECT_LT(find(r, "Color"), find(r, "Monochrome"));
@@ -130,7 +131,8 @@ TEST_F(StartUpTest, AFailedWriteShowsWhyAndTheNewModeStays) {
   // A directory in the file's place: it cannot be read (monochrome) nor replaced.
   std::filesystem::create_directory("DISPLAY.CFG");
   t.term.key(KeyName::tab).key(KeyName::enter);
-  EXPECT_THROW(shell::start_up(t.app), ScriptExhausted);  // the message waits
+  shell::start_up(t.app);
+  EXPECT_TRUE(t.term.ran_out());  // the message waits
   EXPECT_EQ(t.app.state.display, app::Display::colour);
   bool shown = false;
   for (int r = 5; r <= 11; ++r) shown = shown || find(r, "Cannot save DISPLAY.CFG") > 0;
@@ -145,7 +147,8 @@ TEST_F(StartUpTest, WithOnlyCom2FoundCom2IsMarkedAndCom1Disabled) {
   EXPECT_EQ(t.app.state.selected_port, 2);
   // Open the Port menu and look at it; the script ends while it is open.
   t.term.alt('p');
-  EXPECT_THROW(t.app.ui.menu_key(), ScriptExhausted);
+  t.app.ui.menu_key();
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(t.term.picture(2, 49, 5, 60), R"(
 +----------+
 |  COM1    |
@@ -168,7 +171,8 @@ TEST_F(StartUpTest, WithNoPortFoundCom1IsDisabledAndNeverChosen) {
 // The Port menu as it shows when opened now: each item "marked", "enabled" or "disabled".
 std::string port_menu_now(testing_support::TestApp& t) {
   t.term.alt('p');
-  EXPECT_THROW(t.app.ui.menu_key(), ScriptExhausted);  // the script ends while it is open
+  t.app.ui.menu_key();
+  EXPECT_TRUE(t.term.ran_out());  // the script ends while it is open
   std::string states;
   for (const int row : {3, 4}) {
     const bool marked = static_cast<unsigned char>(t.term.row(row)[49]) == 175;
@@ -228,7 +232,8 @@ TEST_F(StartUpTest, AfterTheBoxTheRescueFileIsToldOf) {
   put_at_1432("TEST.DAT");
   put_at_1432("RESCUE1.DAT", 1);
   t.term.key(KeyName::escape);
-  EXPECT_THROW(shell::start_up(t.app), ScriptExhausted);  // the message waits
+  shell::start_up(t.app);
+  EXPECT_TRUE(t.term.ran_out());  // the message waits
   // The text's first line broken at a word to fit the screen.
   EXPECT_EQ(t.term.picture(5, 5, 12, 77), R"(
 +-----------------------------------------------------------------------+
@@ -264,10 +269,8 @@ TEST_F(StartUpTest, InAReadOnlyFolderTheRescueInHomeIsToldOf) {
     if (::chdir("work") != 0) return false;
     testing_support::TestApp run;
     run.term.key(KeyName::escape);
-    try {
-      shell::start_up(run.app);
-    } catch (const ScriptExhausted&) {  // the message waits
-    }
+    shell::start_up(run.app);
+    if (!run.term.ran_out()) return false;  // the message waits
     // Long lines broken at words.
     return run.term.shows("Unsaved work was kept in " + home + "/RESCUE.DAT") &&
            run.term.shows("program was stopped (2026-03-14 14:32).") &&

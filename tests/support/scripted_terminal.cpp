@@ -4,6 +4,8 @@
 
 #include <poll.h>
 
+#include <stdexcept>
+
 #include "platform/pc_charset.h"
 
 namespace testing_support {
@@ -11,11 +13,32 @@ namespace testing_support {
 using platform::Event;
 using platform::KeyName;
 
+namespace {
+
+// Far more answers than any command's way out takes: beyond them it loops.
+constexpr int max_answers = 1000;
+
+}  // namespace
+
+void ScriptedTerminal::queue(const Event& e) {
+  events_.push_back(e);
+  ran_out_ = answer_ready_ = confirm_exit_ = false;
+  answers_ = 0;
+}
+
+bool ScriptedTerminal::keeping() {
+  if (!ran_out_) return true;
+  if (!observed_) return false;
+  ran_out_ = confirm_exit_ = false;
+  answers_ = 0;
+  return true;
+}
+
 ScriptedTerminal& ScriptedTerminal::key(KeyName name) {
   Event e;
   e.kind = Event::Kind::key;
   e.key.name = name;
-  events_.push_back(e);
+  queue(e);
   return *this;
 }
 
@@ -24,7 +47,7 @@ ScriptedTerminal& ScriptedTerminal::ch(char c) {
   e.kind = Event::Kind::key;
   e.key.name = KeyName::character;
   e.key.ch = static_cast<std::uint8_t>(c);
-  events_.push_back(e);
+  queue(e);
   return *this;
 }
 
@@ -44,18 +67,49 @@ ScriptedTerminal& ScriptedTerminal::click(int row, int col) {
   e.kind = Event::Kind::click;
   e.row = row;
   e.col = col;
-  events_.push_back(e);
+  queue(e);
   return *this;
+}
+
+Event ScriptedTerminal::answer_when_run_out(KeyName name, char ch) {
+  keeping();
+  if (!ran_out_) {
+    ran_out_ = true;
+    if (on_run_out) on_run_out();
+    observed_ = false;
+  }
+  if (++answers_ > max_answers)
+    throw std::logic_error(
+        "the program keeps waiting for the user after the test script ran out: Esc, Exit and "
+        "the exit question do not end it");
+  Event e;
+  e.kind = Event::Kind::key;
+  e.key.name = name;
+  e.key.ch = static_cast<std::uint8_t>(ch);
+  return e;
 }
 
 Event ScriptedTerminal::next_event(int timeout_ms) {
   if (events_.empty()) {
-    if (timeout_ms < 0) throw ScriptExhausted();
-    return {};
+    if (timeout_ms >= 0 && !answer_ready_) return {};
+    answer_ready_ = false;
+    keeping();
+    if (confirm_exit_) {
+      confirm_exit_ = false;
+      return answer_when_run_out(KeyName::enter);
+    }
+    return answer_when_run_out(KeyName::escape);
   }
   Event e = events_.front();
   events_.pop_front();
   return e;
+}
+
+Event ScriptedTerminal::next_command_event() {
+  if (!events_.empty() || answer_ready_) return next_event(-1);
+  keeping();
+  confirm_exit_ = true;
+  return answer_when_run_out(KeyName::character, 24);  // Ctrl-X
 }
 
 ScriptedTerminal& ScriptedTerminal::key_while_waiting(KeyName name) {
@@ -70,14 +124,15 @@ bool ScriptedTerminal::wait_for_event(const platform::WakeUp& also) {
     events_.push_back(while_waiting_.front());
     while_waiting_.pop_front();
   }
-  if (!events_.empty()) return true;
-  if (also.fd < 0 && also.after_ms < 0) throw ScriptExhausted();
+  if (!events_.empty() || answer_ready_) return true;
+  if (also.fd < 0 && also.after_ms < 0) return answer_ready_ = true;
   pollfd p{also.fd, static_cast<short>(also.writable ? POLLOUT : POLLIN), 0};
   poll(&p, also.fd >= 0 ? 1 : 0, also.after_ms);
   return false;
 }
 
 void ScriptedTerminal::show(const platform::ScreenCells& cells, platform::Cursor cursor) {
+  if (!keeping()) return;
   shown_ = cells;
   cursor_ = cursor;
   ++shows_;
@@ -85,6 +140,7 @@ void ScriptedTerminal::show(const platform::ScreenCells& cells, platform::Cursor
 }
 
 platform::Cell ScriptedTerminal::cell(int r, int c) const {
+  seen();
   if (r < 1 || r > platform::screen_rows || c < 1 || c > platform::screen_cols) return {};
   return shown_[static_cast<std::size_t>((r - 1) * platform::screen_cols + (c - 1))];
 }

@@ -19,7 +19,6 @@ namespace transfer {
 namespace {
 
 using platform::KeyName;
-using testing_support::ScriptExhausted;
 
 struct Commands : ::testing::Test {
   testing_support::ScratchDirectory dir;  // a reading is kept in BACKUP/ below it
@@ -95,7 +94,8 @@ TEST_F(Commands, APortNotFoundOnlyBeeps) {
 
 TEST_F(Commands, NoPortNoTransferAndTheMessageSaysWhatWasLookedFor) {
   port.devices.clear();
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(app.state.selected_port, 0);
   const std::vector<std::string> message = {
       "COM port is unavailable",
@@ -107,7 +107,8 @@ TEST_F(Commands, NoPortNoTransferAndTheMessageSaysWhatWasLookedFor) {
   for (std::size_t i = 0; i < message.size(); ++i)
     EXPECT_EQ(window_text(6 + static_cast<int>(i)), message[i]);
   EXPECT_TRUE(t.term.shows("<Cancel>"));
-  EXPECT_THROW(read_command(app), ScriptExhausted);
+  read_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("COM port is unavailable"));
   EXPECT_EQ(port.opens(), 0);
 }
@@ -116,13 +117,15 @@ TEST_F(Commands, AnAdapterPluggedInLaterIsFoundByProgramAndRead) {
   port.devices.clear();
   detect_serial_ports(app);
   port.devices = {"/dev/ttyUSB1"};
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("1. Turn On the KV7700 radio."));
   EXPECT_EQ(port.opened(), "/dev/ttyUSB1");
   EXPECT_EQ(app.state.selected_port, 2);
   // The program's own choice follows the adapter when it comes back as another port.
   port.devices = {"/dev/ttyACM0"};
-  EXPECT_THROW(read_command(app), ScriptExhausted);
+  read_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("1. Press the Monitor button while"));
   EXPECT_EQ(port.opened(), "/dev/ttyACM0");
   EXPECT_EQ(app.state.selected_port, 1);
@@ -133,7 +136,8 @@ TEST_F(Commands, TheChosenPortStaysChosenWhileItsAdapterIsOut) {
   detect_serial_ports(app);
   choose_com2(app);
   port.devices = {"/dev/ttyUSB0"};
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(window_text(6), "COM port is unavailable");
   EXPECT_EQ(window_text(7), "No serial device was found for COM2 (/dev/ttyS1,");
   EXPECT_EQ(window_text(8), "/dev/ttyUSB1 or /dev/ttyACM1). Plug in the serial adapter,");
@@ -141,7 +145,8 @@ TEST_F(Commands, TheChosenPortStaysChosenWhileItsAdapterIsOut) {
   EXPECT_EQ(app.state.selected_port, 2);
   EXPECT_EQ(port.opens(), 0);
   port.devices = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("1. Turn On the KV7700 radio."));
   EXPECT_EQ(port.opened(), "/dev/ttyUSB1");
 }
@@ -150,10 +155,12 @@ TEST_F(Commands, ADeviceNamedWithCom1IsFoundOnceItAppears) {
   port.devices.clear();
   app.options.com1_device = "/tmp/bench/radio";
   detect_serial_ports(app);
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(window_text(7), "No serial device was found for COM1 (/tmp/bench/radio, given");
   port.devices = {"/tmp/bench/radio", "/dev/ttyUSB0"};
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("1. Turn On the KV7700 radio."));
   EXPECT_EQ(port.opened(), "/tmp/bench/radio");
 }
@@ -161,7 +168,8 @@ TEST_F(Commands, ADeviceNamedWithCom1IsFoundOnceItAppears) {
 TEST_F(Commands, NothingToProgramOpensTheEditorInstead) {
   app::clear_all_channels(app);
   app.state.current_group = 1;
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(t.term.picture(9, 16, 14, 63), R"(
 +----------------------------------------------+
 |   At least one channel must be programmed    |
@@ -171,7 +179,8 @@ TEST_F(Commands, NothingToProgramOpensTheEditorInstead) {
 +----------------------------------------------+
 )");
   t.term.key(KeyName::enter);
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("CHANNEL DATA"));
   EXPECT_EQ(port.opens(), 0);
 }
@@ -180,7 +189,8 @@ TEST_F(Commands, NoCommonStepPointsAtTheChannel) {
   app.data.group_count = 2;
   app.data.record(15).rx_frequency = 450.0025;
   t.term.key(KeyName::enter);
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(app.state.current_group, 2);
   EXPECT_EQ(app.state.current_channel, 3);
   EXPECT_EQ(app.state.current_record, 15);
@@ -189,11 +199,13 @@ TEST_F(Commands, NoCommonStepPointsAtTheChannel) {
 
 TEST_F(Commands, ProgramSendsTheImageSevenTimes) {
   app.data.radio_model = model::model_vr580;
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("1. Turn On the VR580 radio."));
   EXPECT_EQ(port.opened(), "/dev/ttyUSB0");
   t.term.key(KeyName::enter);
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("If the LED is blinking, programming was successful."));
   ASSERT_EQ(port.written().size(), 121968u);
   std::vector<std::uint8_t> sent;
@@ -205,7 +217,8 @@ TEST_F(Commands, ProgramSendsTheImageSevenTimes) {
 TEST_F(Commands, ProgrammingShowsThePassThePercentageAndTheTimeLeft) {
   t.term.key(KeyName::enter);
   follow({7, 8, 9, 10});
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   const std::string lines =
       "....Programming.... / Please Wait Approximately 4 Minutes / < ESC: Abort > / ";
   // Before the first byte, then after the first record that ends a second later (record 14:
@@ -224,7 +237,8 @@ TEST_F(Commands, ProgrammingShowsThePassThePercentageAndTheTimeLeft) {
 
 TEST_F(Commands, EscStopsProgrammingAfterTheFrame) {
   t.term.key(KeyName::enter).key(KeyName::escape);
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(port.written().size(), 36u);
   EXPECT_EQ(window_text(6), "Stopped in pass 1 of 7: the radio is not programmed.");
   EXPECT_EQ(window_text(7), "If the LED is blinking, programming was successful.");
@@ -235,7 +249,8 @@ TEST_F(Commands, EscInTheSecondPassNamesIt) {
   t.term.key(KeyName::enter);
   for (int k = 1; k < 600; ++k) t.term.ch('x');  // other keys do not stop it
   t.term.key(KeyName::escape);
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(port.written().size(), 600u * 36u);
   EXPECT_TRUE(t.term.shows("Stopped in pass 2 of 7: the radio is not programmed."));
 }
@@ -251,7 +266,8 @@ TEST_F(Commands, CancelAtThePromptSendsNothing) {
 TEST_F(Commands, APulledAdapterIsAFailureNotTheLedMessage) {
   port.fail_writes_after(5000);
   t.term.key(KeyName::enter);
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("Programming failed"));
   EXPECT_FALSE(t.term.shows("If the LED is blinking"));
   EXPECT_TRUE(t.term.shows("/dev/ttyUSB0"));
@@ -259,7 +275,8 @@ TEST_F(Commands, APulledAdapterIsAFailureNotTheLedMessage) {
 
 TEST_F(Commands, AnOpenThatFailsNamesTheDeviceAndTheReason) {
   port.refuse_open = "permission denied";
-  EXPECT_THROW(read_command(app), ScriptExhausted);
+  read_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("/dev/ttyUSB0: permission denied"));
 }
 
@@ -269,7 +286,8 @@ TEST_F(Commands, LongAdviceIsShownWholeOnSeveralLines) {
       "It belongs to root, group root, mode 0600. Give it a group of its own with a udev rule, "
       "for example KERNEL==\"ttyUSB0\", GROUP=\"dialout\", MODE=\"0660\"; then join that group "
       "and log in again.";
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   for (const char* line :
        {"It belongs to root, group root, mode 0600. Give it a group",
         "of its own with a udev rule, for example KERNEL==\"ttyUSB0\",",
@@ -285,7 +303,8 @@ TEST_F(Commands, ALongReasonIsShownWholeOnSeveralLines) {
   port.devices = {device};
   app.options.com1_device = device;
   port.refuse_open = "is in use by another program";
-  EXPECT_THROW(program_command(app), ScriptExhausted);
+  program_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows(device + ":")) << device;
   EXPECT_TRUE(t.term.shows("is in use by another program"));
 
@@ -298,7 +317,8 @@ TEST_F(Commands, ALongReasonIsShownWholeOnSeveralLines) {
   port.refuse_open = "";
   port.fail_writes_after(100);
   again.term.key(KeyName::enter);
-  EXPECT_THROW(program_command(again.app), ScriptExhausted);
+  program_command(again.app);
+  EXPECT_TRUE(again.term.ran_out());
   EXPECT_TRUE(again.term.shows(device + ":")) << device;
   EXPECT_TRUE(again.term.shows("write failed (Input/output error)"));
   EXPECT_TRUE(again.term.shows("Check the cable and"));
@@ -315,10 +335,12 @@ TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
   port.arrive(radio_image_stream(radio, 2.5), 1'250'000);
   app.state.current_group = 1;
   app.state.current_channel = 7;
-  EXPECT_THROW(read_command(app), ScriptExhausted);
+  read_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("turning on the KV7700 radio."));
   t.term.key(KeyName::enter);
-  EXPECT_THROW(read_command(app), ScriptExhausted);  // the closing message
+  read_command(app);
+  EXPECT_TRUE(t.term.ran_out());  // the closing message
   EXPECT_TRUE(t.term.shows("The data was read from the radio."));
   EXPECT_TRUE(t.term.shows("The reading is kept in"));
   EXPECT_TRUE(t.term.shows("BACKUP/READ-20260314-1432"));
@@ -372,7 +394,8 @@ TEST_F(Commands, ABackupFolderThatCannotBeWrittenIsToldAndTheReadingStays) {
   radio.record(3).rx_frequency = radio.record(3).tx_frequency = 451.0;
   port.arrive(radio_image_stream(radio, 6.25), 1'250'000);
   t.term.key(KeyName::enter);
-  EXPECT_THROW(read_command(app), ScriptExhausted);
+  read_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("The data on screen could not be kept in BACKUP/:"));
   EXPECT_TRUE(t.term.shows("Replace it with the data read from the radio all the same ?"));
   EXPECT_EQ(app.data.record(3).rx_frequency, 0.0);
@@ -386,7 +409,8 @@ TEST_F(Commands, ABackupFolderThatCannotBeWrittenIsToldAndTheReadingStays) {
   port.discard_input();
   port.arrive(radio_image_stream(radio, 6.25), 1'250'000);
   again.term.key(KeyName::enter).key(KeyName::enter);  // the prompt, Replace
-  EXPECT_THROW(read_command(again.app), ScriptExhausted);
+  read_command(again.app);
+  EXPECT_TRUE(again.term.ran_out());
   for (const std::string text : {"The data was read from the radio.",
                                  "The reading could not be kept in BACKUP/:", "Not a directory"}) {
     bool found = false;
@@ -409,7 +433,8 @@ TEST_F(Commands, AnEmergencyChannelThatDoesNotExistIsDroppedFromTheReading) {
   s[36 * 10 + 4 + 15] = 0x5A;
   port.arrive(s, 1'250'000);
   t.term.key(KeyName::enter);
-  EXPECT_THROW(read_command(app), ScriptExhausted);  // the message waits
+  read_command(app);
+  EXPECT_TRUE(t.term.ran_out());  // the message waits
   EXPECT_TRUE(t.term.shows("The radio names group 1, record 250 as its emergency channel."));
   EXPECT_TRUE(t.term.shows("The emergency channel it names does not exist;"));
   EXPECT_TRUE(t.term.shows("no channel is marked as emergency."));
@@ -449,7 +474,8 @@ TEST_P(FailedReadings, LeaveTheDataAlone) {
   const model::ProgrammingData before = app.data;
   if (const std::vector<std::uint8_t> s = c.sent(); !s.empty()) port.arrive(s, 1'250'000);
   t.term.key(KeyName::enter);
-  EXPECT_THROW(read_command(app), ScriptExhausted);
+  read_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_TRUE(t.term.shows("Communication failed"));
   if (c.also_shown != nullptr) {
     EXPECT_TRUE(t.term.shows(c.also_shown));
@@ -471,7 +497,8 @@ TEST_F(Commands, ALineThatGoesDownIsToldAndRetryOpensThePortAgain) {
   port.arrive(s, 1'250'000);
   port.hang_up_when_empty();
   t.term.key(KeyName::enter).key(KeyName::enter);  // OK at the prompt, then Retry
-  EXPECT_THROW(read_command(app), ScriptExhausted);
+  read_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(port.opens(), 2);
   EXPECT_TRUE(t.term.shows("Communication failed"));
   EXPECT_TRUE(t.term.shows("/dev/ttyUSB0: the line went down"));
@@ -485,7 +512,8 @@ TEST_F(Commands, RetryListensAgain) {
   port.arrive(s, 1'250'000);
   // OK at the prompt; Retry after the impossible image; then the radio stays silent.
   t.term.key(KeyName::enter).key(KeyName::enter);
-  EXPECT_THROW(read_command(app), ScriptExhausted);
+  read_command(app);
+  EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(port.discards(), 2);
   EXPECT_TRUE(t.term.shows("Communication failed"));
 }
@@ -495,7 +523,8 @@ TEST_F(Commands, ReadingCountsTheSecondsThenTheBytes) {
   port.arrive(radio_image_stream(model::ProgrammingData{}, 6.25), 1'250'000);
   t.term.key(KeyName::enter);
   follow({9, 10});
-  EXPECT_THROW(read_command(app), ScriptExhausted);  // the closing message
+  read_command(app);
+  EXPECT_TRUE(t.term.ran_out());  // the closing message
   // From the start (1500 ticks, 82.4 s) the seconds left, counted up, once a second.
   EXPECT_TRUE(saw("< ESC: Abort > / Waiting for the radio: 83 seconds left"));
   EXPECT_TRUE(saw("< ESC: Abort > / Waiting for the radio: 82 seconds left"));

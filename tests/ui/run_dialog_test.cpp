@@ -2,6 +2,8 @@
 // run_dialog on the scripted terminal: event codes, what it edits itself, clicks and focus.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "support/scripted_terminal.h"
 #include "ui/toolkit.h"
 
@@ -282,10 +284,19 @@ TEST_F(RunDialog, RefusedKeysBeepAndKeepWaiting) {
   EXPECT_EQ(term.beeps(), 3);
 }
 
+// A script that has run out answers as a user who leaves.
 TEST_F(RunDialog, WaitsForMoreWhenTheScriptEnds) {
   int button = 1, field = 0;
-  EXPECT_THROW(ui.run_dialog(button, field, ui::InputType::none, 0),
-               testing_support::ScriptExhausted);
+  ui.run_dialog(button, field, ui::InputType::none, 0);
+  EXPECT_TRUE(term.ran_out());
+  EXPECT_EQ(ui.dialog_event(), ui::DialogEvent::escape);
+}
+
+// A window that Esc does not close would keep a test waiting for ever: the script's
+// answers run out and the test fails.
+TEST_F(RunDialog, AWindowThatEscDoesNotCloseFailsTheTest) {
+  int button = 1, field = 0;
+  EXPECT_THROW(for (;;) ui.run_dialog(button, field, ui::InputType::none, 0), std::logic_error);
 }
 
 }  // namespace
