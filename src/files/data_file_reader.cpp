@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/data_file_line.h"
@@ -80,34 +81,25 @@ void read_channel(LineCursor& in, model::ChannelRecord& ch) {
   in.text(ch.alphabet);
 }
 
-}  // namespace
-
-DataFileRead read_data_file(std::string_view bytes, const model::ProgrammingData& previous) {
-  DataFileRead result;
-  result.data = previous;
-  LineCursor in(bytes);
-  result.lines_present = in.count();
+// The radio named on the first line; nothing when the line names neither radio (or the
+// file has no line at all).
+std::optional<model::RadioModel> read_radio_model(LineCursor& in) {
   const auto header = in.next();
   const std::string word = header ? text_from_line(*header) : "";
-  if (word != kv7700_header && word != vr580_header) {
-    result.outcome = ReadOutcome::not_data_file;
-    return result;
-  }
-  model::ProgrammingData& d = result.data;
-  d.radio_model = word == vr580_header ? model::model_vr580 : model::model_kv7700;
-  model::clear_channel_records(d);
+  if (word != kv7700_header && word != vr580_header) return std::nullopt;
+  return word == vr580_header ? model::model_vr580 : model::model_kv7700;
+}
 
-  if (!read_band(in, d.band, result.band_text)) {
-    result.outcome = ReadOutcome::invalid_band;
-    result.data = previous;
-    return result;
-  }
+// The emergency channel and how many channels each group has.
+void read_group_layout(LineCursor& in, model::ProgrammingData& d) {
   in.integer(d.emergency_group);
   in.integer(d.emergency_record);
   in.integer(d.group_count);
   for (int g = 1; g <= model::max_groups; ++g)
     in.integer(d.channels_per_group[static_cast<std::size_t>(g)]);
-  model::CommonData& c = d.common;
+}
+
+void read_common_data(LineCursor& in, model::CommonData& c) {
   in.integer(c.battery_save);
   in.integer(c.battery_save_on_time);
   in.integer(c.battery_save_off_time);
@@ -127,18 +119,50 @@ DataFileRead read_data_file(std::string_view bytes, const model::ProgrammingData
   in.text(c.ani_code);
   in.integer(c.dual_watch_pause);
   in.real(c.pri_ch_delay_time);
+}
 
-  if (!layout_possible(d)) {
-    result.outcome = ReadOutcome::impossible_layout;
-    result.data = previous;
+// An emergency designation that names no channel of the layout read is dropped, and kept
+// in the result for the message that tells of it.
+void drop_missing_emergency(DataFileRead& result) {
+  model::ProgrammingData& d = result.data;
+  if (model::emergency_channel_exists(d)) return;
+  result.dropped_emergency = model::EmergencyDesignation{d.emergency_group, d.emergency_record};
+  model::drop_emergency_designation(d);
+}
+
+// The file read so far cannot be taken: the data stay what they were before.
+DataFileRead refused(DataFileRead result, ReadOutcome outcome,
+                     const model::ProgrammingData& previous) {
+  result.outcome = outcome;
+  result.data = previous;
+  return result;
+}
+
+}  // namespace
+
+DataFileRead read_data_file(std::string_view bytes, const model::ProgrammingData& previous) {
+  DataFileRead result;
+  result.data = previous;
+  LineCursor in(bytes);
+  result.lines_present = in.count();
+  const auto radio_model = read_radio_model(in);
+  if (!radio_model) {
+    result.outcome = ReadOutcome::not_data_file;
     return result;
   }
+  model::ProgrammingData& d = result.data;
+  d.radio_model = *radio_model;
+  model::clear_channel_records(d);
+
+  if (!read_band(in, d.band, result.band_text))
+    return refused(std::move(result), ReadOutcome::invalid_band, previous);
+  read_group_layout(in, d);
+  read_common_data(in, d.common);
+  if (!layout_possible(d))
+    return refused(std::move(result), ReadOutcome::impossible_layout, previous);
   const int total = model::total_channels(d);
   for (int r = 1; r <= total; ++r) read_channel(in, d.record(r));
-  if (!model::emergency_channel_exists(d)) {
-    result.dropped_emergency = model::EmergencyDesignation{d.emergency_group, d.emergency_record};
-    model::drop_emergency_designation(d);
-  }
+  drop_missing_emergency(result);
   result.lines_expected = common_lines + block_lines * total;
   result.outcome = result.lines_present < result.lines_expected ? ReadOutcome::incomplete
                                                                 : ReadOutcome::complete;

@@ -299,109 +299,136 @@ void MenuBar::run_open_menu(int menu, Screen& screen, platform::Terminal& termin
 void MenuBar::interact(int menu, Screen& screen, platform::Terminal& terminal,
                        const Screen::Saved& bar, Screen::Saved& under) {
   using platform::Event;
-  using platform::KeyName;
+  OpenMenu at{menu, first_item(menu)};
   int shown = 0;  // the menu whose drop-down is on the screen
-  int m = menu;
-  int selected = first_item(m);
-  bool open = true;
-  while (open) {
-    if (shown != m) {
-      if (opening_) {
-        opening_(m);
-        selected = first_item(m);  // the items that can be chosen may have changed
-      }
-      screen.restore(under);
-      under = {};
-      if (has_items(m)) {
-        const DropDown box = drop_down(m);
-        under = screen.save(box.row1, box.col1, box.row2, box.col2);
-      }
-      shown = m;
+  while (at.open) {
+    if (shown != at.menu) {
+      prepare_drop_down(at, screen, under);
+      shown = at.menu;
     }
-    screen.restore(bar);
-    draw_title(screen, m, true);
-    if (has_items(m)) draw_drop_down(screen, m, selected);
-    terminal.show(screen.cells(), platform::Cursor{});
-
+    draw_open_menu(at, screen, terminal, bar);
     const Event ev = terminal.next_event(-1);
-    if (ev.kind == Event::Kind::click) {
-      const DropDown box = drop_down(m);
-      if (ev.row == 1) {
-        const int t = title_at(ev.col);
-        if (t != 0 && t != m && item(t, 0).state >= 1 && has_items(t)) {
-          m = t;
-          selected = first_item(m);
-        } else if (t == 0) {
-          open = false;
-        }
-      } else if (has_items(m) && ev.row > box.row1 && ev.row < box.row2 && ev.col >= box.col1 &&
-                 ev.col <= box.col2) {
-        int row = box.row1;
-        for (int i = 1; i <= max_items; ++i) {
-          if (item(m, i).state < 0) continue;
-          if (++row == ev.row) {
-            if (choosable(m, i)) {
-              choose(m, i);
-              open = false;
-            }
-            break;
-          }
-        }
-      } else if (!(has_items(m) && ev.row >= box.row1 && ev.row <= box.row2 && ev.col >= box.col1 &&
-                   ev.col <= box.col2)) {
-        open = false;
-      }
-      continue;
-    }
-    if (ev.kind != Event::Kind::key) continue;
-    const platform::Key& key = ev.key;
-    switch (key.name) {
-      case KeyName::left:
-        m = next_menu(m, -1);
-        selected = first_item(m);
-        break;
-      case KeyName::right:
-        m = next_menu(m, 1);
-        selected = first_item(m);
-        break;
-      case KeyName::up:
-        if (selected != 0) selected = next_item(m, selected, -1);
-        break;
-      case KeyName::down:
-        if (selected != 0) selected = next_item(m, selected, 1);
-        break;
-      case KeyName::enter:
-        if (choosable(m, selected)) {
-          choose(m, selected);
-          open = false;
-        }
-        break;
-      case KeyName::escape:
-        open = false;
-        break;
-      case KeyName::character: {
-        if (key.alt) {
-          const int t = title_with_access(static_cast<char>(key.ch));
-          if (t != 0 && has_items(t)) {
-            m = t;
-            selected = first_item(m);
-            break;
-          }
-        }
-        const char letter = fold(static_cast<char>(key.ch));
-        for (int i = 1; i <= max_items; ++i) {
-          if (choosable(m, i) && access_letter(item(m, i)) == letter && letter != 0) {
-            choose(m, i);
-            open = false;
-            break;
-          }
-        }
-        break;
-      }
-      default:
-        break;
+    if (ev.kind == Event::Kind::click)
+      take_open_click(ev.row, ev.col, at);
+    else if (ev.kind == Event::Kind::key)
+      take_open_key(ev.key, at);
+  }
+}
+
+void MenuBar::prepare_drop_down(OpenMenu& at, Screen& screen, Screen::Saved& under) {
+  if (opening_) {
+    opening_(at.menu);
+    at.selected = first_item(at.menu);  // the items that can be chosen may have changed
+  }
+  screen.restore(under);
+  under = {};
+  if (has_items(at.menu)) {
+    const DropDown box = drop_down(at.menu);
+    under = screen.save(box.row1, box.col1, box.row2, box.col2);
+  }
+}
+
+void MenuBar::draw_open_menu(const OpenMenu& at, Screen& screen, platform::Terminal& terminal,
+                             const Screen::Saved& bar) const {
+  screen.restore(bar);
+  draw_title(screen, at.menu, true);
+  if (has_items(at.menu)) draw_drop_down(screen, at.menu, at.selected);
+  terminal.show(screen.cells(), platform::Cursor{});
+}
+
+// A click on the bar, on an item, on the drop-down's frame (which does nothing) or elsewhere
+// (which closes the menu).
+void MenuBar::take_open_click(int row, int col, OpenMenu& at) {
+  const DropDown box = drop_down(at.menu);
+  if (row == 1) {
+    take_title_click(col, at);
+  } else if (has_items(at.menu) && row > box.row1 && row < box.row2 && col >= box.col1 &&
+             col <= box.col2) {
+    take_item_click(row, box, at);
+  } else if (!(has_items(at.menu) && row >= box.row1 && row <= box.row2 && col >= box.col1 &&
+               col <= box.col2)) {
+    at.open = false;
+  }
+}
+
+// Another title with items opens its menu; the open title does nothing, nor does a title that
+// cannot open; the bar beside the titles closes the menu.
+void MenuBar::take_title_click(int col, OpenMenu& at) const {
+  const int t = title_at(col);
+  if (t != 0 && t != at.menu && item(t, 0).state >= 1 && has_items(t))
+    go_to_menu(t, at);
+  else if (t == 0)
+    at.open = false;
+}
+
+// The item on the drop-down's row `row` is chosen when it can be.
+void MenuBar::take_item_click(int row, const DropDown& box, OpenMenu& at) {
+  int item_row = box.row1;
+  for (int i = 1; i <= max_items; ++i) {
+    if (item(at.menu, i).state < 0) continue;
+    if (++item_row == row) {
+      if (choosable(at.menu, i)) choose_and_close(i, at);
+      return;
     }
   }
+}
+
+void MenuBar::take_open_key(const platform::Key& key, OpenMenu& at) {
+  using platform::KeyName;
+  switch (key.name) {
+    case KeyName::left:
+      go_to_menu(next_menu(at.menu, -1), at);
+      break;
+    case KeyName::right:
+      go_to_menu(next_menu(at.menu, 1), at);
+      break;
+    case KeyName::up:
+      if (at.selected != 0) at.selected = next_item(at.menu, at.selected, -1);
+      break;
+    case KeyName::down:
+      if (at.selected != 0) at.selected = next_item(at.menu, at.selected, 1);
+      break;
+    case KeyName::enter:
+      if (choosable(at.menu, at.selected)) choose_and_close(at.selected, at);
+      break;
+    case KeyName::escape:
+      at.open = false;
+      break;
+    case KeyName::character:
+      take_open_letter(key, at);
+      break;
+    default:
+      break;
+  }
+}
+
+// Alt with a title's access letter opens that menu; a letter alone (or Alt with a letter no
+// title has) chooses the open menu's item with that access letter.
+void MenuBar::take_open_letter(const platform::Key& key, OpenMenu& at) {
+  if (key.alt) {
+    const int t = title_with_access(static_cast<char>(key.ch));
+    if (t != 0 && has_items(t)) {
+      go_to_menu(t, at);
+      return;
+    }
+  }
+  const char letter = fold(static_cast<char>(key.ch));
+  for (int i = 1; i <= max_items; ++i) {
+    if (choosable(at.menu, i) && access_letter(item(at.menu, i)) == letter && letter != 0) {
+      choose_and_close(i, at);
+      return;
+    }
+  }
+}
+
+void MenuBar::go_to_menu(int menu, OpenMenu& at) const {
+  at.menu = menu;
+  at.selected = first_item(menu);
+}
+
+void MenuBar::choose_and_close(int index, OpenMenu& at) {
+  choose(at.menu, index);
+  at.open = false;
 }
 
 int MenuBar::take_chosen_menu() {

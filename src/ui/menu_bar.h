@@ -99,6 +99,24 @@ class MenuBar {
   // Its keys and clicks; `under` follows the drop-down on show.
   void interact(int menu, Screen& screen, platform::Terminal& terminal, const Screen::Saved& bar,
                 Screen::Saved& under);
+  // Where the open-menu interaction stands.
+  struct OpenMenu {
+    int menu = 0;      // the menu open
+    int selected = 0;  // its highlighted item, 0 for none
+    bool open = true;  // false once the interaction ends
+  };
+  // Brings the items of the menu about to show up to date, puts back what the previous
+  // drop-down covered and saves what this one is going to cover.
+  void prepare_drop_down(OpenMenu& at, Screen& screen, Screen::Saved& under);
+  void draw_open_menu(const OpenMenu& at, Screen& screen, platform::Terminal& terminal,
+                      const Screen::Saved& bar) const;
+  void take_open_click(int row, int col, OpenMenu& at);
+  void take_title_click(int col, OpenMenu& at) const;
+  void take_item_click(int row, const DropDown& box, OpenMenu& at);
+  void take_open_key(const platform::Key& key, OpenMenu& at);
+  void take_open_letter(const platform::Key& key, OpenMenu& at);
+  void go_to_menu(int menu, OpenMenu& at) const;
+  void choose_and_close(int index, OpenMenu& at);
 
   std::array<Menu, max_menus + 1> menus_{};  // [1..10]
   std::vector<Shortcut> shortcuts_;

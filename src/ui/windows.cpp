@@ -14,6 +14,75 @@ namespace {
 constexpr std::uint8_t top_left = 218, top_right = 191, bottom_left = 192, bottom_right = 217;
 constexpr std::uint8_t horizontal = 196, vertical = 179, tee_left = 195, tee_right = 180;
 
+// Where printing goes on, in the window's own rows and columns.
+struct PrintPosition {
+  int row = 1, col = 1;
+};
+
+// Every print below hands its pieces to `put(row, col, piece)` and returns where printing
+// goes on; `width` and `height` are the window's.
+
+// Character by character, going on at the start of the next row past the right edge.
+template <typename Put>
+PrintPosition print_wrapped(std::string_view text, int width, int height, PrintPosition at,
+                            const Put& put) {
+  for (char c : text) {
+    if (at.col > width) {
+      ++at.row;
+      at.col = 1;
+    }
+    if (at.row > height) break;
+    put(at.row, at.col++, std::string_view(&c, 1));
+  }
+  return at;
+}
+
+// A run of blanks; the ones that reach past the right edge are dropped.
+template <typename Put>
+PrintPosition print_blanks(std::size_t count, int width, PrintPosition at, const Put& put) {
+  for (std::size_t k = 0; k < count && at.col <= width; ++k) put(at.row, at.col++, " ");
+  return at;
+}
+
+// One word: on the next row when it does not fit the rest of this one (unless this one is
+// still empty), and cut across rows when it is longer than a whole row.
+template <typename Put>
+PrintPosition print_word(std::string_view word, int width, int height, PrintPosition at,
+                         const Put& put) {
+  if (at.col > 1 && at.col + static_cast<int>(word.size()) - 1 > width) {
+    ++at.row;
+    at.col = 1;
+  }
+  while (!word.empty() && at.row <= height) {
+    const auto room = static_cast<std::size_t>(std::max(width - at.col + 1, 0));
+    put(at.row, at.col, word.substr(0, room));
+    at.col += static_cast<int>(std::min(room, word.size()));
+    word.remove_prefix(std::min(room, word.size()));
+    if (!word.empty()) {
+      ++at.row;
+      at.col = 1;
+    }
+  }
+  return at;
+}
+
+// Word by word, taking the text as runs of blanks and runs of other characters.
+template <typename Put>
+PrintPosition print_word_wrapped(std::string_view text, int width, int height, PrintPosition at,
+                                 const Put& put) {
+  std::size_t i = 0;
+  while (i < text.size() && at.row <= height) {
+    const bool blank = text[i] == ' ';
+    std::size_t j = i;
+    while (j < text.size() && (text[j] == ' ') == blank) ++j;
+    const std::string_view piece = text.substr(i, j - i);
+    i = j;
+    at = blank ? print_blanks(piece.size(), width, at, put)
+               : print_word(piece, width, height, at, put);
+  }
+  return at;
+}
+
 }  // namespace
 
 Toolkit::Toolkit(platform::Terminal& terminal) : terminal_(terminal) {
@@ -148,65 +217,33 @@ void Toolkit::put_text(const Window& w, int row, int col, std::string_view text,
 void Toolkit::window_print(PrintMode mode, std::string_view text, CursorAfter after) {
   Window& w = current();
   const int width = w.width();
-  int row = w.cursor_row, col = w.cursor_col;
   const int len = static_cast<int>(text.size());
+  const auto put = [&](int row, int col, std::string_view piece) {
+    put_text(w, row, col, piece, w.print_attr, width);
+  };
+  PrintPosition at{w.cursor_row, w.cursor_col};
   switch (mode) {
     case PrintMode::wrap:
-      for (char c : text) {
-        if (col > width) {
-          ++row;
-          col = 1;
-        }
-        if (row > w.height()) break;
-        put_text(w, row, col++, std::string_view(&c, 1), w.print_attr, width);
-      }
+      at = print_wrapped(text, width, w.height(), at, put);
       break;
-    case PrintMode::wrap_words: {
-      std::size_t i = 0;
-      while (i < text.size() && row <= w.height()) {
-        const bool blank = text[i] == ' ';
-        std::size_t j = i;
-        while (j < text.size() && (text[j] == ' ') == blank) ++j;
-        std::string_view piece = text.substr(i, j - i);
-        i = j;
-        if (blank) {
-          // Blanks at a line break are dropped.
-          for (std::size_t k = 0; k < piece.size() && col <= width; ++k)
-            put_text(w, row, col++, " ", w.print_attr, width);
-          continue;
-        }
-        if (col > 1 && col + static_cast<int>(piece.size()) - 1 > width) {
-          ++row;
-          col = 1;
-        }
-        while (!piece.empty() && row <= w.height()) {  // a word longer than the line
-          const auto room = static_cast<std::size_t>(std::max(width - col + 1, 0));
-          put_text(w, row, col, piece.substr(0, room), w.print_attr, width);
-          col += static_cast<int>(std::min(room, piece.size()));
-          piece.remove_prefix(std::min(room, piece.size()));
-          if (!piece.empty()) {
-            ++row;
-            col = 1;
-          }
-        }
-      }
+    case PrintMode::wrap_words:
+      at = print_word_wrapped(text, width, w.height(), at, put);
       break;
-    }
     case PrintMode::centred:
-      col = std::max(1, (width - len) / 2 + 1);
-      put_text(w, row, col, text, w.print_attr, width);
-      col += len;
+      at.col = std::max(1, (width - len) / 2 + 1);
+      put(at.row, at.col, text);
+      at.col += len;
       break;
     case PrintMode::cut:
-      put_text(w, row, col, text, w.print_attr, width);
-      col += len;
+      put(at.row, at.col, text);
+      at.col += len;
       break;
   }
   if (after == CursorAfter::behind_text) {
-    w.cursor_row = row;
-    w.cursor_col = std::min(col, width + 1);
+    w.cursor_row = at.row;
+    w.cursor_col = std::min(at.col, width + 1);
   } else {
-    w.cursor_row = row + 1;
+    w.cursor_row = at.row + 1;
     w.cursor_col = 1;
   }
 }
