@@ -130,7 +130,6 @@ class TimedPort : public platform::SerialPort {
   platform::Result<std::uint8_t> read_byte(platform::Nanos t) override {
     return port_.read_byte(t);
   }
-  void discard_input() override { port_.discard_input(); }
   platform::Result<void> drain() override { return port_.drain(); }
 
  private:

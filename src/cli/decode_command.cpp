@@ -2,11 +2,13 @@
 // The decode subcommand.
 #include "cli/decode_command.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <span>
 #include <vector>
 
+#include "cli/damaged_image.h"
 #include "cli/data_file_io.h"
 #include "files/data_file_writer.h"
 #include "platform/files.h"
@@ -47,6 +49,13 @@ int decode_command(Console& console, const DecodeArguments& arguments) {
                 << image_bytes - image.size() << " bytes are read as 0\n";
     image.resize(image_bytes, 0);
   }
+  // Only the bytes captured are judged: those --force adds are missing, not damaged.
+  if (const int judged =
+          judge_damage(console, received.first(std::min(received.size(), image_bytes)), path, "",
+                       "Capture it again, or add --accept-damaged to decode it as it is",
+                       arguments.accept_damaged);
+      judged != exit_success)
+    return judged;
 
   const platform::Result<transfer::DecodedImage> reading =
       transfer::decode_radio_image(image, model::ProgrammingData{});

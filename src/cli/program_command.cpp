@@ -18,12 +18,16 @@ namespace {
 constexpr long records_per_run =
     static_cast<long>(transfer::programming_passes) * transfer::image_records;
 
-// "pass 3, record 120": where a stopped run ended.
-std::string position_of(long bytes_sent) {
+constexpr const char* led_sentence =
+    "If the LED is blinking, programming was successful; if it is not blinking, programming "
+    "has failed.";
+
+// "in pass 3, record 120" (`relation` "in"): the last record a stopped run sent whole.
+std::string position_of(long bytes_sent, const std::string& relation) {
   const long records = bytes_sent / transfer::frame_bytes;
   if (records == 0) return "before the first record";
   const long last = records - 1;
-  return "after pass " + std::to_string(last / transfer::image_records + 1) + ", record " +
+  return relation + " pass " + std::to_string(last / transfer::image_records + 1) + ", record " +
          std::to_string(last % transfer::image_records + 1);
 }
 
@@ -45,17 +49,19 @@ RunResult program_one(Console& console, TransferServices& services, transfer::Se
   progress.end();
   if (sent.ended) {
     console.err << label << "all " << transfer::programming_passes << " passes sent ("
-                << sent.bytes_sent << " bytes). If the LED is blinking, programming was "
-                << "successful; if it is not blinking, programming has failed.\n";
+                << sent.bytes_sent << " bytes). " << led_sentence << "\n";
     return {};
   }
   if (sent.ended.failure().kind == platform::FailureKind::cancelled) {
-    console.err << label << "stopped with Ctrl-C " << position_of(sent.bytes_sent) << " ("
+    console.err << label << "stopped with Ctrl-C " << position_of(sent.bytes_sent, "in") << " ("
                 << sent.bytes_sent << " of " << transfer::programming_bytes()
-                << " bytes sent); the radio is not programmed.\n";
+                << " bytes sent): " << transfer::stopped_radio_text(sent.bytes_sent)
+                << (transfer::passes_received(sent.bytes_sent) > 0 ? std::string(" ") + led_sentence
+                                                                   : std::string())
+                << '\n';
     return {exit_interrupted, true};
   }
-  console.err << label << "programming failed " << position_of(sent.bytes_sent) << ": "
+  console.err << label << "programming failed " << position_of(sent.bytes_sent, "after") << ": "
               << sent.ended.failure().reason << '\n';
   return {exit_usage_or_io, true};
 }

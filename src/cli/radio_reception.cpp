@@ -19,7 +19,7 @@ constexpr platform::Nanos header_wait_ns = transfer::header_timeout_ticks * tran
 }  // namespace
 
 Reception receive_from_radio(Console& console, TransferServices& services,
-                             const std::string& command, const std::string& device, bool ask) {
+                             const std::string& command, const std::string& device) {
   ProgressDisplay progress(console.err, console.err_is_terminal, services.clock);
   bool receiving = false;
   long received = 0;
@@ -45,11 +45,10 @@ Reception receive_from_radio(Console& console, TransferServices& services,
   if (const platform::Result<void> opened = link.open_port(device); !opened) {
     return {report_failure(console, command, platform::reason_and_advice(opened.failure())), {}};
   }
-  if (ask && !ask_for_enter(console, services,
-                            "Press the Monitor button while turning on the radio on " + device +
-                                ", then press Enter (Ctrl-C stops). "))
-    return {services.interrupted() ? exit_interrupted : exit_usage_or_io, {}};
-
+  // The reading starts at once: a radio switched on before the user looks back at the
+  // screen sends into the port, which keeps every byte until it is read.
+  progress.note("Turn on the radio on " + device +
+                " with the Monitor button held; the reading starts by itself.");
   progress.note("Waiting for the radio (up to " +
                 std::to_string(header_wait_ns / 1'000'000'000 + 1) + " s; Ctrl-C cancels)...");
   const platform::Nanos waiting_since = services.clock.now();

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "cli/damaged_image.h"
 #include "cli/data_file_io.h"
 #include "cli/radio_reception.h"
 #include "files/backups.h"
@@ -36,12 +37,17 @@ int read_command(Console& console, TransferServices& services, const model::Opti
   return with_trace(console, services, arguments.link.trace, [&](TransferServices& io) -> int {
     const PortChoice choice = choose_port(io.port, options, arguments.link.port);
     if (choice.device.empty()) return report_failure(console, "read", choice.problem);
-    const Reception reception =
-        receive_from_radio(console, io, "read", choice.device, !arguments.yes);
+    const Reception reception = receive_from_radio(console, io, "read", choice.device);
     if (reception.status != exit_success) {
       console.err << "mdx4710: " << arguments.output << ": not written\n";
       return reception.status;
     }
+    if (const int judged =
+            judge_damage(console, reception.stream, arguments.output,
+                         "not written: ", "Read again, or add --accept-damaged to keep it as it is",
+                         arguments.accept_damaged);
+        judged != exit_success)
+      return judged;
     const platform::Result<transfer::DecodedImage> reading =
         transfer::decode_radio_image(reception.stream, model::ProgrammingData{});
     if (!reading)

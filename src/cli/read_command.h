@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `mdx4710 read OUT.DAT [--port ...] [--overwrite]`: reads a radio and saves what it holds as a
-// data file, written only when the whole image came and could be decoded. The reading is also
-// kept in BACKUP/ as READ-YYYYMMDD-HHMMSS.IMG (the received bytes) and .DAT.
+// data file, written only when the whole image came undamaged (or --accept-damaged) and could
+// be decoded. The reading is also kept in BACKUP/ as READ-YYYYMMDD-HHMMSS.IMG (the received
+// bytes) and .DAT, both or neither.
 #pragma once
 
 #include <string>
@@ -14,8 +15,8 @@ namespace cli {
 struct ReadArguments {
   std::string output;
   LinkArguments link;
-  bool overwrite = false;  // replace an existing file
-  bool yes = false;        // wait for the radio at once, without asking for Enter
+  bool overwrite = false;       // replace an existing file
+  bool accept_damaged = false;  // take an image that arrived damaged as it is
 };
 
 int read_command(Console& console, TransferServices& services, const model::Options& options,

@@ -21,7 +21,6 @@ class ReceptionPort : public platform::SerialPort {
   bool is_open() const override { return inner_.is_open(); }
   platform::Result<void> write_byte(std::uint8_t byte) override { return inner_.write_byte(byte); }
   platform::Result<std::uint8_t> read_byte(platform::Nanos timeout) override;
-  void discard_input() override { inner_.discard_input(); }
   platform::Result<void> drain() override { return inner_.drain(); }
 
  private:

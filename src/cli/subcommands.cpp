@@ -20,11 +20,11 @@
 namespace cli {
 
 const char* const exit_status_help =
-    "Exit status: 0 success; 1 only when the data check fails or (verify) the radio differs "
-    "from the file; 2 for every file that cannot be used (unreadable, not a data file, refused "
-    "by the loader, ending early, an incomplete or impossible image), for bad arguments and "
-    "for a device or link that cannot be used; 130 stopped with Ctrl-C; 141 the reader of "
-    "standard output stopped early.";
+    "Exit status: 0 success; 1 only when the data check fails, (verify) the radio differs "
+    "from the file or (diff) the files differ; 2 for every file that cannot be used "
+    "(unreadable, not a data file, refused by the loader, ending early, an incomplete, "
+    "impossible or damaged image), for bad arguments and for a device or link that cannot be "
+    "used; 130 stopped with Ctrl-C; 141 the reader of standard output stopped early.";
 
 namespace {
 
@@ -37,6 +37,14 @@ void add_port_option(CLI::App* sub, LinkArguments& link) {
 // Every subcommand that writes a file refuses to replace one without it.
 void add_overwrite_flag(CLI::App* sub, bool& overwrite) {
   sub->add_flag("--overwrite", overwrite, "Replace an existing file");
+}
+
+// read and verify start waiting for the radio at once; --yes, which once skipped a question,
+// is still taken.
+void add_reading_flags(CLI::App* sub, bool& accept_damaged) {
+  sub->add_flag("-y,--yes")->description("Taken for scripts: the reading starts by itself");
+  sub->add_flag("--accept-damaged", accept_damaged,
+                "Take an image whose frames or values were damaged on the line");
 }
 
 // "--radios: 1 or more" rather than the library's text of a floating-point range.
@@ -107,14 +115,12 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
   // --force is taken and replaces nothing, so that over an existing file its user is told to
   // add --overwrite rather than refused for an unknown option.
   read_->add_flag("-f,--force")->group("");
-  read_->add_flag("-y,--yes", read_arguments_.yes,
-                  "Wait for the radio at once, without asking to press Enter");
+  add_reading_flags(read_, read_arguments_.accept_damaged);
 
   verify_ = app.add_subcommand("verify", "Read a radio and compare it with a data file");
   verify_->add_option("FILE", verify_arguments_.path, "Data file (.DAT)")->required();
   add_port_option(verify_, verify_arguments_.link);
-  verify_->add_flag("-y,--yes", verify_arguments_.yes,
-                    "Wait for the radio at once, without asking to press Enter");
+  add_reading_flags(verify_, verify_arguments_.accept_damaged);
   verify_->add_flag("--records", verify_arguments_.records,
                     "Hex lines of every record that differs");
 
@@ -155,6 +161,8 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
   add_overwrite_flag(decode_, decode_arguments_.overwrite);
   decode_->add_flag("-f,--force", decode_arguments_.force,
                     "Decode an incomplete image (missing bytes as 0)");
+  decode_->add_flag("--accept-damaged", decode_arguments_.accept_damaged,
+                    "Decode an image whose frames or values were damaged on the line");
 
   add_plan_subcommands(app);
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/check_command.h"
+#include "cli/damaged_image.h"
 #include "cli/data_file_io.h"
 #include "cli/radio_reception.h"
 #include "cli/verify_report.h"
@@ -23,9 +24,13 @@ int verify_command(Console& console, TransferServices& services, const model::Op
   return with_trace(console, services, arguments.link.trace, [&](TransferServices& io) -> int {
     const PortChoice choice = choose_port(io.port, options, arguments.link.port);
     if (choice.device.empty()) return report_failure(console, "verify", choice.problem);
-    const Reception reception =
-        receive_from_radio(console, io, "verify", choice.device, !arguments.yes);
+    const Reception reception = receive_from_radio(console, io, "verify", choice.device);
     if (reception.status != exit_success) return reception.status;
+    if (const int judged = judge_damage(
+            console, reception.stream, "verify", "",
+            "Read again, or add --accept-damaged to compare it as it is", arguments.accept_damaged);
+        judged != exit_success)
+      return judged;
     const VerifyReport report = verify_report(transfer::unpack_radio_image(reception.stream),
                                               expected, data, arguments.path, arguments.records);
     console.out << report.text << std::flush;

@@ -13,8 +13,8 @@ namespace cli {
 struct VerifyArguments {
   std::string path;
   LinkArguments link;
-  bool yes = false;      // wait for the radio at once, without asking for Enter
-  bool records = false;  // the hex lines of every record that differs
+  bool records = false;         // the hex lines of every record that differs
+  bool accept_damaged = false;  // compare an image that arrived damaged as it is
 };
 
 // 0 when the radio holds exactly the file's image, 1 when they differ.

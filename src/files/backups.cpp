@@ -35,11 +35,15 @@ Backup write_backup(std::string_view stem, std::span<const BackupFile> files) {
   const std::string base = folder + "/" + std::string(stem);
   std::string name = base;
   for (int n = 2; name_taken(name, files); ++n) name = base + "-" + std::to_string(n);
-  for (const BackupFile& f : files)
-    if (platform::Result<void> written =
-            platform::write_path_atomically(path_of(name, f.extension), f.bytes);
-        !written)
-      return written.failure();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const platform::Result<void> written =
+        platform::write_path_atomically(path_of(name, files[i].extension), files[i].bytes);
+    if (written) continue;
+    // A backup is all its files or none: half a pair would pass for a whole one.
+    for (std::size_t j = 0; j < i; ++j)
+      (void)platform::remove_file(path_of(name, files[j].extension));
+    return written.failure();
+  }
   return name;
 }
 

@@ -29,7 +29,8 @@ using Backup = platform::Result<std::string>;
 
 // Makes BACKUP/ when needed and writes every file under one free name: BACKUP/STEM, or
 // STEM-2, STEM-3 ... when a file of the name with any of the extensions is there already.
-// Each file is written atomically; on a failure the files already written stay.
+// Each file is written atomically; on a failure the files already written are removed again,
+// so that a backup is all its files or none.
 Backup write_backup(std::string_view stem, std::span<const BackupFile> files);
 
 // A reading: READ-...IMG holds the received bytes from the image header on, as `mdx4710

@@ -2,6 +2,8 @@
 // The SIGINT handler of the command-line mode.
 #include "platform/interrupt_flag.h"
 
+#include <unistd.h>
+
 #include <csignal>
 
 namespace platform {
@@ -14,7 +16,16 @@ namespace {
 volatile std::sig_atomic_t interrupted = 0;
 
 extern "C" void on_interrupt(int) {
-  interrupted = 1;
+  if (interrupted == 0) {
+    interrupted = 1;
+    return;
+  }
+  // The second Ctrl-C ends the program as SIGINT does, after ending the line a progress bar
+  // may have left open, so that the shell's prompt starts on a line of its own.
+  const ssize_t written = ::write(STDERR_FILENO, "\n", 1);
+  (void)written;
+  std::signal(SIGINT, SIG_DFL);
+  std::raise(SIGINT);
 }
 
 }  // namespace
@@ -24,7 +35,7 @@ void catch_interrupts() {
   struct sigaction action {};
   action.sa_handler = on_interrupt;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
+  action.sa_flags = 0;
   sigaction(SIGINT, &action, nullptr);
 }
 

@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// Installs the SIGINT handler. The first Ctrl-C raises the flag; a second one ends the
-// program at once (the handler resets itself), for a transfer that no longer answers.
+// Installs the SIGINT handler. The first Ctrl-C raises the flag; a second one writes a new
+// line on standard error (the end of a progress line) and ends the program as SIGINT does,
+// for a transfer that no longer answers.
 // Blocking calls are not restarted: a prompt waiting for Enter returns at once.
 void catch_interrupts();
 bool interrupt_requested();

@@ -57,8 +57,7 @@ Result<std::uint8_t> MemorySerialPort::read_byte(Nanos timeout) {
   return Failure{FailureKind::timed_out, ""};
 }
 
-void MemorySerialPort::discard_input() {
-  ++discards_;
+void MemorySerialPort::forget_arrived() {
   while (!incoming_.empty() && incoming_.front().at <= clock_.now()) incoming_.pop_front();
 }
 

@@ -27,6 +27,8 @@ class MemorySerialPort : public SerialPort {
   void arrive(const std::vector<std::uint8_t>& bytes, Nanos gap = 0);
   // After this many more writes every write fails, as when the adapter is pulled out.
   void fail_writes_after(long count) { writes_left_ = count; }
+  // Forgets the planned bytes whose time has come: what an earlier run of a test left unread.
+  void forget_arrived();
   // Once every planned byte has been read, the line goes down instead of staying silent.
   void hang_up_when_empty() { hang_up_ = true; }
   // Each write takes this long (a slow driver), or `slow` for the write numbered `index`.
@@ -40,7 +42,6 @@ class MemorySerialPort : public SerialPort {
   // The device opened last, also once it is closed again.
   const std::string& opened() const { return opened_; }
   int opens() const { return opens_; }
-  int discards() const { return discards_; }
   int drains() const { return drains_; }
 
   bool present(const std::string& device) override { return devices.count(device) != 0; }
@@ -49,7 +50,6 @@ class MemorySerialPort : public SerialPort {
   bool is_open() const override { return open_; }
   Result<void> write_byte(std::uint8_t byte) override;
   Result<std::uint8_t> read_byte(Nanos timeout) override;
-  void discard_input() override;
   Result<void> drain() override;
 
  private:
@@ -67,7 +67,6 @@ class MemorySerialPort : public SerialPort {
   long slow_index_ = -1;
   Nanos slow_by_ = 0;
   int opens_ = 0;
-  int discards_ = 0;
   int drains_ = 0;
 };
 

@@ -213,10 +213,6 @@ Result<std::uint8_t> PosixSerialPort::read_byte(Nanos timeout) {
   return fault("read failed", n < 0 ? errno : EIO);
 }
 
-void PosixSerialPort::discard_input() {
-  if (fd_ >= 0) tcflush(fd_, TCIFLUSH);
-}
-
 Result<void> PosixSerialPort::drain() {
   if (fd_ < 0) return not_open;
   while (tcdrain(fd_) != 0) {

@@ -29,7 +29,6 @@ class PosixSerialPort : public SerialPort {
   bool is_open() const override { return fd_ >= 0; }
   Result<void> write_byte(std::uint8_t byte) override;
   Result<std::uint8_t> read_byte(Nanos timeout) override;
-  void discard_input() override;
   Result<void> drain() override;
 
  private:

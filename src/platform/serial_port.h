@@ -28,8 +28,6 @@ class SerialPort {
   virtual Result<void> write_byte(std::uint8_t byte) = 0;
   // Waits at most `timeout` for one byte.
   virtual Result<std::uint8_t> read_byte(Nanos timeout) = 0;
-  // Drops whatever arrived before now.
-  virtual void discard_input() = 0;
   // Waits until everything written has left the port.
   virtual Result<void> drain() = 0;
 };

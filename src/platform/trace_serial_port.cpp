@@ -143,11 +143,6 @@ Result<std::uint8_t> TracingSerialPort::read_byte(Nanos timeout) {
   return read;
 }
 
-void TracingSerialPort::discard_input() {
-  inner_.discard_input();
-  note(clock_.now(), "input discarded");
-}
-
 Result<void> TracingSerialPort::drain() {
   Result<void> drained = inner_.drain();
   note(clock_.now(), drained ? "all sent" : "drain failed: " + drained.failure().reason);

@@ -27,7 +27,6 @@ class TracingSerialPort : public SerialPort {
   bool is_open() const override { return inner_.is_open(); }
   Result<void> write_byte(std::uint8_t byte) override;
   Result<std::uint8_t> read_byte(Nanos timeout) override;
-  void discard_input() override;
   Result<void> drain() override;
 
   // Writes what is pending and closes the trace file (once; the destructor does it when

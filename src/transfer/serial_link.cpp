@@ -98,7 +98,6 @@ Result<std::uint8_t> SerialLink::read_until(Nanos deadline) {
 
 Result<void> SerialLink::wait_for_header(const std::function<bool()>& cancelled) {
   static constexpr Nanos look_every = 100 * platform::ms_ns;
-  port_.discard_input();
   const Nanos deadline = clock_.now() + header_timeout_ticks * tick_ns;
   Nanos next_look = clock_.now() + look_every;
   int state = 0;  // header bytes matched so far

@@ -59,7 +59,9 @@ class SerialLink {
   // After the last byte: waits until the port has sent everything.
   platform::Result<void> finish_sending();
   // Waits for 0x60 0x70 0x80 in a row; 1500 ticks in all (then timed_out), however many
-  // other bytes come. `cancelled` is asked every 100 ms (Esc stops the wait: cancelled).
+  // other bytes come. Nothing received since the port was opened is dropped: a radio switched
+  // on while the user still reads the prompt has its image kept by the port. `cancelled` is
+  // asked every 100 ms (Esc stops the wait: cancelled).
   platform::Result<void> wait_for_header(const std::function<bool()>& cancelled);
   // One byte, or timed_out after 100 ticks.
   platform::Result<std::uint8_t> receive_byte();

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Port and Transfer menus. Every failure of the port or the radio is told to the user;
-// the data set changes only when a complete and possible image has been read, which is kept
-// in BACKUP/ with the data it replaces.
+// the data set changes only when a complete and possible image has been read (and, when it
+// arrived damaged, the user keeps it), which is kept in BACKUP/ with the data it replaces.
 #include "transfer/transfer_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "files/screen_backup.h"
 #include "model/word_wrap.h"
 #include "transfer/data_check.h"
+#include "transfer/image_damage.h"
 #include "transfer/image_decoder.h"
 #include "transfer/image_transfer.h"
 #include "transfer/radio_image.h"
@@ -30,6 +32,10 @@ constexpr int port_menu = 7;
 // pace, and the eye needs no more.
 constexpr platform::Nanos progress_every_ns = 1'000'000'000;
 constexpr int progress_line = 4;
+// How to judge a radio that has received the whole data.
+constexpr const char* led_lines =
+    "If the LED is blinking, programming was successful.|"
+    "If the LED is not blinking, programming has failed.|";
 
 std::string selected_device(const app::App& app) {
   return app.state.selected_port == 1 ? app.state.com1_base : app.state.com2_base;
@@ -127,6 +133,21 @@ bool retry_after_failure(app::App& app, const std::string& why) {
   return app.ui.alert_box(ui::AlertStyle::centred, "Communication failed|" + lines.text,
                           ui::Rect{.top = 6, .left = 8, .bottom = 9 + lines.count, .right = 72},
                           "Retry", "Cancel") == 1;
+}
+
+enum class DamagedChoice { retry, keep, cancel };
+
+// A reading whose frames or values show that the line was disturbed: read again, keep it as
+// it is, or leave the data on screen alone.
+DamagedChoice ask_about_damage(app::App& app, int first_record) {
+  const int chosen = app.ui.alert_box(
+      ui::AlertStyle::centred,
+      "The radio's data arrived damaged (record " + std::to_string(first_record) +
+          ");|the transfer was probably disturbed. Read again.|",
+      ui::Rect{.top = 6, .left = 14, .bottom = 10, .right = 65}, "Retry", "Keep", "Cancel");
+  return chosen == 1   ? DamagedChoice::retry
+         : chosen == 2 ? DamagedChoice::keep
+                       : DamagedChoice::cancel;
 }
 
 // "14:32"
@@ -291,11 +312,15 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
   wait.close();
   app.ui.beep();
   if (!out.ended && out.ended.failure().kind == platform::FailureKind::cancelled) {
-    app.ui.alert_box(ui::AlertStyle::centred,
-                     programming_stopped_text(out.bytes_sent) +
-                         "|If the LED is blinking, programming was successful.|"
-                         "If the LED is not blinking, programming has failed.|",
-                     ui::Rect{.top = 6, .left = 12, .bottom = 11, .right = 67}, "OK");
+    // Each sentence on a line of its own; the LED tells only once the radio has the whole
+    // data.
+    std::string lines = programming_stopped_text(out.bytes_sent) + "|";
+    for (std::size_t at = lines.find(". "); at != std::string::npos; at = lines.find(". ", at))
+      lines.replace(at, 2, ".|");
+    if (passes_received(out.bytes_sent) > 0) lines += led_lines;
+    const int count = static_cast<int>(std::count(lines.begin(), lines.end(), '|'));
+    app.ui.alert_box(ui::AlertStyle::centred, lines,
+                     ui::Rect{.top = 6, .left = 4, .bottom = 8 + count, .right = 77}, "OK");
     return;
   }
   if (!out.ended) {
@@ -309,9 +334,7 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
         "OK");
     return;
   }
-  app.ui.alert_box(ui::AlertStyle::centred,
-                   "If the LED is blinking, programming was successful.|"
-                   "If the LED is not blinking, programming has failed.|",
+  app.ui.alert_box(ui::AlertStyle::centred, led_lines,
                    ui::Rect{.top = 6, .left = 12, .bottom = 10, .right = 67}, "OK");
 }
 
@@ -342,18 +365,22 @@ void read_radio(app::App& app, SerialLink& link, const std::string& device) {
           next_show = now + progress_every_ns;
           wait.set_line(progress_line, received_text(bytes));
         });
+    wait.close();
     std::string why;
     bool port_failed = false;
     if (got.ended) {
+      if (const std::vector<int> damaged = damaged_records(got.stream); !damaged.empty()) {
+        const DamagedChoice choice = ask_about_damage(app, damaged.front());
+        if (choice == DamagedChoice::retry) continue;
+        if (choice == DamagedChoice::cancel) return;
+      }
       const platform::Result<DecodedImage> decoded = decode_radio_image(got.stream, app.data);
-      wait.close();
       if (decoded) {
         take_reading(app, got.stream, decoded.value());
         return;
       }
       why = decoded.failure().reason;
     } else {
-      wait.close();
       switch (got.ended.failure().kind) {
         case platform::FailureKind::cancelled:
           return;

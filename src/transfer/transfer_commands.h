@@ -37,9 +37,11 @@ bool check_before_programming(app::App& app);
 // to judge the result, or that the port failed.
 void program_radio(app::App& app, SerialLink& link, const std::string& device);
 
-// Waits for the radio, receives its image and, when it is complete and possible, keeps it
-// in BACKUP/ (READ-...IMG and .DAT), keeps the data on screen there too and replaces the data
-// with it; the closing message names the backups. On failure the data stays as it was.
+// Waits for the radio (every byte since the port was opened counts), receives its image and,
+// when it is complete and possible, keeps it in BACKUP/ (READ-...IMG and .DAT), keeps the
+// data on screen there too and replaces the data with it; the closing message names the
+// backups. An image that arrived damaged is told with Retry, Keep (taken as it is) and
+// Cancel. On failure or Cancel the data stays as it was.
 void read_radio(app::App& app, SerialLink& link, const std::string& device);
 
 }  // namespace transfer

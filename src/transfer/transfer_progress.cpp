@@ -43,9 +43,20 @@ std::string programming_progress_text(long bytes_sent, std::int64_t left_ns) {
   return text;
 }
 
+int passes_received(long bytes_sent) {
+  return static_cast<int>(std::clamp<long>(bytes_sent / pass_bytes, 0, programming_passes));
+}
+
+std::string stopped_radio_text(long bytes_sent) {
+  const int passes = passes_received(bytes_sent);
+  if (passes == 0) return "the radio has not been programmed. Program it again.";
+  return "the radio has received the whole data " +
+         (passes == 1 ? std::string("once") : std::to_string(passes) + " times") + ".";
+}
+
 std::string programming_stopped_text(long bytes_sent) {
   return "Stopped in pass " + std::to_string(pass_in_progress(std::max(bytes_sent - 1, 0L))) +
-         " of " + std::to_string(programming_passes) + ": the radio is not programmed.";
+         " of " + std::to_string(programming_passes) + ": " + stopped_radio_text(bytes_sent);
 }
 
 std::string header_wait_text(std::int64_t left_ns) {

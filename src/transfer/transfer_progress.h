@@ -22,7 +22,15 @@ std::int64_t programming_time_left(long bytes_sent, std::int64_t elapsed_ns,
 // "Pass 2 of 7    31%    2:45 left".
 std::string programming_progress_text(long bytes_sent, std::int64_t left_ns);
 
-// "Stopped in pass 1 of 7: the radio is not programmed." for a run that Esc stopped after
+// The whole passes (0 to 7) that the radio has received after `bytes_sent`.
+int passes_received(long bytes_sent);
+
+// Where a run stopped after `bytes_sent` left the radio: "the radio has not been programmed.
+// Program it again." before it has received one whole pass, else "the radio has received the
+// whole data once." ("... 2 times."), to be followed by the words on the LED.
+std::string stopped_radio_text(long bytes_sent);
+
+// "Stopped in pass 1 of 7: " and stopped_radio_text, for a run that Esc stopped after
 // `bytes_sent` (the pass of the last byte sent).
 std::string programming_stopped_text(long bytes_sent);
 

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -291,6 +292,13 @@ TEST_F(CommandLine, UsageErrorsAndHelp) {
     EXPECT_EQ(f.status, 0) << sub;
     EXPECT_NE(f.out.find("Exit status: 0 "), std::string::npos) << sub;
   }
+  // Every subcommand that may return 1 is named where the statuses are listed.
+  std::string help = run(dir, {"--help"}).out;
+  std::replace(help.begin(), help.end(), '\n', ' ');
+  EXPECT_NE(help.find("1 only when the data check fails, (verify) the radio differs from the "
+                      "file or (diff) the files differ; 2 "),
+            std::string::npos)
+      << help;
   EXPECT_EQ(run(dir, {"check"}).status, 2);
   const Finished none = run(dir, {"program", "A.DAT", "--radios", "0"});
   EXPECT_EQ(none.status, 2);
@@ -422,8 +430,7 @@ TEST_F(CommandLine, ProgramOptionsBeforeOrAfterTheSubcommand) {
 
 TEST_F(CommandLine, ReadFromTheRadioEqualsDecodingItsStream) {
   const std::string image = stream_file(uhf_data());
-  // The radio starts well after the port is set up: the reader drops stale input once the
-  // port is open, and a loaded machine can take a while between the two.
+  // The radio starts well after the port is set up.
   Sim sim("send " + image + " --start config --delay-ms 1500 --fast --linger-ms 200");
   ASSERT_FALSE(sim.device.empty());
   const Finished f =
@@ -432,6 +439,23 @@ TEST_F(CommandLine, ReadFromTheRadioEqualsDecodingItsStream) {
   EXPECT_EQ(run(dir, {"decode", "radio.img", "--output", "DECODED.DAT"}).status, 0);
   EXPECT_EQ(dir.read("OUT.DAT"), dir.read("DECODED.DAT"));
   EXPECT_NE(dir.read("t.txt").find(" < 60 70 80 90"), std::string::npos);
+}
+
+// The radio is switched on as soon as the port is set up: read asks for no Enter (nothing
+// comes on standard input) and takes the image whole from its first byte.
+TEST_F(CommandLine, ReadStartsByItselfAndKeepsWhatCameFirst) {
+  const std::string image = stream_file(uhf_data());
+  Sim sim("send " + image + " --start config --fast --linger-ms 200");
+  ASSERT_FALSE(sim.device.empty());
+  const Finished f = run(dir, {"read", "OUT.DAT", "--port", sim.device});
+  EXPECT_EQ(f.status, 0) << f.err;
+  EXPECT_EQ(f.err.rfind("Turn on the radio on " + sim.device +
+                            " with the Monitor button held; the reading starts by itself.\n",
+                        0),
+            0u)
+      << f.err;
+  EXPECT_EQ(run(dir, {"decode", "radio.img", "--output", "DECODED.DAT"}).status, 0);
+  EXPECT_EQ(dir.read("OUT.DAT"), dir.read("DECODED.DAT"));
 }
 
 // A port another program holds is refused before anything is sent or asked for.
@@ -517,7 +541,10 @@ TEST_F(CommandLine, CtrlCStopsProgrammingCleanly) {
   program.interrupt();
   const Finished f = program.finish();
   EXPECT_EQ(f.status, 130) << f.err;
-  EXPECT_NE(f.err.find("stopped with Ctrl-C after pass 1, record "), std::string::npos) << f.err;
+  EXPECT_NE(f.err.find("stopped with Ctrl-C in pass 1, record "), std::string::npos) << f.err;
+  EXPECT_NE(f.err.find(" bytes sent): the radio has not been programmed. Program it again.\n"),
+            std::string::npos)
+      << f.err;
   const std::string report = sim.finish();
   EXPECT_NE(report.find("partial: 0"), std::string::npos) << report;  // whole frames only
   EXPECT_NE(report.find("result: incomplete or malformed"), std::string::npos) << report;

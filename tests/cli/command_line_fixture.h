@@ -36,7 +36,7 @@ struct CommandLineFixture : CliFixture {
     cli::Environment environment{on, services, ports};
     const int status = subcommands.run(environment, options);
     clock.advance(60'000 * platform::ms_ns);
-    port.discard_input();
+    port.forget_arrived();
     return status;
   }
 };

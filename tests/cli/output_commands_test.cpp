@@ -268,6 +268,30 @@ TEST_F(DecodeCommand, StreamsWithoutAHeaderOrEndingEarlyWriteNothing) {
   }
 }
 
+// A capture disturbed on the line (a tag byte no tag holds, in record 87) is refused; with
+// --accept-damaged it is decoded as it is.
+TEST_F(DecodeCommand, ADamagedCaptureIsDecodedOnlyWithAcceptDamaged) {
+  std::vector<std::uint8_t> stream = stream_of(uhf_data(), 17424);
+  stream[36 * 86 + 4 + 21] = 0x5F;  // record 87, byte 11: 0x?F
+  stream[36 * 299 + 1] = 0x75;      // record 300: an address byte
+  dir.write("capture.bin", bytes_of(stream));
+  EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), dir.file("OUT.DAT"), false}),
+            exit_usage_or_io);
+  EXPECT_EQ(err.str(), "mdx4710: " + dir.file("capture.bin") +
+                           ": the radio's data arrived damaged (records 87 and 300); the transfer "
+                           "was probably disturbed. Capture it again, or add --accept-damaged to "
+                           "decode it as it is\n");
+  EXPECT_FALSE(dir.exists("OUT.DAT"));
+  err.str("");
+  EXPECT_EQ(
+      decode_command(console, {dir.file("capture.bin"), dir.file("OUT.DAT"), false, false, true}),
+      exit_success);
+  EXPECT_EQ(err.str(), "mdx4710: " + dir.file("capture.bin") +
+                           ": warning: the radio's data arrived damaged (records 87 and 300); the "
+                           "transfer was probably disturbed; taken as it is\n");
+  EXPECT_TRUE(dir.exists("OUT.DAT"));
+}
+
 TEST_F(DecodeCommand, DashWritesTheDataFileToStandardOutput) {
   dir.write("capture.bin", bytes_of(stream_of(uhf_data(), 17424)));
   EXPECT_EQ(decode_command(console, {dir.file("capture.bin"), "-", false}), exit_success);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <random>
 
 #include "cli/check_command.h"
 #include "cli/decode_command.h"
@@ -77,8 +78,10 @@ TEST_F(TransferCommands, CtrlCStopsAfterTheFrameInProgressAndSaysWhere) {
   const std::string path = save("A.DAT", uhf_data());
   EXPECT_EQ(program_command(console, services, options, {path, {}, 2, true}), exit_interrupted);
   EXPECT_EQ(port.written().size(), (484u + 100u) * 36u);
-  EXPECT_NE(err.str().find("Radio 1 of 2: stopped with Ctrl-C after pass 2, record 100 (21024 of "
-                           "121968 bytes sent); the radio is not programmed."),
+  EXPECT_NE(err.str().find("Radio 1 of 2: stopped with Ctrl-C in pass 2, record 100 (21024 of "
+                           "121968 bytes sent): the radio has received the whole data once. If "
+                           "the LED is blinking, programming was successful; if it is not "
+                           "blinking, programming has failed.\n"),
             std::string::npos)
       << err.str();
   EXPECT_NE(err.str().find("Programmed 0 of 2 radios"), std::string::npos);
@@ -176,13 +179,15 @@ TEST_F(TransferCommands, ReadSavesWhatTheRadioHolds) {
   std::vector<std::uint8_t> sent = stream;
   sent.insert(sent.begin(), 0x55);  // a radio may start with a stray byte
   radio_sends(sent);
-  in.str("\n");
-  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, false}),
-            exit_success);
+  // Nothing on standard input: the reading starts by itself.
+  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false}),
+            exit_success)
+      << err.str();
   const platform::Result<transfer::DecodedImage> decoded = transfer::decode_radio_image(stream, {});
   EXPECT_EQ(dir.read("OUT.DAT"), files::data_file_bytes(decoded.value().data));
-  EXPECT_NE(err.str().find("Press the Monitor button while turning on the radio on /dev/ttyS0"),
-            std::string::npos);
+  EXPECT_EQ(err.str().substr(0, 146),
+            "Turn on the radio on /dev/ttyS0 with the Monitor button held; the reading starts by "
+            "itself.\nWaiting for the radio (up to 83 s; Ctrl-C cancels)...\n");
   EXPECT_NE(err.str().find(": saved a KV7700 UHF radio, 2 groups, 9 channels"), std::string::npos);
 
   // The reading is kept from its header on; decode makes the same data file of it.
@@ -201,7 +206,7 @@ TEST_F(TransferCommands, ReadSavesWhatTheRadioHolds) {
 TEST_F(TransferCommands, TwoReadingsKeepTwoBackupsAndAFailedBackupLeavesTheReading) {
   for (int reading = 1; reading <= 2; ++reading) {
     radio_sends(stream_of(uhf_data(), 17424));
-    EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, true, true}),
+    EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, true}),
               exit_success);
   }
   EXPECT_EQ(testing_support::directory_names_in("BACKUP").size(), 4u);
@@ -209,7 +214,7 @@ TEST_F(TransferCommands, TwoReadingsKeepTwoBackupsAndAFailedBackupLeavesTheReadi
   dir.write("BACKUP", "a file where the folder would be");
   err.str("");
   radio_sends(stream_of(uhf_data(), 17424));
-  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, true, true}),
+  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, true}),
             exit_success);
   EXPECT_NE(err.str().find("mdx4710: BACKUP: warning: the reading could not be kept there: "),
             std::string::npos)
@@ -229,8 +234,7 @@ TEST_F(TransferCommands, AVr580ReadIsSavedAsAFileThatVerifyAndCheckTake) {
   const std::vector<std::uint8_t> image = stream_of(vr, 17424);
   radio_sends(image);
   const std::string path = dir.file("VR.DAT");
-  EXPECT_EQ(read_command(console, services, options, {path, {}, false, true}), exit_success)
-      << err.str();
+  EXPECT_EQ(read_command(console, services, options, {path, {}, false}), exit_success) << err.str();
   EXPECT_EQ(dir.read("VR.DAT").substr(0, 7), "VR580\r\n");
   EXPECT_NE(err.str().find(": saved a VR580 VHF radio, 2 groups, 9 channels\n"), std::string::npos);
   EXPECT_EQ(err.str().find("MDX4710"), std::string::npos) << err.str();
@@ -238,8 +242,7 @@ TEST_F(TransferCommands, AVr580ReadIsSavedAsAFileThatVerifyAndCheckTake) {
   err.str("");
   EXPECT_EQ(check_command(console, path), exit_success) << err.str();
   radio_sends(image);
-  EXPECT_EQ(verify_command(console, services, options, {path, {}, true}), exit_success)
-      << err.str();
+  EXPECT_EQ(verify_command(console, services, options, {path, {}}), exit_success) << err.str();
   EXPECT_NE(out.str().find("The radio holds " + path + " exactly."), std::string::npos);
 }
 
@@ -251,7 +254,7 @@ TEST_F(TransferCommands, ReadDropsAnEmergencyChannelThatDoesNotExistAndSaysSo) {
   image[36 * 10 + 4 + 15] = 0x5A;
   radio_sends(image);
   const std::string path = dir.file("OUT.DAT");
-  EXPECT_EQ(read_command(console, services, options, {path, {}, false, true}), exit_success);
+  EXPECT_EQ(read_command(console, services, options, {path, {}, false}), exit_success);
   EXPECT_NE(err.str().find("mdx4710: " + path +
                            ": warning: the radio names group 1, record 250 as its emergency "
                            "channel. The emergency channel it names does not exist; no channel "
@@ -295,40 +298,86 @@ TEST_F(TransferCommands, ReadFailuresWriteNothing) {
     questions = 0;
     interrupt_after = c.interrupt_after;
     radio_sends(c.sent);
-    EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, true}),
-              c.status)
+    EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false}), c.status)
         << c.message;
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
     EXPECT_FALSE(dir.exists("OUT.DAT"));
-    port.discard_input();
+    port.forget_arrived();
     clock.advance(60'000 * ms_ns);
-    port.discard_input();
+    port.forget_arrived();
   }
+}
+
+// 4,000 bytes of noise in the middle of the radio's image: read and verify name the first
+// damaged records and exit 2, writing nothing; --accept-damaged takes the image as it is.
+TEST_F(TransferCommands, ADamagedReadingIsRefusedUnlessAccepted) {
+  std::vector<std::uint8_t> disturbed = stream_of(uhf_data(), 17424);
+  std::mt19937 random(7);
+  std::vector<std::uint8_t> noise(4000);
+  for (std::uint8_t& b : noise) b = static_cast<std::uint8_t>(random());
+  disturbed.insert(disturbed.begin() + 36 * 211 + 20, noise.begin(), noise.end());
+  const std::string damaged = "the radio's data arrived damaged (records 212, 213, 214 and ";
+
+  radio_sends(disturbed);
+  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false}),
+            exit_usage_or_io);
+  EXPECT_NE(err.str().find("mdx4710: " + dir.file("OUT.DAT") + ": not written: " + damaged),
+            std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("more); the transfer was probably disturbed. Read again, or add "
+                           "--accept-damaged to keep it as it is\n"),
+            std::string::npos)
+      << err.str();
+  EXPECT_FALSE(dir.exists("OUT.DAT"));
+  EXPECT_FALSE(dir.exists("BACKUP"));
+
+  err.str("");
+  clock.advance(60'000 * ms_ns);
+  port.forget_arrived();
+  radio_sends(disturbed);
+  EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", uhf_data()), {}}),
+            exit_usage_or_io);
+  EXPECT_NE(err.str().find("mdx4710: verify: " + damaged), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("Read again, or add --accept-damaged to compare it as it is\n"),
+            std::string::npos);
+  EXPECT_EQ(out.str(), "");
+
+  err.str("");
+  clock.advance(60'000 * ms_ns);
+  port.forget_arrived();
+  radio_sends(disturbed);
+  ReadArguments accepting{dir.file("OUT.DAT"), {}, false};
+  accepting.accept_damaged = true;
+  EXPECT_EQ(read_command(console, services, options, accepting), exit_success) << err.str();
+  EXPECT_NE(err.str().find("mdx4710: " + dir.file("OUT.DAT") + ": warning: " + damaged),
+            std::string::npos)
+      << err.str();
+  EXPECT_TRUE(dir.exists("OUT.DAT"));
 }
 
 // The port's own words name the device; the message names it once.
 TEST_F(TransferCommands, APortFailureWhileReadingNamesTheDeviceOnce) {
   radio_sends(stream_of(uhf_data(), 9000));
   port.hang_up_when_empty();
-  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, true}),
+  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false}),
             exit_usage_or_io);
   EXPECT_NE(err.str().find("mdx4710: read: /dev/ttyS0: the line went down\n"), std::string::npos)
       << err.str();
   err.str("");
   port.refuse_open = "permission denied";
-  EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", uhf_data()), {}, true}),
+  EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", uhf_data()), {}}),
             exit_usage_or_io);
   EXPECT_EQ(err.str(), "mdx4710: verify: /dev/ttyS0: permission denied\n");
 }
 
 TEST_F(TransferCommands, ReadDoesNotAskTheRadioToReplaceAFileWithoutOverwrite) {
   dir.write("OUT.DAT", "keep");
-  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false, true}),
+  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, false}),
             exit_usage_or_io);
   EXPECT_EQ(port.opens(), 0);
   EXPECT_EQ(dir.read("OUT.DAT"), "keep");
   radio_sends(stream_of(uhf_data(), 17424));
-  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, true, true}),
+  EXPECT_EQ(read_command(console, services, options, {dir.file("OUT.DAT"), {}, true}),
             exit_success);
   EXPECT_NE(dir.read("OUT.DAT"), "keep");
 }
@@ -338,7 +387,7 @@ TEST_F(TransferCommands, VerifyNamesTheChangedChannelAndNothingElse) {
   model::ProgrammingData changed = data;
   changed.record(7).rx_frequency = 450.1;  // group 2, channel 3
   radio_sends(stream_of(changed, 17424));
-  EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", data), {}, true}),
+  EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", data), {}}),
             exit_check_failed);
   EXPECT_EQ(out.str(), "The radio differs from " + dir.file("A.DAT") +
                            " (radio -> file):\n"
@@ -346,7 +395,7 @@ TEST_F(TransferCommands, VerifyNamesTheChangedChannelAndNothingElse) {
 
   out.str("");
   radio_sends(stream_of(changed, 17424));
-  EXPECT_EQ(verify_command(console, services, options, {dir.file("A.DAT"), {}, true, true}),
+  EXPECT_EQ(verify_command(console, services, options, {dir.file("A.DAT"), {}, true}),
             exit_check_failed);
   EXPECT_NE(out.str().find("450.0875\nRecords that differ:\n0600 group 2, channel 3 RX record\n"
                            "  radio: "),
@@ -356,8 +405,7 @@ TEST_F(TransferCommands, VerifyNamesTheChangedChannelAndNothingElse) {
 
   out.str("");
   radio_sends(stream_of(data, 17424));
-  EXPECT_EQ(verify_command(console, services, options, {dir.file("A.DAT"), {}, true}),
-            exit_success);
+  EXPECT_EQ(verify_command(console, services, options, {dir.file("A.DAT"), {}}), exit_success);
   EXPECT_EQ(out.str(), "The radio holds " + dir.file("A.DAT") + " exactly.\n");
 }
 
@@ -369,7 +417,7 @@ TEST_F(TransferCommands, VerifyNamesCommonDataAndItsRecords) {
   changed.common.ani_code = "123";
   changed.record(2).priority = 2;
   radio_sends(stream_of(changed, 17424));
-  EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", data), {}, true}),
+  EXPECT_EQ(verify_command(console, services, options, {save("A.DAT", data), {}}),
             exit_check_failed);
   EXPECT_EQ(out.str(), "The radio differs from " + dir.file("A.DAT") +
                            " (radio -> file):\n"
@@ -379,7 +427,7 @@ TEST_F(TransferCommands, VerifyNamesCommonDataAndItsRecords) {
 
   out.str("");
   radio_sends(stream_of(changed, 17424));
-  EXPECT_EQ(verify_command(console, services, options, {dir.file("A.DAT"), {}, true, true}),
+  EXPECT_EQ(verify_command(console, services, options, {dir.file("A.DAT"), {}, true}),
             exit_check_failed);
   for (const char* meaning : {"0000 common data (radio-wide settings)", "00A0 group summary record",
                               "00B0 group 1 record", "0280 ANI code record (characters 1-16)",

@@ -30,6 +30,7 @@
 #include "support/directory_files.h"
 #include "support/radio_sim_process.h"
 #include "support/scratch_directory.h"
+#include "transfer/radio_image.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST(EndToEnd, TerminalsThatCannotBeDrivenAreRefused) {
   for (const auto& c : cases) {
     testing_support::ScratchDirectory dir;
     TmuxSession tmux(dir.path().string(), with_environment(c.environment));
-    ASSERT_TRUE(tmux.wait_for("EXIT=")) << c.environment << "\n" << tmux.pane();
+    ASSERT_TRUE(tmux.wait_for_end()) << c.environment << "\n" << tmux.pane();
     const std::string pane = tmux.joined_pane();
     EXPECT_NE(pane.find("EXIT=2"), std::string::npos) << pane;
     EXPECT_NE(pane.find(c.message), std::string::npos) << pane;
@@ -235,7 +236,7 @@ TEST(EndToEnd, ASignalThatEndsTheProgramRestoresTheTerminal) {
     TmuxSession tmux(dir.path().string());
     ASSERT_TRUE(tmux.wait_for("MDX4710U/V")) << tmux.pane();
     ASSERT_EQ(::kill(tmux.program(), sig), 0) << strsignal(sig);
-    ASSERT_TRUE(tmux.wait_for("EXIT=")) << strsignal(sig) << "\n" << tmux.pane();
+    ASSERT_TRUE(tmux.wait_for_end()) << strsignal(sig) << "\n" << tmux.pane();
     EXPECT_NE(tmux.pane().find("EXIT=" + std::to_string(128 + sig)), std::string::npos)
         << strsignal(sig) << "\n"
         << tmux.pane();
@@ -243,6 +244,23 @@ TEST(EndToEnd, ASignalThatEndsTheProgramRestoresTheTerminal) {
     EXPECT_EQ(tmux.format("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0\n")
         << strsignal(sig);
   }
+}
+
+// On a busy machine the shell's terminal check comes well after the exit status: the end of
+// a run is the line that is checked, not the one before it. A slow stty stands in for the
+// busy machine.
+TEST(EndToEnd, TheEndOfARunIsItsLastLine) {
+  if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
+  testing_support::ScratchDirectory dir;
+  testing_support::Launch slow_check;
+  slow_check.before = "stty() { sleep 2; command stty \"$@\"; }";
+  TmuxSession tmux(dir.path().string(), slow_check);
+  ASSERT_TRUE(tmux.wait_for("MDX4710U/V")) << tmux.pane();
+  ASSERT_EQ(::kill(tmux.program(), SIGUSR1), 0);
+  ASSERT_TRUE(tmux.wait_for_end()) << tmux.pane();
+  EXPECT_NE(tmux.pane().find("EXIT=" + std::to_string(128 + SIGUSR1)), std::string::npos)
+      << tmux.pane();
+  EXPECT_NE(tmux.pane().find("TTY=SAME"), std::string::npos) << tmux.pane();
 }
 
 // A hang-up (SIGHUP) or a terminal that closes under the program, with a changed channel: the
@@ -274,7 +292,7 @@ TEST(EndToEnd, AHangUpWithUnsavedChangesLeavesRescueDat) {
           std::this_thread::sleep_for(std::chrono::milliseconds(50));
       } else {
         ASSERT_EQ(::kill(tmux.program(), SIGHUP), 0);
-        ASSERT_TRUE(tmux.wait_for("EXIT=")) << tmux.pane();
+        ASSERT_TRUE(tmux.wait_for_end()) << tmux.pane();
         EXPECT_NE(tmux.pane().find("EXIT=" + std::to_string(128 + SIGHUP)), std::string::npos)
             << tmux.pane();
         EXPECT_NE(tmux.pane().find("TTY=SAME"), std::string::npos) << tmux.pane();
@@ -325,6 +343,37 @@ TEST(EndToEnd, ProgramAgainOnTheSamePortAsksAgain) {
   // Nothing was sent: the simulated radio has only the byte that ends its wait.
   sim.send_one_byte();
   EXPECT_NE(sim.finish().find("bytes: 1\n"), std::string::npos);
+}
+
+// Read (F7) with the radio switched on while the prompt still shows: its first bytes came
+// before Enter, and the image is read whole.
+TEST(EndToEnd, ARadioSwitchedOnBeforeEnterIsReadWhole) {
+  if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
+  testing_support::ScratchDirectory dir;
+  put_file("FIELD.DAT", data_file(12));
+  model::ProgrammingData radio;
+  radio.record(1).rx_frequency = radio.record(1).tx_frequency = 451.5;
+  const std::vector<std::uint8_t> image =
+      transfer::image_stream(transfer::build_radio_image(radio, 6.25));
+  put_file("radio.img", std::string(image.begin(), image.end()));
+  testing_support::RadioSimProcess sim("send " + (dir.path() / "radio.img").string() +
+                                       " --start config --fast --linger-ms 200");
+  ASSERT_FALSE(sim.device.empty());
+  {
+    TmuxSession tmux(dir.path().string(),
+                     {"", "--com1 " + sim.device + " --com2 /nonexistent/com2"});
+    tmux.start_with_file("FIELD.DAT");
+    tmux.keys("F7");
+    ASSERT_TRUE(tmux.wait_for("Press Enter to continue.")) << tmux.pane();
+    // The port is set up and the radio sends: only then is Enter pressed.
+    ASSERT_EQ(sim.next_line(), "sending: 17424 bytes");
+    tmux.keys("Enter");
+    ASSERT_TRUE(tmux.wait_for("The data was read from the radio.")) << tmux.pane();
+    tmux.keys("Enter");
+    ASSERT_TRUE(tmux.wait_for("Read from the radio at")) << tmux.pane();
+    tmux.quit();
+  }
+  EXPECT_NE(sim.finish().find("sent: 17424\n"), std::string::npos);
 }
 
 // A device named with --com1 that does not exist at the start (an adapter plugged in later,

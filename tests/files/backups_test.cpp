@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/directory_files.h"
 #include "support/scratch_directory.h"
 
@@ -28,6 +30,18 @@ TEST(Backups, ATakenNameGetsANumber) {
   EXPECT_EQ(testing_support::file_bytes("BACKUP/READ-20260304-090507-3.IMG"), "\x60\x70\x80");
   EXPECT_EQ(testing_support::file_bytes("BACKUP/READ-20260304-090507-2.DAT"), "older");
   EXPECT_EQ(files::keep_screen_data(moment, data).value(), "BACKUP/SCREEN-20260304-090507");
+}
+
+// The .DAT of a reading cannot be written (its name leads into a folder that is not there):
+// the .IMG written before it goes again, so that no half reading is left.
+TEST(Backups, AReadingIsKeptAsAPairOrNotAtAll) {
+  testing_support::ScratchDirectory dir;
+  std::filesystem::create_directory("BACKUP");
+  std::filesystem::create_symlink("missing/READ.DAT", "BACKUP/READ-20260304-090507.DAT");
+  const std::uint8_t stream[] = {0x60, 0x70, 0x80};
+  EXPECT_FALSE(files::keep_reading(moment, stream, {}).ok());
+  EXPECT_EQ(testing_support::directory_names_in("BACKUP"),
+            std::vector<std::string>{"READ-20260304-090507.DAT"});
 }
 
 TEST(Backups, AFolderThatCannotBeMadeIsAnError) {

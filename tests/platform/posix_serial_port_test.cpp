@@ -86,16 +86,6 @@ TEST_F(Pty, BytesBothWaysUnchanged) {
   EXPECT_EQ(failure_kind(port.read_byte(20 * ms_ns)), platform::FailureKind::timed_out);
 }
 
-TEST_F(Pty, StaleInputIsDiscarded) {
-  PosixSerialPort port;
-  ASSERT_TRUE(port.open(path).ok());
-  const unsigned char junk[] = {1, 2, 3};
-  ASSERT_EQ(write(master, junk, 3), 3);
-  usleep(20'000);
-  port.discard_input();
-  EXPECT_EQ(failure_kind(port.read_byte(20 * ms_ns)), platform::FailureKind::timed_out);
-}
-
 // Each transfer opens the port anew: whatever the device kept from an earlier open (by this
 // program or another), every open succeeds and sets the line up again.
 TEST_F(Pty, OpensAgainAndAgainWhateverTheDeviceKept) {

@@ -38,6 +38,15 @@ struct RadioSimProcess {
     ::close(fd);
   }
 
+  // The next line of its report, without its line end; "" once it has ended.
+  std::string next_line() {
+    char line[4096] = {};
+    if (out == nullptr || std::fgets(line, sizeof line, out) == nullptr) return "";
+    std::string text = line;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  }
+
   std::string finish() {
     std::string text;
     char buf[4096];

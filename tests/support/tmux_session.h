@@ -105,6 +105,11 @@ class TmuxSession {
     return false;
   }
 
+  // Waits until the program has ended and the shell has printed both its lines, the exit
+  // status and then the terminal check "TTY=SAME" (or "TTY=CHANGED"), at most thirty seconds:
+  // on a busy machine the second line may come well after the first.
+  bool wait_for_end() { return wait_for("\nTTY="); }
+
   // Past the start-up box (Esc keeps monochrome), the data file loaded with Load (F4): the
   // file list shows the data files of the folder and Enter takes the first.
   void start_with_file(const std::string& name) {
@@ -123,7 +128,7 @@ class TmuxSession {
     keys("C-x");
     ASSERT_TRUE(wait_for("Do you really want to go back to DOS ?")) << pane();
     keys("Enter");
-    ASSERT_TRUE(wait_for("EXIT=")) << pane();
+    ASSERT_TRUE(wait_for_end()) << pane();
     EXPECT_NE(pane().find("EXIT=0"), std::string::npos) << pane();
     EXPECT_NE(pane().find("TTY=SAME"), std::string::npos) << pane();
   }

@@ -96,8 +96,7 @@ TEST_P(Reading, WhatTheRadioSendsIsReadBack) {
       .write(reinterpret_cast<const char*>(stream.data()),
              static_cast<std::streamsize>(stream.size()));
 
-  // The radio starts well after the port is set up: the reader drops stale input once the
-  // port is open, and a loaded machine can take a while between the two.
+  // The radio starts well after the port is set up.
   Sim sim("send " + file + " --start config --delay-ms 1500 --fast --prefix 55,AA --linger-ms 200");
   ASSERT_FALSE(sim.device.empty());
   platform::PosixSerialPort port;
@@ -115,7 +114,33 @@ TEST_P(Reading, WhatTheRadioSendsIsReadBack) {
   model::ProgrammingData expected = data;
   expected.common.pri_ch_delay_time = 0.0;  // the radio keeps it only with Busy Channel
   EXPECT_EQ(first_difference(decoded.value().data, expected), "");
-  EXPECT_NE(sim.finish().find("sent: 17426"), std::string::npos);
+  EXPECT_NE(sim.finish().find("sending: 17426 bytes\nsent: 17426\n"), std::string::npos);
+  std::remove(file.c_str());
+}
+
+// The radio starts sending as soon as the line is set up, before the reading starts (the
+// prompt of Read stays while the radio is switched on): every byte is kept by the port. (A
+// pseudo-terminal holds a few kilobytes and then makes the radio wait; a serial port's
+// driver holds the whole image.)
+TEST(RadioSimRoundTrip, AnImageSentBeforeTheReadingStartsIsReadWhole) {
+  const std::vector<std::uint8_t> stream =
+      image_stream(build_radio_image(sample(model::model_kv7700, model::band_uhf), 6.25));
+  const std::string file = temp_path("early.img");
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(stream.data()),
+             static_cast<std::streamsize>(stream.size()));
+  Sim sim("send " + file + " --start config --fast --linger-ms 200");
+  ASSERT_FALSE(sim.device.empty());
+  platform::PosixSerialPort port;
+  platform::MonotonicClock clock;
+  SerialLink link(port, clock);
+  ASSERT_TRUE(link.open_port(sim.device).ok());
+  // Only once the radio's first byte is on the line does the reading begin.
+  ASSERT_EQ(sim.next_line(), "sending: 17424 bytes");
+  const ReceiveOutcome got = receive_image(link, nullptr);
+  ASSERT_TRUE(got.ended.ok()) << got.ended.failure().reason;
+  EXPECT_EQ(got.stream, stream);
+  EXPECT_EQ(sim.next_line(), "sent: 17424");
   std::remove(file.c_str());
 }
 

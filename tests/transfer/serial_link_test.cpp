@@ -131,11 +131,12 @@ TEST_F(Link, HeaderTimeOutRunsAcrossAllBytes) {
   EXPECT_LT(waited, header_timeout_ticks * tick_ns + 20 * ms_ns);  // about 82.4 s
 }
 
-TEST_F(Link, StaleBytesAreDroppedBeforeTheHeaderWait) {
-  port.arrive({0x60, 0x70, 0x80});  // already there when the wait begins
-  clock.advance(ms_ns);
-  EXPECT_EQ(failure_kind(link.wait_for_header(nullptr)), platform::FailureKind::timed_out);
-  EXPECT_EQ(port.discards(), 1);
+// A radio switched on while the prompt still showed: its bytes came long before the wait.
+TEST_F(Link, BytesThatCameBeforeTheHeaderWaitAreKept) {
+  port.arrive({0x60, 0x70, 0x80, 0x90}, ms_ns);
+  clock.advance(300'000 * ms_ns);
+  ASSERT_TRUE(link.wait_for_header(nullptr).ok());
+  EXPECT_EQ(link.receive_byte().value(), 0x90);
 }
 
 TEST_F(Link, EscCancelsTheHeaderWait) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "files/data_file_writer.h"
 #include "platform/memory_serial_port.h"
@@ -235,24 +236,29 @@ TEST_F(Commands, ProgrammingShowsThePassThePercentageAndTheTimeLeft) {
   EXPECT_FALSE(t.term.shows("Stopped"));
 }
 
+// In the first pass the radio has nothing usable: no word on the LED, which would mislead.
 TEST_F(Commands, EscStopsProgrammingAfterTheFrame) {
   t.term.key(KeyName::enter).key(KeyName::escape);
   program_command(app);
   EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(port.written().size(), 36u);
-  EXPECT_EQ(window_text(6), "Stopped in pass 1 of 7: the radio is not programmed.");
-  EXPECT_EQ(window_text(7), "If the LED is blinking, programming was successful.");
-  EXPECT_EQ(window_text(8), "If the LED is not blinking, programming has failed.");
+  EXPECT_EQ(window_text(6), "Stopped in pass 1 of 7: the radio has not been programmed.");
+  EXPECT_EQ(window_text(7), "Program it again.");
+  EXPECT_EQ(window_text(8), "");
+  EXPECT_FALSE(t.term.shows("LED"));
 }
 
-TEST_F(Commands, EscInTheSecondPassNamesIt) {
+// From the second pass on, the radio has had the whole data: the LED tells.
+TEST_F(Commands, EscInTheSecondPassNamesItAndTheLedTells) {
   t.term.key(KeyName::enter);
   for (int k = 1; k < 600; ++k) t.term.ch('x');  // other keys do not stop it
   t.term.key(KeyName::escape);
   program_command(app);
   EXPECT_TRUE(t.term.ran_out());
   EXPECT_EQ(port.written().size(), 600u * 36u);
-  EXPECT_TRUE(t.term.shows("Stopped in pass 2 of 7: the radio is not programmed."));
+  EXPECT_EQ(window_text(6), "Stopped in pass 2 of 7: the radio has received the whole data once.");
+  EXPECT_EQ(window_text(7), "If the LED is blinking, programming was successful.");
+  EXPECT_EQ(window_text(8), "If the LED is not blinking, programming has failed.");
 }
 
 TEST_F(Commands, CancelAtThePromptSendsNothing) {
@@ -406,7 +412,7 @@ TEST_F(Commands, ABackupFolderThatCannotBeWrittenIsToldAndTheReadingStays) {
   again.app.clock = &clock;
   detect_serial_ports(again.app);
   again.app.data.record(1).rx_frequency = 450.0125;
-  port.discard_input();
+  port.forget_arrived();
   port.arrive(radio_image_stream(radio, 6.25), 1'250'000);
   again.term.key(KeyName::enter).key(KeyName::enter);  // the prompt, Replace
   read_command(again.app);
@@ -510,12 +516,86 @@ TEST_F(Commands, RetryListensAgain) {
   s[36 * 10 + 4] = 0x40;  // an impossible image first
   s[36 * 10 + 5] = 0x50;
   port.arrive(s, 1'250'000);
+  const platform::Nanos image_sent = clock.now() + 17424 * platform::Nanos{1'250'000};
   // OK at the prompt; Retry after the impossible image; then the radio stays silent.
   t.term.key(KeyName::enter).key(KeyName::enter);
   read_command(app);
   EXPECT_TRUE(t.term.ran_out());
-  EXPECT_EQ(port.discards(), 2);
+  // The second wait for the radio ran to its end.
+  EXPECT_GE(clock.now() - image_sent, header_timeout_ticks * tick_ns);
   EXPECT_TRUE(t.term.shows("Communication failed"));
+}
+
+// The radio switched on before Enter, and the prompt left standing five seconds while it
+// sends: every byte since the port was opened counts.
+TEST_F(Commands, ARadioThatSendsBeforeEnterIsReadWhole) {
+  model::ProgrammingData radio;
+  radio.record(3).rx_frequency = radio.record(3).tx_frequency = 451.0;
+  port.arrive(radio_image_stream(radio, 6.25), 1'250'000);
+  bool prompt_stood = false;
+  t.term.on_show = [&] {
+    if (prompt_stood || !t.term.shows("Press Enter to continue.")) return;
+    prompt_stood = true;
+    clock.advance(5'000 * platform::ms_ns);
+  };
+  t.term.key(KeyName::enter);
+  read_command(app);
+  EXPECT_TRUE(t.term.ran_out());  // at the closing message
+  EXPECT_TRUE(prompt_stood);
+  EXPECT_TRUE(t.term.shows("The data was read from the radio."));
+  EXPECT_EQ(app.data.record(3).rx_frequency, 451.0);
+}
+
+// 4,000 bytes of noise in the middle of a good image: told as damage, with the first
+// damaged record; Cancel leaves the data on screen, Keep takes the reading as it is, Retry
+// listens again.
+TEST_F(Commands, ADisturbedReadingIsToldAndTakenOnlyWithKeep) {
+  model::ProgrammingData radio;
+  radio.record(3).rx_frequency = radio.record(3).tx_frequency = 451.0;
+  const std::vector<std::uint8_t> good = radio_image_stream(radio, 6.25);
+  std::vector<std::uint8_t> disturbed = good;
+  std::mt19937 random(23);
+  std::vector<std::uint8_t> noise(4000);
+  for (std::uint8_t& b : noise) b = static_cast<std::uint8_t>(random());
+  disturbed.insert(disturbed.begin() + 36 * 211 + 20, noise.begin(), noise.end());
+  const model::ProgrammingData before = app.data;
+  struct Case {
+    std::vector<KeyName> keys;
+    bool retried;
+    bool taken;
+  };
+  const Case cases[] = {
+      {{KeyName::enter, KeyName::escape}, false, false},              // Cancel
+      {{KeyName::enter, KeyName::tab, KeyName::enter}, false, true},  // Keep
+      {{KeyName::enter, KeyName::enter}, true, true},                 // Retry, then a good image
+  };
+  for (const Case& c : cases) {
+    testing_support::TestApp run;
+    platform::FakeClock line_clock;
+    platform::MemorySerialPort line{line_clock};
+    line.devices = {"/dev/ttyUSB0"};
+    run.app.serial_port = &line;
+    run.app.clock = &line_clock;
+    detect_serial_ports(run.app);
+    run.app.data = before;
+    line.arrive(disturbed, 1'250'000);
+    if (c.retried) line.arrive(good, 1'250'000);
+    bool told = false;
+    run.term.on_show = [&] {
+      told = told ||
+             (run.term.shows("The radio's data arrived damaged (record 212);") &&
+              run.term.shows("the transfer was probably disturbed. Read again.") &&
+              run.term.shows("<Retry>") && run.term.shows("<Keep>") && run.term.shows("<Cancel>"));
+    };
+    for (const KeyName k : c.keys) run.term.key(k);
+    read_command(run.app);
+    // A reading taken ends at its closing message, which waits for a key.
+    EXPECT_EQ(run.term.ran_out(), c.taken);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(run.term.shows("The data was read from the radio."), c.taken);
+    EXPECT_EQ(run.app.data == before, !c.taken);
+    EXPECT_EQ(run.app.data.record(3).rx_frequency == 451.0, c.taken);
+  }
 }
 
 TEST_F(Commands, ReadingCountsTheSecondsThenTheBytes) {

@@ -37,14 +37,26 @@ TEST(TransferProgress, ProgrammingLineAtKnownPoints) {
         << c.sent;
 }
 
-TEST(TransferProgress, StoppedNamesThePassOfTheLastByte) {
-  EXPECT_EQ(programming_stopped_text(36), "Stopped in pass 1 of 7: the radio is not programmed.");
-  EXPECT_EQ(programming_stopped_text(17424),
-            "Stopped in pass 1 of 7: the radio is not programmed.");
-  EXPECT_EQ(programming_stopped_text(17460),
-            "Stopped in pass 2 of 7: the radio is not programmed.");
-  EXPECT_EQ(programming_stopped_text(121968),
-            "Stopped in pass 7 of 7: the radio is not programmed.");
+// The pass of the last byte sent, and what the radio holds: nothing usable before one whole
+// pass, the whole data as many times as it came after.
+TEST(TransferProgress, StoppedNamesThePassOfTheLastByteAndWhatTheRadioHolds) {
+  struct Case {
+    long sent;
+    int passes;
+    const char* text;
+  };
+  const Case cases[] = {
+      {36, 0, "Stopped in pass 1 of 7: the radio has not been programmed. Program it again."},
+      {17423, 0, "Stopped in pass 1 of 7: the radio has not been programmed. Program it again."},
+      {17424, 1, "Stopped in pass 1 of 7: the radio has received the whole data once."},
+      {17460, 1, "Stopped in pass 2 of 7: the radio has received the whole data once."},
+      {40000, 2, "Stopped in pass 3 of 7: the radio has received the whole data 2 times."},
+      {121968, 7, "Stopped in pass 7 of 7: the radio has received the whole data 7 times."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(programming_stopped_text(c.sent), c.text) << c.sent;
+    EXPECT_EQ(passes_received(c.sent), c.passes) << c.sent;
+  }
 }
 
 TEST(TransferProgress, HeaderWaitCountsTheSecondsUp) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The programming stream as the radio sees it: frame roles and addresses, seven identical
-// passes, byte gaps, and the decoded image of the first pass.
+// passes, byte gaps stamped byte by byte, and the decoded image of the first pass.
 #include "recorder.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,19 +42,20 @@ const char* band_name(int band) {
 
 Recording record(const SimPty& pty, std::size_t expected, int idle_ms) {
   Recording r;
-  std::uint8_t buf[4096];
-  for (;;) {
+  while (r.bytes.size() < expected) {
+    // One byte a read, stamped at once. Only a byte that came while the line was empty and
+    // this side already waited for it has the time it came; one that was there before is
+    // stamped when it was read.
+    int waiting = 0;
+    if (ioctl(pty.master, FIONREAD, &waiting) != 0) waiting = 1;
     pollfd p{pty.master, POLLIN, 0};
     const int n = poll(&p, 1, r.bytes.empty() ? -1 : idle_ms);
     if (n <= 0) break;
-    const ssize_t got = read(pty.master, buf, sizeof buf);
-    if (got <= 0) break;
-    const std::int64_t t = now_ns();
-    for (ssize_t i = 0; i < got; ++i) {
-      r.bytes.push_back(buf[i]);
-      r.at.push_back(t);
-    }
-    if (r.bytes.size() >= expected) break;
+    std::uint8_t byte = 0;
+    if (read(pty.master, &byte, 1) != 1) break;
+    r.bytes.push_back(byte);
+    r.at.push_back(now_ns());
+    r.timed.push_back(waiting == 0);
   }
   return r;
 }
@@ -65,7 +67,12 @@ bool report(const Recording& r, const std::string& save_path) {
   std::size_t bad = 0;
   for (std::size_t i = 0; i < frames; ++i)
     if (!frame_ok(&r.bytes[i * transfer::frame_bytes], static_cast<int>(i % 484) + 1)) ++bad;
-  std::printf("frames: %zu bad: %zu partial: %zu\n", frames, bad, n % transfer::frame_bytes);
+  const std::size_t rest = n % transfer::frame_bytes;
+  if (rest == 0)
+    std::printf("frames: %zu bad: %zu partial: 0\n", frames, bad);
+  else
+    std::printf("frames: %zu bad: %zu partial: 1 (%zu of %d bytes)\n", frames, bad, rest,
+                transfer::frame_bytes);
   const std::size_t passes = n / pass_bytes;
   std::size_t identical = passes > 0 ? 1 : 0;
   for (std::size_t p = 1; p < passes; ++p)
@@ -74,12 +81,27 @@ bool report(const Recording& r, const std::string& save_path) {
   std::printf("passes: %zu identical: %zu\n", passes, identical);
 
   if (n > 1) {
+    // Gaps only between two bytes that each came alone: a byte read late, behind another, has
+    // no arrival time, and its gap of almost 0 ms would be the machine's, not the program's.
     std::vector<std::int64_t> gaps;
-    for (std::size_t i = 1; i < n; ++i) gaps.push_back(r.at[i] - r.at[i - 1]);
+    std::size_t late = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+      if (r.timed[i] && r.timed[i - 1])
+        gaps.push_back(r.at[i] - r.at[i - 1]);
+      else
+        ++late;
+    }
     std::sort(gaps.begin(), gaps.end());
-    const auto under = std::lower_bound(gaps.begin(), gaps.end(), 1'250'000) - gaps.begin();
-    std::printf("gap_ms: min %.3f median %.3f max %.3f under_1.25: %td\n", gaps.front() / 1e6,
-                gaps[gaps.size() / 2] / 1e6, gaps.back() / 1e6, under);
+    if (gaps.empty()) {
+      std::printf("gap_ms: none measured (per byte as read here; %zu gaps read late)\n", late);
+    } else {
+      const auto under = std::lower_bound(gaps.begin(), gaps.end(), 1'250'000) - gaps.begin();
+      std::printf(
+          "gap_ms (per byte as read here; %zu gaps read late left out): min %.3f median %.3f "
+          "max %.3f "
+          "under_1.25: %td\n",
+          late, gaps.front() / 1e6, gaps[gaps.size() / 2] / 1e6, gaps.back() / 1e6, under);
+    }
     std::printf("duration_s: %.3f\n", (r.at.back() - r.at.front()) / 1e9);
   }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "sim_pty.h"
@@ -16,7 +17,10 @@ struct SendPlan {
   bool paced = true;                 // one byte per character time (1.25 ms), else at once
 };
 
-// Returns the number of bytes written.
-long send(const SimPty& pty, const SendPlan& plan);
+// The prefix and the part of the image the plan sends.
+std::size_t bytes_to_send(const SendPlan& plan);
+// Returns the number of bytes written. `started` is called once the first byte is on the
+// line, so that whoever waits for it knows the radio has begun.
+long send(const SimPty& pty, const SendPlan& plan, const std::function<void()>& started);
 
 }  // namespace radio_sim
