@@ -4,7 +4,8 @@
 # make test  installs what is missing, checks the include rule and the formatting, builds with
 #            the sanitizers and runs every test
 # make test-release  builds the optimised Release configuration with its tests and runs them
-# make fuzz  builds the libFuzzer targets of fuzz/ with clang into build-fuzz/
+# make fuzz  installs clang and libFuzzer if missing and builds the libFuzzer targets of fuzz/
+#            into build-fuzz/ (fuzz/README.md: how to run them, where a crash is kept)
 JOBS ?= $(shell nproc)
 BUILD := build
 TEST_BUILD := build-test
@@ -44,7 +45,8 @@ bench: deps
 	cmake --build build-bench -j$(JOBS)
 	./build-bench/mdx_bench
 
-fuzz: deps
+fuzz:
+	@scripts/install-deps.sh clang libclang-rt-dev
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DMDX_TESTS=OFF -DMDX_FUZZ=ON >/dev/null
 	cmake --build build-fuzz -j$(JOBS) --target fuzz_targets

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes given to the channel plan import read without a crash; a data set
-// it makes keeps the editor's rules, so exporting it and importing that again gives the
-// same data file.
+// with channels it makes keeps the editor's rules, so exporting it and importing that again
+// gives the same data file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   base.common.ani_transmit_timing = 2;
   base.common.ani_code = "123";
   const exchange::PlanImport plan = exchange::import_channel_plan(input, base, std::nullopt);
-  if (!plan.data) return 0;
+  // A plan without a channel is written nowhere (the import refuses it), so it has no file to
+  // give back.
+  if (!plan.data || plan.channels == 0) return 0;
   const int total = model::total_channels(*plan.data);
   if (total < 1 || total > model::max_records || plan.channels > total) std::abort();
   const exchange::PlanImport again = exchange::import_channel_plan(

@@ -22,8 +22,19 @@ std::string found_file(const std::string& path) {
   return path.find('/') == std::string::npos ? platform::find_file(path).value_or(path) : path;
 }
 
+std::string found_data_file(const std::string& path) {
+  const std::string found = found_file(path);
+  const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+  if (name.empty() || name.find('.') != std::string_view::npos ||
+      platform::path_kind(found) != platform::PathKind::none)
+    return found;
+  const std::string with_extension = found_file(path + ".DAT");
+  return platform::path_kind(with_extension) != platform::PathKind::none ? with_extension : path;
+}
+
 LoadedFile load_data_file(Console& console, const std::string& path) {
-  const platform::Result<std::string> contents = platform::read_file_contents(found_file(path));
+  const platform::Result<std::string> contents =
+      platform::read_file_contents(found_data_file(path));
   if (!contents) {
     if (contents.failure().kind == platform::FailureKind::not_found)
       return platform::Failure{platform::FailureKind::not_found, "no such file"};

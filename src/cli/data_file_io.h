@@ -23,7 +23,13 @@ using LoadedFile = platform::Result<model::ProgrammingData>;
 // given.
 std::string found_file(const std::string& path);
 
-// Reads the file `path` names (found_file) over the default data set. A file the loader
+// The data file `path` names, as File > Load finds it: the file found_file finds, else, when
+// that names nothing and the name has no extension, the name with ".DAT" added (a bare name
+// whatever its letter case, a path as given): "field" finds FIELD.DAT, but a file "field"
+// wins. `path` itself when neither exists.
+std::string found_data_file(const std::string& path);
+
+// Reads the file `path` names (found_data_file) over the default data set. A file the loader
 // refuses (not a data file, a band other than 1 or 2, an impossible group layout) and a file
 // that ends early are all problems: sending a radio half a data set would lose the rest of
 // it. What the loader dropped to take the file (an emergency channel that does not exist) is

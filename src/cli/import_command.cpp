@@ -31,7 +31,7 @@ std::string summary(const exchange::PlanImport& plan, const model::ProgrammingDa
 // imported with it as --common gives that file back byte for byte.
 void keep_blank_ani_code(const std::string& path, model::ProgrammingData& base) {
   if (!base.common.ani_code.empty()) return;
-  const platform::Result<std::string> read = platform::read_file_contents(found_file(path));
+  const platform::Result<std::string> read = platform::read_file_contents(found_data_file(path));
   const std::string bytes = read ? read.value() : "";
   const std::vector<std::string_view> lines = files::split_lines(bytes);
   constexpr std::size_t ani_code_line = 30;  // line 31 of the file

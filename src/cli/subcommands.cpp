@@ -74,6 +74,15 @@ std::string help_command(const CLI::App& app) {
   return "mdx4710 --help";
 }
 
+// The word taken for a subcommand that does not exist: the first unexpected word, when no
+// subcommand was parsed and that word is no option; "" otherwise.
+std::string unknown_command(const CLI::App& app) {
+  for (const CLI::App* sub : app.get_subcommands())
+    if (sub->parsed()) return "";
+  const std::vector<std::string> words = app.remaining(true);
+  return words.empty() || words.front().starts_with('-') ? "" : words.front();
+}
+
 }  // namespace
 
 Subcommands::Subcommands(CLI::App& app, model::Options& options) {
@@ -81,6 +90,8 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
   app.formatter(std::make_shared<HelpFormatter>());
   app.failure_message([](const CLI::App* parser, const CLI::Error& error) {
     const bool extras = dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr;
+    if (const std::string command = extras ? unknown_command(*parser) : ""; !command.empty())
+      return "mdx4710: unknown command \"" + command + "\" (mdx4710 --help lists the commands)\n";
     const std::string what = extras && !parser->remaining(true).empty()
                                  ? unexpected_arguments(*parser)
                                  : std::string(error.what());

@@ -314,6 +314,25 @@ TEST_F(CommandLine, UsageErrorsAndHelp) {
   EXPECT_EQ(missing.err, "mdx4710: NONE.DAT: no such file\n");
 }
 
+TEST_F(CommandLine, AWordThatIsNoCommandIsNamed) {
+  const std::string unknown = " (mdx4710 --help lists the commands)\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{"frobnicate"}, "mdx4710: unknown command \"frobnicate\"" + unknown},
+      {{"frobnicate", "A.DAT"}, "mdx4710: unknown command \"frobnicate\"" + unknown},
+      {{"--com1", "/dev/null", "Check"}, "mdx4710: unknown command \"Check\"" + unknown},
+      {{"--bogus-option"}, "mdx4710: not expected: --bogus-option\nSee mdx4710 --help.\n"},
+  };
+  for (const auto& c : cases) {
+    const Finished f = run(dir, c.arguments);
+    EXPECT_EQ(f.status, 2) << c.arguments.front();
+    EXPECT_EQ(f.err, c.err);
+    EXPECT_EQ(f.out, "");
+  }
+}
+
 // A full data set (9 groups, 200 channels with CTCSS tones and DCS codes) out to CSV and
 // back in with the original as --common: the same file, byte for byte.
 TEST_F(CommandLine, ExportThenImportGivesA200ChannelFileBack) {
