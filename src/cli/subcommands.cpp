@@ -83,10 +83,9 @@ std::string unknown_command(const CLI::App& app) {
   return words.empty() || words.front().starts_with('-') ? "" : words.front();
 }
 
-}  // namespace
-
-Subcommands::Subcommands(CLI::App& app, model::Options& options) {
-  // Subcommands take over the formatter and the failure message when they are added.
+// The help formatter, the failure message and what every subcommand inherits; set before the
+// subcommands are added, which take them over.
+void set_up_parser(CLI::App& app) {
   app.formatter(std::make_shared<HelpFormatter>());
   app.failure_message([](const CLI::App* parser, const CLI::Error& error) {
     const bool extras = dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr;
@@ -102,11 +101,34 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
   app.fallthrough();
   app.footer(exit_status_help);
   app.require_subcommand(0, 1);
+}
 
+}  // namespace
+
+Subcommands::Subcommands(CLI::App& app, model::Options& options) {
+  set_up_parser(app);
+  add_check(app);
+  add_program(app);
+  add_read(app);
+  add_verify(app);
+  add_diff(app);
+  add_print(app);
+  add_image(app);
+  add_decode(app);
+  add_plan_subcommands(app);
+  add_ports(app);
+  share_program_options(app, options);
+  for (CLI::App* sub : {check_, program_, read_, verify_, print_, image_, decode_, ports_})
+    sub->footer(exit_status_help);
+}
+
+void Subcommands::add_check(CLI::App& app) {
   check_ =
       app.add_subcommand("check", "Load a data file and run the check made before programming");
   check_->add_option("FILE", data_file_, "Data file (.DAT)")->required();
+}
 
+void Subcommands::add_program(CLI::App& app) {
   program_ =
       app.add_subcommand("program", "Check a data file and program one or more radios with it");
   program_->add_option("FILE", program_arguments_.path, "Data file (.DAT)")->required();
@@ -118,7 +140,9 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
       ->check(at_least_one());
   program_->add_flag("-y,--yes", program_arguments_.yes,
                      "Start sending without asking to press Enter");
+}
 
+void Subcommands::add_read(CLI::App& app) {
   read_ = app.add_subcommand("read", "Read a radio and save what it holds as a data file");
   read_->add_option("FILE", read_arguments_.output, "Data file to write (.DAT)")->required();
   add_port_option(read_, read_arguments_.link);
@@ -127,18 +151,27 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
   // add --overwrite rather than refused for an unknown option.
   read_->add_flag("-f,--force")->group("");
   add_reading_flags(read_, read_arguments_.accept_damaged);
+}
 
+void Subcommands::add_verify(CLI::App& app) {
   verify_ = app.add_subcommand("verify", "Read a radio and compare it with a data file");
   verify_->add_option("FILE", verify_arguments_.path, "Data file (.DAT)")->required();
   add_port_option(verify_, verify_arguments_.link);
   add_reading_flags(verify_, verify_arguments_.accept_damaged);
   verify_->add_flag("--records", verify_arguments_.records,
                     "Hex lines of every record that differs");
+}
 
+void Subcommands::add_diff(CLI::App& app) {
   diff_ = app.add_subcommand("diff", "Compare two data files and list each value that differs");
   diff_->add_option("A", diff_arguments_.first, "Data file (.DAT)")->required();
   diff_->add_option("B", diff_arguments_.second, "Data file to compare with A")->required();
+  diff_->footer(
+      "Exit status: 0 the files hold the same data; 1 they differ; 2 bad arguments, or\n"
+      "a file that cannot be used.");
+}
 
+void Subcommands::add_print(CLI::App& app) {
   print_ = app.add_subcommand("print", "Write the printed listing of a data file");
   print_->add_option("FILE", print_arguments_.path, "Data file (.DAT)")->required();
   print_
@@ -147,7 +180,9 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
                    "output)")
       ->type_name("FILE");
   add_overwrite_flag(print_, print_arguments_.overwrite);
+}
 
+void Subcommands::add_image(CLI::App& app) {
   image_ =
       app.add_subcommand("image", "Write the byte stream that programming sends for a data file");
   image_->add_option("FILE", image_arguments_.path, "Data file (.DAT)")->required();
@@ -158,7 +193,9 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
   image_->add_flag("--records", image_arguments_.records,
                    "The 484 image records as hex lines with their addresses instead");
   add_overwrite_flag(image_, image_arguments_.overwrite);
+}
 
+void Subcommands::add_decode(CLI::App& app) {
   decode_ = app.add_subcommand("decode", "Turn a captured image stream back into a data file");
   decode_
       ->add_option("STREAM", decode_arguments_.stream,
@@ -174,38 +211,6 @@ Subcommands::Subcommands(CLI::App& app, model::Options& options) {
                     "Decode an incomplete image (missing bytes as 0)");
   decode_->add_flag("--accept-damaged", decode_arguments_.accept_damaged,
                     "Decode an image whose frames or values were damaged on the line");
-
-  add_plan_subcommands(app);
-
-  ports_ = app.add_subcommand("ports", "List the serial devices and what COM1 and COM2 stand for");
-
-  share_option(
-      app, "--com1", "DEVICE", options.com1_device,
-      "Serial device used as COM1 (default: /dev/ttyS0, else /dev/ttyUSB0, else /dev/ttyACM0)",
-      {program_, read_, verify_, ports_});
-  share_option(
-      app, "--com2", "DEVICE", options.com2_device,
-      "Serial device used as COM2 (default: /dev/ttyS1, else /dev/ttyUSB1, else /dev/ttyACM1)",
-      {program_, read_, verify_, ports_});
-  share_option(app, "--printer", "FILE", options.printer_file,
-               "Send printed listings to this file or device instead of the default print "
-               "queue",
-               {print_});
-  print_->get_option("--printer")
-      ->description(
-          "Send the listing to this printer device or file line by line, as "
-          "the full-screen program prints");
-  share_option(app, "--trace", "FILE", options.trace_file,
-               "Write a timestamped hex log of every byte sent to and received from the "
-               "radio to FILE",
-               {program_, read_, verify_});
-  app.parse_complete_callback([this] { check_shared_options(); });
-
-  for (CLI::App* sub : {check_, program_, read_, verify_, print_, image_, decode_, ports_})
-    sub->footer(exit_status_help);
-  diff_->footer(
-      "Exit status: 0 the files hold the same data; 1 they differ; 2 bad arguments, or\n"
-      "a file that cannot be used.");
 }
 
 void Subcommands::add_plan_subcommands(CLI::App& app) {
@@ -253,6 +258,34 @@ void Subcommands::add_plan_subcommands(CLI::App& app) {
       "Exit status: 0 written; 1 written, but the data check failed; 2 nothing\n"
       "written (bad arguments, values that break the rules, a file that cannot be\n"
       "read or written).");
+}
+
+void Subcommands::add_ports(CLI::App& app) {
+  ports_ = app.add_subcommand("ports", "List the serial devices and what COM1 and COM2 stand for");
+}
+
+void Subcommands::share_program_options(CLI::App& app, model::Options& options) {
+  share_option(
+      app, "--com1", "DEVICE", options.com1_device,
+      "Serial device used as COM1 (default: /dev/ttyS0, else /dev/ttyUSB0, else /dev/ttyACM0)",
+      {program_, read_, verify_, ports_});
+  share_option(
+      app, "--com2", "DEVICE", options.com2_device,
+      "Serial device used as COM2 (default: /dev/ttyS1, else /dev/ttyUSB1, else /dev/ttyACM1)",
+      {program_, read_, verify_, ports_});
+  share_option(app, "--printer", "FILE", options.printer_file,
+               "Send printed listings to this file or device instead of the default print "
+               "queue",
+               {print_});
+  print_->get_option("--printer")
+      ->description(
+          "Send the listing to this printer device or file line by line, as "
+          "the full-screen program prints");
+  share_option(app, "--trace", "FILE", options.trace_file,
+               "Write a timestamped hex log of every byte sent to and received from the "
+               "radio to FILE",
+               {program_, read_, verify_});
+  app.parse_complete_callback([this] { check_shared_options(); });
 }
 
 void Subcommands::share_option(CLI::App& app, const std::string& name, const std::string& text,

@@ -48,8 +48,20 @@ class Subcommands {
 
  private:
   int run_chosen(Environment& environment, const model::Options& options);
+  // Each subcommand with its arguments, in the order --help lists them.
+  void add_check(CLI::App& app);
+  void add_program(CLI::App& app);
+  void add_read(CLI::App& app);
+  void add_verify(CLI::App& app);
+  void add_diff(CLI::App& app);
+  void add_print(CLI::App& app);
+  void add_image(CLI::App& app);
+  void add_decode(CLI::App& app);
   // export and import: channel plans in CSV.
   void add_plan_subcommands(CLI::App& app);
+  void add_ports(CLI::App& app);
+  // --com1, --com2, --printer and --trace, before a subcommand's name and after it.
+  void share_program_options(CLI::App& app, model::Options& options);
 
   // An option of the full-screen program as a subcommand takes it too.
   struct SharedOption {

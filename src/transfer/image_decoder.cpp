@@ -164,6 +164,124 @@ platform::Failure refuse(std::string why) {
   return platform::Failure{platform::FailureKind::failed, std::move(why)};
 }
 
+// Records 1 and 2: the radio-wide settings and the reference frequency they give.
+platform::Result<void> decode_settings(std::span<const std::uint8_t> stream, DecodedImage& out) {
+  ProgrammingData& d = out.data;
+  decode_radio_wide(unpack(stream, 1), d, out.reference_frequency);
+  if (!std::isfinite(out.reference_frequency) || out.reference_frequency <= 0.0)
+    return refuse("The radio's reference divider is zero.");
+  d.common.ctcss_reverse_burst = (unpack(stream, 2)(1) & 0x01) != 0 ? on : off;
+  return {};
+}
+
+// Records 11 to 11 + max_groups: the number of groups, the emergency designation, each
+// group's channel count and its priority channels.
+platform::Result<void> decode_groups(std::span<const std::uint8_t> stream, ProgrammingData& d) {
+  const Unpacked summary = unpack(stream, 11);
+  if (summary(1) < 1 || summary(1) > model::max_groups)
+    return refuse("The radio reports " + std::to_string(summary(1)) + " groups.");
+  d.group_count = static_cast<std::int16_t>(summary(1));
+  d.emergency_group = static_cast<std::int16_t>(summary(7));
+  d.emergency_record = static_cast<std::int16_t>(summary(8));
+
+  for (int g = 1; g <= model::max_groups; ++g) {
+    const Unpacked r = unpack(stream, 11 + g);
+    const int count = g <= d.group_count ? r(1) - r(2) + 1 : 0;
+    if (count < 0)
+      return refuse("The radio's group " + std::to_string(g) + " ends before it starts.");
+    d.channels_per_group[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(count);
+    if (r(3) >= 1 && r(3) <= model::max_records) d.record(r(3)).priority = 2;
+    if (r(5) >= 1 && r(5) <= model::max_records) d.record(r(5)).priority = 3;
+  }
+  const int total = model::total_channels(d);
+  if (total > model::max_records)
+    return refuse("The radio's groups hold " + std::to_string(total) + " channels.");
+  return {};
+}
+
+// The ANI code, the emergency code and the DTMF settings. An emergency channel outside the
+// groups costs the designation, not the whole reading: it is noted in `out` and gets no code.
+void decode_codes(std::span<const std::uint8_t> stream, DecodedImage& out) {
+  ProgrammingData& d = out.data;
+  const bool emergency_exists = model::emergency_channel_exists(d);
+  if (!emergency_exists)
+    out.dropped_emergency = model::EmergencyDesignation{d.emergency_group, d.emergency_record};
+
+  d.common.ani_code = digit_text(unpack(stream, 41), unpack(stream, 42));
+  const std::string emergency = digit_text(unpack(stream, 43), unpack(stream, 44));
+  if (emergency_exists && d.emergency_record >= 1) {
+    d.record(d.emergency_record).emergency_code = emergency;
+    d.record(d.emergency_record).ani_emergency = 3;
+  }
+  decode_dtmf(unpack(stream, 52), d.common);
+}
+
+// The three characters of a channel's tag; the fourth is not kept by the radio.
+std::string channel_tag(const Unpacked& rx) {
+  std::string tag(4, ' ');
+  for (int i = 0; i < 3; ++i)
+    if (rx(11 + i) != 0) tag[static_cast<std::size_t>(i)] = static_cast<char>(rx(11 + i));
+  return tag;
+}
+
+// The switches a channel's transmit record carries.
+void decode_channel_switches(const Unpacked& tx, ChannelRecord& ch) {
+  ch.tx_timer = (tx(10) & 0x02) != 0 ? on : off;
+  ch.tx_inhibit_timer = (tx(10) & 0x04) != 0 ? on : off;
+  ch.lockout = (tx(10) & 0x10) != 0 ? 3 : (tx(10) & 0x08) != 0 ? 2 : 1;
+  ch.tx_low_power = (tx(10) & 0x40) != 0 ? on : off;
+  ch.ani_emergency = (tx(11) & 0x04) != 0 ? 3 : (tx(11) & 0x08) != 0 ? 2 : 1;
+}
+
+platform::Failure no_divider(int channel) {
+  return refuse("The radio's channel " + std::to_string(channel) + " has no reference divider.");
+}
+
+// Channel `c` from its receive and transmit records. With a per-channel reference (2.5 kHz)
+// each record sets `synth`'s divider before its frequency is read.
+platform::Result<void> decode_channel(Synthesizer& synth, bool per_channel, int band, int c,
+                                      const Unpacked& rx, const Unpacked& tx, ChannelRecord& ch) {
+  if (rx(2) == 2) {
+    ch.rx_frequency = 0.0;
+    ch.tx_frequency = 0.0;
+    return {};
+  }
+  if (per_channel) synth.channel_reference_divider = record_divider(rx);
+  if (!usable(synth)) return no_divider(c);
+  ch.rx_frequency = read_frequency(synth, Direction::receive, band, rx);
+  decode_tone(rx(5), rx(15), rx(16), ch.rx_tone_type, ch.rx_tone_code);
+  ch.alphabet = channel_tag(rx);
+  if (ch.rx_frequency == 0.0) return {};
+
+  if (per_channel) synth.channel_reference_divider = record_divider(tx);
+  if (tx(2) == 2) {
+    ch.tx_frequency = 0.0;
+  } else {
+    if (!usable(synth)) return no_divider(c);
+    ch.tx_frequency = read_frequency(synth, Direction::transmit, band, tx);
+  }
+  decode_tone(tx(5), tx(15), tx(16), ch.tx_tone_type, ch.tx_tone_code);
+  decode_channel_switches(tx, ch);
+  return {};
+}
+
+// The two records of each channel of the groups, from the first channel record on.
+platform::Result<void> decode_channels(std::span<const std::uint8_t> stream, DecodedImage& out) {
+  ProgrammingData& d = out.data;
+  Synthesizer synth{out.reference_frequency, 0.0};
+  const bool per_channel = out.reference_frequency == 2.5;
+  const int total = model::total_channels(d);
+  for (int c = 1; c <= total; ++c) {
+    const Unpacked rx = unpack(stream, first_channel_record + 2 * (c - 1));
+    const Unpacked tx = unpack(stream, first_channel_record + 2 * (c - 1) + 1);
+    if (const platform::Result<void> done =
+            decode_channel(synth, per_channel, d.band, c, rx, tx, d.record(c));
+        !done)
+      return done;
+  }
+  return {};
+}
+
 }  // namespace
 
 RadioImage unpack_radio_image(std::span<const std::uint8_t> stream) {
@@ -222,86 +340,16 @@ platform::Result<DecodedImage> decode_radio_image(std::span<const std::uint8_t> 
   if (stream.size() != static_cast<std::size_t>(image_stream_bytes))
     return refuse("The radio sent an incomplete image.");
   DecodedImage out;
-  ProgrammingData& d = out.data;
-  d = current;
-  model::clear_channel_records(d);
-
-  decode_radio_wide(unpack(stream, 1), d, out.reference_frequency);
-  if (!std::isfinite(out.reference_frequency) || out.reference_frequency <= 0.0)
-    return refuse("The radio's reference divider is zero.");
-  d.common.ctcss_reverse_burst = (unpack(stream, 2)(1) & 0x01) != 0 ? on : off;
-
-  const Unpacked summary = unpack(stream, 11);
-  if (summary(1) < 1 || summary(1) > model::max_groups)
-    return refuse("The radio reports " + std::to_string(summary(1)) + " groups.");
-  d.group_count = static_cast<std::int16_t>(summary(1));
-  d.emergency_group = static_cast<std::int16_t>(summary(7));
-  d.emergency_record = static_cast<std::int16_t>(summary(8));
-
-  for (int g = 1; g <= model::max_groups; ++g) {
-    const Unpacked r = unpack(stream, 11 + g);
-    const int count = g <= d.group_count ? r(1) - r(2) + 1 : 0;
-    if (count < 0)
-      return refuse("The radio's group " + std::to_string(g) + " ends before it starts.");
-    d.channels_per_group[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(count);
-    if (r(3) >= 1 && r(3) <= model::max_records) d.record(r(3)).priority = 2;
-    if (r(5) >= 1 && r(5) <= model::max_records) d.record(r(5)).priority = 3;
-  }
-  const int total = model::total_channels(d);
-  if (total > model::max_records)
-    return refuse("The radio's groups hold " + std::to_string(total) + " channels.");
-
-  // An emergency channel outside the groups costs the designation, not the whole reading.
-  const bool emergency_exists = model::emergency_channel_exists(d);
-  if (!emergency_exists)
-    out.dropped_emergency = model::EmergencyDesignation{d.emergency_group, d.emergency_record};
-
-  d.common.ani_code = digit_text(unpack(stream, 41), unpack(stream, 42));
-  const std::string emergency = digit_text(unpack(stream, 43), unpack(stream, 44));
-  if (emergency_exists && d.emergency_record >= 1) {
-    d.record(d.emergency_record).emergency_code = emergency;
-    d.record(d.emergency_record).ani_emergency = 3;
-  }
-  decode_dtmf(unpack(stream, 52), d.common);
-
-  Synthesizer synth{out.reference_frequency, 0.0};
-  const bool per_channel = out.reference_frequency == 2.5;
-  for (int c = 1; c <= total; ++c) {
-    ChannelRecord& ch = d.record(c);
-    const Unpacked rx = unpack(stream, first_channel_record + 2 * (c - 1));
-    const Unpacked tx = unpack(stream, first_channel_record + 2 * (c - 1) + 1);
-    if (rx(2) == 2) {
-      ch.rx_frequency = 0.0;
-      ch.tx_frequency = 0.0;
-      continue;
-    }
-    if (per_channel) synth.channel_reference_divider = record_divider(rx);
-    if (!usable(synth))
-      return refuse("The radio's channel " + std::to_string(c) + " has no reference divider.");
-    ch.rx_frequency = read_frequency(synth, Direction::receive, d.band, rx);
-    decode_tone(rx(5), rx(15), rx(16), ch.rx_tone_type, ch.rx_tone_code);
-    std::string tag(4, ' ');  // the fourth character is not kept by the radio
-    for (int i = 0; i < 3; ++i)
-      if (rx(11 + i) != 0) tag[static_cast<std::size_t>(i)] = static_cast<char>(rx(11 + i));
-    ch.alphabet = tag;
-    if (ch.rx_frequency == 0.0) continue;
-
-    if (per_channel) synth.channel_reference_divider = record_divider(tx);
-    if (tx(2) == 2) {
-      ch.tx_frequency = 0.0;
-    } else {
-      if (!usable(synth))
-        return refuse("The radio's channel " + std::to_string(c) + " has no reference divider.");
-      ch.tx_frequency = read_frequency(synth, Direction::transmit, d.band, tx);
-    }
-    decode_tone(tx(5), tx(15), tx(16), ch.tx_tone_type, ch.tx_tone_code);
-    ch.tx_timer = (tx(10) & 0x02) != 0 ? on : off;
-    ch.tx_inhibit_timer = (tx(10) & 0x04) != 0 ? on : off;
-    ch.lockout = (tx(10) & 0x10) != 0 ? 3 : (tx(10) & 0x08) != 0 ? 2 : 1;
-    ch.tx_low_power = (tx(10) & 0x40) != 0 ? on : off;
-    ch.ani_emergency = (tx(11) & 0x04) != 0 ? 3 : (tx(11) & 0x08) != 0 ? 2 : 1;
-  }
-  if (!emergency_exists) model::drop_emergency_designation(d);
+  out.data = current;
+  model::clear_channel_records(out.data);
+  if (const platform::Result<void> done = decode_settings(stream, out); !done)
+    return done.failure();
+  if (const platform::Result<void> done = decode_groups(stream, out.data); !done)
+    return done.failure();
+  decode_codes(stream, out);
+  if (const platform::Result<void> done = decode_channels(stream, out); !done)
+    return done.failure();
+  if (out.dropped_emergency) model::drop_emergency_designation(out.data);
   return out;
 }
 

@@ -184,6 +184,78 @@ void take_reading(app::App& app, const std::vector<std::uint8_t>& stream,
   files::show_fitted_message(app, "The data was read from the radio.|" + where + kept.note, "OK");
 }
 
+// The radio's image, awaited in the "Reading" window with the time left, then received with
+// the bytes so far. Esc works while the radio is awaited: the third line says so until the
+// image comes.
+ReceiveOutcome receive_in_wait_window(app::App& app, SerialLink& link) {
+  app::WaitWindow wait = app::show_wait_window(
+      app, "....Reading....", "Please Wait Approximately 1 Minute", "< ESC: Abort >");
+  const platform::Nanos deadline = app.clock->now() + header_timeout_ticks * tick_ns;
+  platform::Nanos next_show = app.clock->now() + progress_every_ns;
+  wait.set_line(progress_line, header_wait_text(deadline - app.clock->now()));
+  bool receiving = false;
+  ReceiveOutcome got = receive_image(
+      link,
+      [&] {
+        const platform::Nanos now = app.clock->now();
+        if (now >= next_show) {
+          next_show = now + progress_every_ns;
+          wait.set_line(progress_line, header_wait_text(deadline - now));
+        }
+        return escape_pressed(app);
+      },
+      [&](long bytes) {
+        const platform::Nanos now = app.clock->now();
+        if (receiving && now < next_show) return;
+        if (!receiving) wait.set_line(3, "");
+        receiving = true;
+        next_show = now + progress_every_ns;
+        wait.set_line(progress_line, received_text(bytes));
+      });
+  wait.close();
+  return got;
+}
+
+// What one attempt at reading came to: the reading is over (taken, or given up), the radio is
+// awaited again at once, or the user is asked whether to try again after "Communication
+// failed" and `why`, with the port opened again first when it failed itself.
+struct Attempt {
+  enum class Next { stop, listen_again, ask_retry };
+  Next next = Next::stop;
+  std::string why = {};
+  bool port_failed = false;
+};
+
+// A whole image received: a damaged one is taken only when the user keeps it, and a possible
+// one replaces the data set.
+Attempt take_image(app::App& app, const std::vector<std::uint8_t>& stream) {
+  if (const std::vector<int> damaged = damaged_records(stream); !damaged.empty()) {
+    const DamagedChoice choice = ask_about_damage(app, damaged.front());
+    if (choice == DamagedChoice::retry) return {Attempt::Next::listen_again};
+    if (choice == DamagedChoice::cancel) return {Attempt::Next::stop};
+  }
+  const platform::Result<DecodedImage> decoded = decode_radio_image(stream, app.data);
+  if (decoded) {
+    take_reading(app, stream, decoded.value());
+    return {Attempt::Next::stop};
+  }
+  return {Attempt::Next::ask_retry, decoded.failure().reason};
+}
+
+// A reception that ended without an image.
+Attempt receive_failure(const platform::Result<void>& ended) {
+  switch (ended.failure().kind) {
+    case platform::FailureKind::cancelled:
+      return {Attempt::Next::stop};
+    case platform::FailureKind::no_header:
+      return {Attempt::Next::ask_retry};
+    case platform::FailureKind::timed_out:
+      return {Attempt::Next::ask_retry, "The radio stopped sending; nothing was changed."};
+    default:
+      return {Attempt::Next::ask_retry, ended.failure().reason, true};
+  }
+}
+
 }  // namespace
 
 void detect_serial_ports(app::App& app) {
@@ -340,63 +412,12 @@ void program_radio(app::App& app, SerialLink& link, const std::string& device) {
 
 void read_radio(app::App& app, SerialLink& link, const std::string& device) {
   for (;;) {
-    // Esc works while the radio is awaited: the third line says so until the image comes.
-    app::WaitWindow wait = app::show_wait_window(
-        app, "....Reading....", "Please Wait Approximately 1 Minute", "< ESC: Abort >");
-    const platform::Nanos deadline = app.clock->now() + header_timeout_ticks * tick_ns;
-    platform::Nanos next_show = app.clock->now() + progress_every_ns;
-    wait.set_line(progress_line, header_wait_text(deadline - app.clock->now()));
-    bool receiving = false;
-    const ReceiveOutcome got = receive_image(
-        link,
-        [&] {
-          const platform::Nanos now = app.clock->now();
-          if (now >= next_show) {
-            next_show = now + progress_every_ns;
-            wait.set_line(progress_line, header_wait_text(deadline - now));
-          }
-          return escape_pressed(app);
-        },
-        [&](long bytes) {
-          const platform::Nanos now = app.clock->now();
-          if (receiving && now < next_show) return;
-          if (!receiving) wait.set_line(3, "");
-          receiving = true;
-          next_show = now + progress_every_ns;
-          wait.set_line(progress_line, received_text(bytes));
-        });
-    wait.close();
-    std::string why;
-    bool port_failed = false;
-    if (got.ended) {
-      if (const std::vector<int> damaged = damaged_records(got.stream); !damaged.empty()) {
-        const DamagedChoice choice = ask_about_damage(app, damaged.front());
-        if (choice == DamagedChoice::retry) continue;
-        if (choice == DamagedChoice::cancel) return;
-      }
-      const platform::Result<DecodedImage> decoded = decode_radio_image(got.stream, app.data);
-      if (decoded) {
-        take_reading(app, got.stream, decoded.value());
-        return;
-      }
-      why = decoded.failure().reason;
-    } else {
-      switch (got.ended.failure().kind) {
-        case platform::FailureKind::cancelled:
-          return;
-        case platform::FailureKind::no_header:
-          break;
-        case platform::FailureKind::timed_out:
-          why = "The radio stopped sending; nothing was changed.";
-          break;
-        default:
-          why = got.ended.failure().reason;
-          port_failed = true;
-          break;
-      }
-    }
-    if (!retry_after_failure(app, why)) return;
-    if (port_failed) {
+    const ReceiveOutcome got = receive_in_wait_window(app, link);
+    const Attempt attempt = got.ended ? take_image(app, got.stream) : receive_failure(got.ended);
+    if (attempt.next == Attempt::Next::stop) return;
+    if (attempt.next == Attempt::Next::listen_again) continue;
+    if (!retry_after_failure(app, attempt.why)) return;
+    if (attempt.port_failed) {
       // The port itself failed: open it again before listening once more.
       if (const platform::Result<void> opened = link.open_port(device); !opened) {
         tell_open_failed(app, opened.failure());

@@ -2,6 +2,7 @@
 // The event loop of the dialogs: waits for the user, edits the focused typed field itself and
 // returns at the first event the program must handle; dialog_event reads what it was.
 #include <algorithm>
+#include <optional>
 
 #include "ui/field_editing.h"
 #include "ui/key_code.h"
@@ -14,6 +15,36 @@ namespace {
 bool is_typed(InputType input_type) {
   return input_type == InputType::digits || input_type == InputType::decimal ||
          input_type == InputType::code;
+}
+
+// The keys that go to the dialog whatever field has the focus, as the event each one is; none
+// for the others, which edit or step a field or are refused.
+std::optional<DialogEvent> navigation_event(platform::KeyName name) {
+  using platform::KeyName;
+  switch (name) {
+    case KeyName::enter:
+      return DialogEvent::enter;
+    case KeyName::tab:
+      return DialogEvent::tab;
+    case KeyName::back_tab:
+      return DialogEvent::shift_tab;
+    case KeyName::escape:
+      return DialogEvent::escape;
+    case KeyName::up:
+      return DialogEvent::up;
+    case KeyName::down:
+      return DialogEvent::down;
+    case KeyName::home:
+      return DialogEvent::home;
+    case KeyName::end:
+      return DialogEvent::end;
+    case KeyName::page_up:
+      return DialogEvent::page_up;
+    case KeyName::page_down:
+      return DialogEvent::page_down;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -85,27 +116,8 @@ bool Toolkit::take_key(const platform::Key& key, int current_edit_field, InputTy
     return true;
   };
 
+  if (const std::optional<DialogEvent> code = navigation_event(key.name)) return give(*code);
   switch (key.name) {
-    case KeyName::enter:
-      return give(DialogEvent::enter);
-    case KeyName::tab:
-      return give(DialogEvent::tab);
-    case KeyName::back_tab:
-      return give(DialogEvent::shift_tab);
-    case KeyName::escape:
-      return give(DialogEvent::escape);
-    case KeyName::up:
-      return give(DialogEvent::up);
-    case KeyName::down:
-      return give(DialogEvent::down);
-    case KeyName::home:
-      return give(DialogEvent::home);
-    case KeyName::end:
-      return give(DialogEvent::end);
-    case KeyName::page_up:
-      return give(DialogEvent::page_up);
-    case KeyName::page_down:
-      return give(DialogEvent::page_down);
     case KeyName::left:
     case KeyName::right:
       if (input_type == InputType::stepped)
