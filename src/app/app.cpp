@@ -40,8 +40,9 @@ void reset_to_defaults(App& app) {
   clear_all_channels(app);
 }
 
-void set_data_source(App& app, std::string source) {
+void set_data_source(App& app, std::string source, SourceFile file) {
   app.state.data_source = std::move(source);
+  app.state.source_file = std::move(file);
   app.source_data = app.data;
 }
 

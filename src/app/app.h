@@ -27,6 +27,12 @@ struct FoundPorts {
   bool operator==(const FoundPorts&) const = default;
 };
 
+// The file that held the data set as it was last loaded, saved or read, and its bytes then.
+struct SourceFile {
+  std::string path;  // the data file or a reading's BACKUP/READ-...DAT; "" when none holds it
+  std::string bytes;
+};
+
 // The screen's colours, chosen in the start-up box and kept in DISPLAY.CFG.
 enum class Display { monochrome, colour };
 
@@ -47,6 +53,7 @@ struct WorkingState {
   // Where the data set came from, named on the bottom row: "New data", the data file's name
   // or "Read from the radio at 14:32". Set with set_data_source.
   std::string data_source{new_data_source};
+  SourceFile source_file;  // none for new data and a reading that could not be kept
 };
 
 // The keyboard focus of one dialog layer: current_button is 0 while an edit field has the
@@ -84,9 +91,9 @@ bool port_found(const WorkingState& state, int port);
 void reset_to_defaults(App& app);
 // Clears all 200 records and the emergency designation; current group/channel/record = 1.
 void clear_all_channels(App& app);
-// After a load, a save or a read: names where the data set now comes from and takes it as
-// it is now as unchanged.
-void set_data_source(App& app, std::string source);
+// After a load, a save or a read: names where the data set now comes from and the file that
+// holds it, and takes it as it is now as unchanged.
+void set_data_source(App& app, std::string source, SourceFile file);
 // Whether the data set holds anything not in its source: what an exit or a replacement of the
 // data would lose.
 bool data_changed(const App& app);

@@ -9,6 +9,7 @@
 #include "files/file_messages.h"
 #include "files/screen_backup.h"
 #include "platform/files.h"
+#include "platform/rescue_file.h"
 
 namespace files {
 
@@ -70,7 +71,8 @@ void load_command(app::App& app) {
       if (!kept.go_on) return;
       app::clear_all_channels(app);
       app.data = read.data;
-      app::set_data_source(app, name);
+      app::set_data_source(app, name, {name, file.value()});
+      platform::forget_rescue_origin(name);  // the folder it came from tells of it no more
       if (read.outcome == ReadOutcome::incomplete)
         show_fitted_message(app,
                             name + " ends early: " + std::to_string(read.lines_present) + " of " +

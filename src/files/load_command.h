@@ -12,7 +12,8 @@ namespace files {
 // impossible group layout changes nothing; a file that ends early loads as far as it goes,
 // and one naming an emergency channel that does not exist loads without it; the user is
 // told of both. Before the data set is replaced, the data on screen is kept in BACKUP/ (see
-// keep_data_on_screen) and the closing message names it. The file becomes the data's source.
+// keep_data_on_screen) and the closing message names it. The file becomes the data's source;
+// a rescue loaded is no longer told of in the folder it came from.
 // The caller sets the band marks afterwards.
 void load_command(app::App& app);
 

@@ -3,10 +3,12 @@
 #include "files/save_command.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/show_help.h"
 #include "files/data_file_writer.h"
+#include "files/dos_file_name.h"
 #include "files/file_messages.h"
 #include "platform/files.h"
 #include "ui/dialog_helpers.h"
@@ -72,9 +74,10 @@ void write_data_file(app::App& app) {
   if (write_failed(app, wait, file, file.write(pending))) return;
   if (write_failed(app, wait, file, file.commit())) return;
   wait.close();
+  std::string written = data_file_bytes(app.data);
   // The file holds an empty ANI code as two blanks; the data set saved holds them too.
   if (app.data.common.ani_code.empty()) app.data.common.ani_code = "  ";
-  app::set_data_source(app, file.target());
+  app::set_data_source(app, file.target(), {file.target(), std::move(written)});
 }
 
 void open_name_field(app::App& app, int length) {
@@ -89,8 +92,9 @@ NameCheck check_file_name(app::App& app) {
   std::string& name = app.state.file_name;
   const std::size_t dot = name.find('.');
   // A name that is only an extension would make a hidden file that the file list never
-  // shows, so it counts as no name.
-  if (name.empty() || dot == 0) {
+  // shows, so it counts as no name; one with a character DOS refused ("*", "|" ...) was never
+  // made.
+  if (name.empty() || dot == 0 || dos_refuses_name(name)) {
     app.ui.alert_box(ui::AlertStyle::centred, "Invalid file name|",
                      ui::Rect{.top = 9, .left = 35, .bottom = 12, .right = 57}, "OK");
     return NameCheck::ask_again;

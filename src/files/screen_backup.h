@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Before a load or a read replaces the data set: the data on screen is kept in BACKUP/ unless
-// it is new data that nobody changed, so that no replacement loses work.
+// Before a load or a read replaces the data set: the data on screen is kept in BACKUP/ when it
+// exists nowhere else (changed, or its file gone or holding other bytes now), so that no
+// replacement loses work and none leaves a copy of what is on disk anyway.
 #pragma once
 
 #include <string>

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -95,6 +96,29 @@ NameState state_of(const char* path, const timespec& start) {
   return earlier(st.st_mtim, start) ? NameState::replaceable : NameState::taken;
 }
 
+// "RESCUE.DAT.from" beside a rescue that went to the second folder: the folder it came from,
+// one line, so that the next start there tells of it.
+constexpr const char* origin_suffix = ".from";
+
+// Writes FOLDER/RESCUEn.DAT.from naming `origin`; nothing is left of one not written whole.
+// Async-signal-safe.
+void write_origin(const char* folder, int index, const char* origin) {
+  char name[16];
+  name_of(index, name);
+  char path[path_capacity];
+  std::size_t used = 0;
+  path[0] = '\0';
+  if (!append(path, used, folder) || !append(path, used, "/") || !append(path, used, name) ||
+      !append(path, used, origin_suffix))
+    return;
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  const bool written =
+      write_all(fd, origin, std::strlen(origin)) && write_all(fd, "\n", 1) && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !written) ::unlink(path);
+  sync_folder(folder);
+}
+
 // What the signal handler reaches: fixed when the RescueFile is made, the bytes changed with
 // the signals blocked.
 struct RescueData {
@@ -111,10 +135,14 @@ bool rescue_in_use = false;
 void rescue_step(int sig) {
   if (sig != SIGHUP && sig != SIGTERM && sig != SIGQUIT) return;
   if (!rescue_data.armed) return;
-  for (int i = 0; i < rescue_data.folder_count; ++i)
-    if (write_rescue(rescue_data.folders[i], rescue_data.bytes, rescue_data.length,
-                     rescue_data.start) >= 0)
-      return;
+  for (int i = 0; i < rescue_data.folder_count; ++i) {
+    const int index = write_rescue(rescue_data.folders[i], rescue_data.bytes, rescue_data.length,
+                                   rescue_data.start);
+    if (index < 0) continue;
+    // Away from the working folder (the first): the rescue says where it came from.
+    if (i > 0) write_origin(rescue_data.folders[i], index, rescue_data.folders[0]);
+    return;
+  }
 }
 
 timespec now_on_file_clock() {
@@ -151,6 +179,46 @@ bool is_rescue_name(const char* name) {
 bool is_data_file_name(const char* name) {
   const std::size_t n = std::strlen(name);
   return n > 4 && strcasecmp(name + n - 4, ".DAT") == 0;
+}
+
+std::string entry_path(const std::string& folder, const std::string& name) {
+  return folder == "." ? name : folder + "/" + name;
+}
+
+// The data files of a folder: its rescues (names in any letter case) with the moment each
+// was written, and the moment the newest other data file was written.
+struct DataFiles {
+  std::vector<std::pair<std::string, timespec>> rescues;
+  timespec newest_other{};
+};
+
+DataFiles data_files_of(const std::string& folder) {
+  DataFiles found;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return found;
+  while (const dirent* entry = readdir(dir)) {
+    if (!is_data_file_name(entry->d_name)) continue;
+    struct stat st {};
+    if (::stat(entry_path(folder, entry->d_name).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+      continue;
+    if (is_rescue_name(entry->d_name))
+      found.rescues.emplace_back(entry->d_name, st.st_mtim);
+    else if (earlier(found.newest_other, st.st_mtim))
+      found.newest_other = st.st_mtim;
+  }
+  closedir(dir);
+  return found;
+}
+
+// Whether the rescue at `path` came from `origin`: its origin file names it and was written
+// with it or after it (a rescue or a save of the name since would be newer).
+bool came_from(const std::string& path, const timespec& written, const std::string& origin) {
+  const std::string origin_path = path + origin_suffix;
+  struct stat st {};
+  if (::stat(origin_path.c_str(), &st) != 0 || earlier(st.st_mtim, written)) return false;
+  std::ifstream in(origin_path, std::ios::binary);
+  std::string line;
+  return std::getline(in, line) && line == origin && in.peek() == std::char_traits<char>::eof();
 }
 
 }  // namespace
@@ -251,33 +319,38 @@ void RescueFile::forget() {
 }
 
 std::optional<RescueNote> unsaved_rescue(const std::string& folder) {
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return std::nullopt;
-  std::optional<RescueNote> newest;
-  timespec newest_rescue{};
-  timespec newest_other{};
-  while (const dirent* entry = readdir(dir)) {
-    if (!is_data_file_name(entry->d_name)) continue;
-    const std::string path = folder == "." ? entry->d_name : folder + "/" + entry->d_name;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (!is_rescue_name(entry->d_name)) {
-      if (earlier(newest_other, st.st_mtim)) newest_other = st.st_mtim;
-    } else if (!newest || earlier(newest_rescue, st.st_mtim)) {
-      newest = RescueNote{path, folder == ".", st.st_mtim.tv_sec};
-      newest_rescue = st.st_mtim;
-    }
-  }
-  closedir(dir);
-  if (newest && !earlier(newest_other, newest_rescue)) return std::nullopt;
-  return newest;
+  const DataFiles files = data_files_of(folder);
+  const std::pair<std::string, timespec>* newest = nullptr;
+  for (const auto& rescue : files.rescues)
+    if (newest == nullptr || earlier(newest->second, rescue.second)) newest = &rescue;
+  if (newest == nullptr || !earlier(files.newest_other, newest->second)) return std::nullopt;
+  return RescueNote{entry_path(folder, newest->first), folder == ".", newest->second.tv_sec};
 }
 
 std::optional<RescueNote> rescue_to_report() {
   if (std::optional<RescueNote> here = unsaved_rescue(".")) return here;
   const char* home = std::getenv("HOME");
-  if (::access(".", W_OK) == 0 || home == nullptr || home[0] != '/') return std::nullopt;
-  return unsaved_rescue(home);
+  std::error_code error;
+  const std::string working_folder = std::filesystem::current_path(error).string();
+  if (error || home == nullptr || home[0] != '/' || working_folder == home) return std::nullopt;
+  // The newest rescue in $HOME that came from here, while nothing was saved here since.
+  std::optional<RescueNote> newest;
+  timespec newest_at{};
+  for (const auto& [name, written] : data_files_of(home).rescues) {
+    const std::string path = entry_path(home, name);
+    if ((newest && !earlier(newest_at, written)) || !came_from(path, written, working_folder))
+      continue;
+    newest = RescueNote{path, false, written.tv_sec};
+    newest_at = written;
+  }
+  if (!newest || !earlier(data_files_of(".").newest_other, newest_at)) return std::nullopt;
+  return newest;
+}
+
+void forget_rescue_origin(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (!is_rescue_name(path.c_str() + (slash == std::string::npos ? 0 : slash + 1))) return;
+  ::unlink((path + origin_suffix).c_str());
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rescue file: when a closed terminal (SIGHUP), SIGTERM or SIGQUIT ends the program while
-// the data set has unsaved changes, the data file kept ready here is written as RESCUE.DAT.
+// the data set has unsaved changes, the data file kept ready here is written as RESCUE.DAT; in
+// $HOME when the working folder cannot take it, with RESCUE.DAT.from naming that folder.
 #pragma once
 
 #include <time.h>
@@ -26,8 +27,9 @@ std::string rescue_name(int index);
 int write_rescue(const char* folder, const char* bytes, std::size_t length, const timespec& start);
 
 // The rescue of this run: the folders it tries in turn and the moment the run started are
-// fixed when it is made. Runs first among the last steps, so the rescue is on disk before the
-// terminal is given back. One at a time.
+// fixed when it is made. A rescue written to a folder after the first has its origin file
+// beside it, naming the first folder. Runs first among the last steps, so the rescue is on disk
+// before the terminal is given back. One at a time.
 class RescueFile {
  public:
   // The working folder, then $HOME; the start is now.
@@ -57,8 +59,14 @@ struct RescueNote {
 // other data file (.DAT) there: nothing was saved in that folder since the rescue.
 std::optional<RescueNote> unsaved_rescue(const std::string& folder);
 
-// The rescue a run in the working folder would have left: in the working folder, or in $HOME
-// when the working folder takes no new file.
+// The rescue a run in the working folder left: the unsaved rescue of the working folder, else
+// the newest rescue in $HOME whose origin file ("RESCUE.DAT.from", written with it when the
+// working folder could not take it) names the working folder, while no data file was saved
+// here since. The folder's state now does not matter.
 std::optional<RescueNote> rescue_to_report();
+
+// The rescue at `path` was loaded: the folder it came from no longer tells of it (its origin
+// file goes). Nothing for another name.
+void forget_rescue_origin(const std::string& path);
 
 }  // namespace platform

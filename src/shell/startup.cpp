@@ -48,7 +48,7 @@ std::string fitted_lines(const std::string& text) {
 void start_up(app::App& app) {
   transfer::detect_serial_ports(app);  // also selects the port found first
   app::reset_to_defaults(app);
-  app::set_data_source(app, std::string(app::new_data_source));
+  app::set_data_source(app, std::string(app::new_data_source), {});
   app.ui.init_menus();
   follow_ports_in_menu(app);
   app.ui.init_windows();

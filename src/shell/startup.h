@@ -16,7 +16,8 @@ void build_screen(app::App& app, app::Display display);
 // The start-up box; its second button switches the display mode and stores it.
 void show_startup_box(app::App& app);
 // After the start-up box: tells of the rescue file a run ended by a signal left with unsaved
-// work, until something is saved beside it (platform::rescue_to_report).
+// work, in this folder or in $HOME, until something is saved here since or the rescue in
+// $HOME is loaded (platform::rescue_to_report).
 void show_rescue_note(app::App& app);
 
 }  // namespace shell

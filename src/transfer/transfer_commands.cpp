@@ -11,6 +11,7 @@
 
 #include "channel/channel_editor.h"
 #include "files/backups.h"
+#include "files/data_file_writer.h"
 #include "files/file_messages.h"
 #include "files/screen_backup.h"
 #include "model/word_wrap.h"
@@ -167,7 +168,10 @@ void take_reading(app::App& app, const std::vector<std::uint8_t>& stream,
   const files::ScreenBackup kept = files::keep_data_on_screen(app, "the data read from the radio");
   if (!kept.go_on) return;
   app.data = decoded.data;
-  app::set_data_source(app, "Read from the radio at " + hour_and_minute(at));
+  app::set_data_source(
+      app, "Read from the radio at " + hour_and_minute(at),
+      reading ? app::SourceFile{reading.value() + ".DAT", files::data_file_bytes(decoded.data)}
+              : app::SourceFile{});
   app.state.reference_frequency = decoded.reference_frequency;
   app.state.current_group = 1;
   app.state.current_channel = 1;

@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "data_file_text.h"
 #include "file_command_fixture.h"
+#include "files/data_file_reader.h"
 #include "files/data_file_writer.h"
 #include "support/ordinary_user.h"
 
@@ -113,6 +119,87 @@ TEST_F(LoadCommand, LoadsTheChosenFile) {
   EXPECT_EQ(app.state.current_group, 1);
   app.ui.refresh();
   EXPECT_FALSE(term.shows("Loading"));
+}
+
+// Three data sets on disk, C01.DAT to C03.DAT, each unlike the others.
+std::vector<model::ProgrammingData> put_three_files() {
+  std::vector<model::ProgrammingData> sets;
+  for (int n = 1; n <= 3; ++n) {
+    model::ProgrammingData d;
+    d.record(1).rx_frequency = 450.0 + n;
+    const std::string bytes = files::data_file_bytes(d);
+    testing_support::put_file("C0" + std::to_string(n) + ".DAT", bytes);
+    // As loaded: the blank ANI code of new data is read as none.
+    sets.push_back(files::read_data_file(bytes, {}).data);
+  }
+  return sets;
+}
+
+// Loads the file at `place` (1 the first) of the list.
+void load_file(testing_support::TestApp& t, int place) {
+  for (int i = 1; i < place; ++i) t.term.key(KeyName::down);
+  t.term.key(KeyName::enter);
+  files::load_command(t.app);
+}
+
+// Unchanged data whose file still holds it is on disk anyway: loading one file after another
+// keeps nothing and asks for no key more than the file and Enter.
+TEST_F(LoadCommand, FilesLoadedOneAfterAnotherKeepNothing) {
+  const std::vector<model::ProgrammingData> sets = put_three_files();
+  for (int n = 1; n <= 3; ++n) {
+    load_file(t, n);
+    EXPECT_FALSE(term.ran_out()) << n;  // no message waits
+    EXPECT_EQ(app.data, sets[n - 1]) << n;
+  }
+  app.ui.refresh();
+  EXPECT_FALSE(term.shows("was loaded")) << "no message stays";
+  EXPECT_FALSE(std::filesystem::exists("BACKUP"));
+}
+
+// The data on screen is kept, and the closing message says so, when it exists nowhere else:
+// changed since it was loaded, or its file deleted or written anew since.
+TEST_F(LoadCommand, TheDataOnScreenIsKeptWhenItExistsNowhereElse) {
+  struct Case {
+    const char* what;
+    std::function<void(testing_support::TestApp&)> after_loading_c01;
+    int c03_place;  // in the list then
+  };
+  const std::vector<Case> cases = {
+      {"changed",
+       [](testing_support::TestApp& one) { one.app.data.record(2).rx_frequency = 440.0; }, 3},
+      {"deleted",
+       [](testing_support::TestApp& one) {
+         one.term.key(KeyName::enter).key(KeyName::enter);  // C01.DAT, OK
+         files::delete_command(one.app);
+       },
+       2},
+      {"written anew",
+       [](testing_support::TestApp&) {
+         model::ProgrammingData other;
+         other.record(9).rx_frequency = 470.0;
+         testing_support::put_file("C01.DAT", files::data_file_bytes(other));
+       },
+       3},
+  };
+  for (const Case& c : cases) {
+    const testing_support::ScratchDirectory own;
+    put_three_files();
+    testing_support::TestApp one;
+    load_file(one, 1);
+    c.after_loading_c01(one);
+    const model::ProgrammingData on_screen = one.app.data;
+    load_file(one, c.c03_place);
+    EXPECT_TRUE(one.term.ran_out()) << c.what;  // the closing message waits
+    EXPECT_TRUE(one.term.shows("C03.DAT was loaded.")) << c.what;
+    EXPECT_TRUE(one.term.shows("The data on screen before was kept in")) << c.what;
+    EXPECT_TRUE(one.term.shows("BACKUP/SCREEN-20260314-143200.DAT.")) << c.what;
+    EXPECT_EQ(testing_support::directory_names_in("BACKUP"),
+              std::vector<std::string>{"SCREEN-20260314-143200.DAT"})
+        << c.what;
+    EXPECT_EQ(testing_support::file_bytes("BACKUP/SCREEN-20260314-143200.DAT"),
+              files::data_file_bytes(on_screen))
+        << c.what;
+  }
 }
 
 TEST_F(LoadCommand, ADataSetThatCannotBeKeptIsReplacedOnlyWhenTheUserSaysSo) {

@@ -63,7 +63,7 @@ TEST(RescueCopy, HoldsNothingWithoutUnsavedChanges) {
   EXPECT_EQ(rescued_after([](app::App& app, files::RescueCopy& copy) {
               app.data.record(1).rx_frequency = 450.125;
               copy.update(app);
-              app::set_data_source(app, "TEST.DAT");
+              app::set_data_source(app, "TEST.DAT", {});
               copy.update(app);
             }),
             std::nullopt);

@@ -98,6 +98,32 @@ TEST_F(SaveCommand, AnEmptyNameOrOnlyAnExtensionIsInvalid) {
   EXPECT_TRUE(testing_support::directory_names().empty());
 }
 
+// A name with a character DOS refused when it made the file ("*", "[", "]", "|": the field
+// takes them) gets the box of the other invalid names and is asked again.
+TEST_F(SaveCommand, ANameDosRefusedIsInvalid) {
+  for (const char* typed : {"*", "A*B", "[X]", "B]", "|", "A|B.DAT"}) {
+    testing_support::TestApp one;
+    one.term.type(typed).key(KeyName::enter);
+    files::save_command(one.app);
+    EXPECT_TRUE(one.term.ran_out());
+    EXPECT_EQ(one.term.picture(8, 34, 13, 58), R"(
++-----------------------+
+|   Invalid file name   |
+|                       |
+|                       |
+|         <OK>          |
++-----------------------+
+)") << typed;
+    // OK: the name is asked again.
+    testing_support::TestApp again;
+    again.term.type(typed).key(KeyName::enter).key(KeyName::enter);
+    files::save_command(again.app);
+    EXPECT_TRUE(again.term.ran_out());
+    EXPECT_TRUE(again.term.shows("SAVE DATA UNDER FILE NAME")) << typed;
+  }
+  EXPECT_TRUE(testing_support::directory_names().empty());
+}
+
 TEST_F(SaveCommand, OverwriteOrAbandon) {
   testing_support::put_file("test.dat", "old");
   term.type("TEST").key(KeyName::enter);
@@ -135,7 +161,7 @@ TEST_F(SaveCommand, AnAbortedOrFailedSaveLeavesTheDataSetAsItWas) {
   // A file whose ANI code line was empty: a save that completes stores the code as two
   // blanks, one that does not complete must not mark the data as changed.
   app.data.common.ani_code = "";
-  app::set_data_source(app, "EMPTY.DAT");
+  app::set_data_source(app, "EMPTY.DAT", {});
   std::filesystem::create_directory("FAIL.DAT");
   term.type("TEST").key(KeyName::enter).key(KeyName::escape);  // Esc when the writing starts
   files::save_command(app);

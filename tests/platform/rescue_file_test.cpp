@@ -207,6 +207,7 @@ TEST(RescueFile, FallsBackToTheSecondFolder) {
                                 "MDX4710\r\n", SIGHUP);
   EXPECT_EQ(full.signal, SIGHUP);
   EXPECT_EQ(file_bytes("home/RESCUE.DAT"), "MDX4710\r\n");
+  EXPECT_EQ(file_bytes("home/RESCUE.DAT.from"), (dir.path() / "work").string() + "\n");
   EXPECT_EQ(directory_names_in("work").size(), 10u);
 }
 
@@ -223,7 +224,10 @@ TEST(RescueFile, AReadOnlyWorkingFolderSendsItToTheSecondFolder) {
   EXPECT_EQ(ending.signal, SIGTERM);
   EXPECT_TRUE(directory_names_in("work").empty());
   EXPECT_EQ(file_bytes("home/RESCUE.DAT"), "MDX4710\r\n");
-  EXPECT_EQ(directory_names_in("home"), std::vector<std::string>{"RESCUE.DAT"});
+  // Beside it, the folder it came from.
+  EXPECT_EQ(file_bytes("home/RESCUE.DAT.from"), (dir.path() / "work").string() + "\n");
+  EXPECT_EQ(directory_names_in("home"),
+            (std::vector<std::string>{"RESCUE.DAT", "RESCUE.DAT.from"}));
 }
 
 // The start tells of the newest rescue while nothing was saved beside it since.
@@ -257,25 +261,64 @@ TEST(RescueFile, TheStartTellsOfTheNewestRescueNewerThanEveryOtherDataFile) {
   }
 }
 
-// A run in a folder that takes no file leaves its rescue in $HOME: a start there tells of it.
-TEST(RescueFile, TheStartInAReadOnlyFolderLooksInHome) {
+// A run in a folder that takes no file leaves its rescue in $HOME, and a start in that folder
+// tells of it whatever the folder's state now, until a data file is saved there or the rescue
+// is loaded; a start in another folder does not.
+TEST(RescueFile, TheStartInTheFolderItCameFromTellsOfTheRescueInHome) {
+  testing_support::ScratchDirectory dir;
+  std::filesystem::create_directory("work");
+  std::filesystem::create_directory("other");
+  std::filesystem::create_directory("home");
+  ::chmod(dir.path().c_str(), 0755);
+  ::chmod("work", 0555);
+  ::chmod("home", 0777);
+  const std::string home = (dir.path() / "home").string();
+  const testing_support::ScopedEnvironment home_here("HOME", home);
+  const Ending ending =
+      end_child({(dir.path() / "work").string(), home}, "MDX4710\r\n", SIGTERM, true);
+  ASSERT_EQ(ending.signal, SIGTERM);
+  const auto told_in = [&](const std::string& folder) {
+    std::filesystem::current_path(dir.path() / folder);
+    const std::optional<platform::RescueNote> note = platform::rescue_to_report();
+    std::filesystem::current_path(dir.path());
+    return note ? note->path + (note->in_working_folder ? "" : " away") : "";
+  };
+  EXPECT_TRUE(testing_support::as_ordinary_user([&] {
+    return told_in("work") == home + "/RESCUE.DAT away";  // as it was, read-only
+  }));
+  ::chmod("work", 0755);
+  EXPECT_EQ(told_in("work"), home + "/RESCUE.DAT away");  // it takes files now
+  EXPECT_EQ(told_in("other"), "");
+  put_file("other/TEST.DAT", "x");  // saved elsewhere
+  EXPECT_EQ(told_in("work"), home + "/RESCUE.DAT away");
+
+  // Loaded (in $HOME): no more.
+  platform::forget_rescue_origin(home + "/RESCUE.DAT");
+  EXPECT_EQ(told_in("work"), "");
+  EXPECT_EQ(directory_names_in("home"), std::vector<std::string>{"RESCUE.DAT"});
+
+  // Saved in the folder since: no more.
+  put_file("home/RESCUE.DAT.from", (dir.path() / "work").string() + "\n");
+  EXPECT_EQ(told_in("work"), home + "/RESCUE.DAT away");
+  put_file("work/TEST.DAT", "x");
+  EXPECT_EQ(told_in("work"), "");
+}
+
+// An origin file older than its rescue is left from another one: the rescue (written since
+// by a run in $HOME, or saved over) is not told of elsewhere.
+TEST(RescueFile, AnOriginFileOlderThanItsRescueTellsNothing) {
   testing_support::ScratchDirectory dir;
   std::filesystem::create_directory("work");
   std::filesystem::create_directory("home");
-  put_stamped("home/RESCUE.DAT", "x", 10);
-  ::chmod(dir.path().c_str(), 0755);
-  ::chmod("work", 0555);
-  const std::string home = (dir.path() / "home").string();
-  const testing_support::ScopedEnvironment home_here("HOME", home);
-  EXPECT_TRUE(testing_support::as_ordinary_user([&] {
-    if (::chdir("work") != 0) return false;
-    const std::optional<platform::RescueNote> note = platform::rescue_to_report();
-    return note && note->path == home + "/RESCUE.DAT" && !note->in_working_folder;
-  }));
-  ::chmod("work", 0755);
-  // A folder that takes files has its own rescue or none.
+  const testing_support::ScopedEnvironment home_here("HOME", (dir.path() / "home").string());
+  put_stamped("home/RESCUE.DAT.from", (dir.path() / "work").string() + "\n", -60);
+  put_stamped("home/RESCUE.DAT", "x", 0);
   std::filesystem::current_path("work");
   EXPECT_FALSE(platform::rescue_to_report());
+  std::filesystem::current_path("..");
+  put_stamped("home/RESCUE.DAT.from", (dir.path() / "work").string() + "\n", 0);
+  std::filesystem::current_path("work");
+  EXPECT_TRUE(platform::rescue_to_report());
   std::filesystem::current_path("..");
 }
 

@@ -255,27 +255,33 @@ TEST_F(StartUpTest, ARescueOlderThanASavedFileIsNotToldOf) {
   EXPECT_FALSE(t.term.shows("Unsaved work"));
 }
 
-// From a folder that takes no file the rescue went to $HOME: the message names it there and
-// says where to start the program to load it.
-TEST_F(StartUpTest, InAReadOnlyFolderTheRescueInHomeIsToldOf) {
+// From a folder that takes no file the rescue went to $HOME with a note of that folder: a
+// start there names it and says where to start the program to load it, whether the folder
+// takes files by then or not.
+TEST_F(StartUpTest, TheRescueInHomeIsToldOfInTheFolderItCameFrom) {
   std::filesystem::create_directory("work");
   std::filesystem::create_directory("home");
   put_at_1432("home/RESCUE.DAT");
+  std::ofstream("home/RESCUE.DAT.from") << (dir.path() / "work").string() << "\n";
   ::chmod(dir.path().c_str(), 0755);
   ::chmod("work", 0555);
   const std::string home = (dir.path() / "home").string();
   const testing_support::ScopedEnvironment home_here("HOME", home);
-  EXPECT_TRUE(testing_support::as_ordinary_user([&] {
+  const auto tells_of_it = [&] {
     if (::chdir("work") != 0) return false;
     testing_support::TestApp run;
     run.term.key(KeyName::escape);
     shell::start_up(run.app);
-    if (!run.term.ran_out()) return false;  // the message waits
+    const bool ran_out = run.term.ran_out();  // the message waits
     // Long lines broken at words.
-    return run.term.shows("Unsaved work was kept in " + home + "/RESCUE.DAT") &&
-           run.term.shows("program was stopped (2026-03-14 14:32).") &&
-           run.term.shows("Start the program in " + home + " to load it with File >");
-  }));
+    const bool told = run.term.shows("Unsaved work was kept in " + home + "/RESCUE.DAT") &&
+                      run.term.shows("program was stopped (2026-03-14 14:32).") &&
+                      run.term.shows("Start the program in " + home + " to load it with File >");
+    return ::chdir("..") == 0 && ran_out && told;
+  };
+  EXPECT_TRUE(testing_support::as_ordinary_user(tells_of_it));
+  ::chmod("work", 0755);
+  EXPECT_TRUE(tells_of_it());
 }
 
 }  // namespace

@@ -362,7 +362,9 @@ TEST_F(Commands, ReadReplacesTheDataWithTheRadios) {
   EXPECT_FALSE(app::data_changed(app));
 }
 
-// Each reading is kept with the data it replaced.
+// Each reading is kept, and with it the data it replaced when that exists nowhere else: the
+// data of SetUp (changed) before the first, not the first reading (kept already) before the
+// second.
 TEST_F(Commands, EveryReadingIsKeptInTheBackupFolder) {
   model::ProgrammingData radio;
   radio.record(3).rx_frequency = radio.record(3).tx_frequency = 451.0;
@@ -374,7 +376,7 @@ TEST_F(Commands, EveryReadingIsKeptInTheBackupFolder) {
     read_command(app);
   }
   const std::vector<std::string> kept = testing_support::directory_names_in("BACKUP");
-  ASSERT_EQ(kept.size(), 6u);
+  ASSERT_EQ(kept.size(), 5u);
   const std::string decoded = files::data_file_bytes(decode_radio_image(stream, {}).value().data);
   int readings = 0;
   int screens = 0;
@@ -386,12 +388,12 @@ TEST_F(Commands, EveryReadingIsKeptInTheBackupFolder) {
     } else if (name.starts_with("READ-")) {
       EXPECT_EQ(bytes, decoded) << name;
     } else {
-      // The data of SetUp before the first reading, the first reading before the second.
-      EXPECT_EQ(bytes, screens++ == 0 ? files::data_file_bytes(on_screen) : decoded) << name;
+      ++screens;
+      EXPECT_EQ(bytes, files::data_file_bytes(on_screen)) << name;
     }
   }
   EXPECT_EQ(readings, 2);
-  EXPECT_EQ(screens, 2);
+  EXPECT_EQ(screens, 1);
 }
 
 TEST_F(Commands, ABackupFolderThatCannotBeWrittenIsToldAndTheReadingStays) {
