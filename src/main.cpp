@@ -22,6 +22,7 @@ namespace {
 // The full-screen program on this terminal; the exit status.
 int run_full_screen(const model::Options& options, platform::SerialPort& serial_port,
                     platform::Clock& clock) {
+  shell::RunEnd end;
   try {
     // Unsaved changes are written to RESCUE.DAT when a signal ends the program.
     platform::RescueFile rescue_file;
@@ -39,7 +40,7 @@ int run_full_screen(const model::Options& options, platform::SerialPort& serial_
     app.serial_port = &serial_port;
     app.clock = &clock;
     app.rescue_file = &rescue_file;
-    shell::run_program(app);
+    end = shell::run_program(app);
   } catch (const ui::FatalStop& stop) {
     std::fprintf(stderr, "mdx4710: %s\n", stop.what());
     return 1;
@@ -47,7 +48,8 @@ int run_full_screen(const model::Options& options, platform::SerialPort& serial_
     std::fprintf(stderr, "mdx4710: %s\n", e.what());
     return 1;
   }
-  return 0;
+  if (!end.message.empty()) std::fprintf(stderr, "mdx4710: %s\n", end.message.c_str());
+  return end.status;
 }
 
 }  // namespace

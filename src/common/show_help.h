@@ -8,6 +8,7 @@
 namespace common {
 
 // Shows the page of `context` and returns when it is closed with OK, Enter, Space or Esc.
+// Other keys stay inside: a shortcut key (F4, Ctrl-X) or a menu chosen meanwhile is dropped.
 void show_help(app::App& app, HelpContext context);
 
 }  // namespace common

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ncursesw backend: colours or bold, PC characters as Unicode look-alikes, Esc-prefixed
-// Alt, xterm mouse clicks, size checks and resize redraws, and the terminal given back.
+// The ncursesw backend: colours or bold (and underline), PC characters as Unicode look-alikes,
+// Esc-prefixed Alt, xterm mouse clicks, size checks and resize redraws, and the terminal given
+// back.
 #include "platform/ncurses_terminal.h"
 
 #include <langinfo.h>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
@@ -59,6 +61,9 @@ void append_restore(const char* s) {
 // PC colour numbers (blue in bit 0, red in bit 2) to curses colour numbers.
 constexpr short curses_colour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// The key that leaves the program from the size message, as it leaves it from the menu bar.
+constexpr std::uint8_t ctrl_x = 24;
 
 constexpr std::uint8_t xterm_mouse_off[] = "\033[?1000l\033[?1002l\033[?1006l";
 
@@ -178,7 +183,7 @@ NcursesTerminal::~NcursesTerminal() {
 }
 
 bool NcursesTerminal::big_enough() const {
-  return rows_ >= screen_rows - 1 && cols_ >= screen_cols;
+  return rows_ >= needed_lines && cols_ >= needed_columns;
 }
 
 void NcursesTerminal::look_of(std::uint8_t attr, short& pair, unsigned& attrs) {
@@ -214,6 +219,7 @@ void NcursesTerminal::paint_cell(int row, int col, const Cell& cell) {
   short pair = 0;
   unsigned attrs = A_NORMAL;
   look_of(cell.attr, pair, attrs);
+  if (cell.underline) attrs |= A_UNDERLINE;
   wchar_t text[2] = {utf8_ ? static_cast<wchar_t>(pc_to_unicode(cell.ch))
                            : static_cast<wchar_t>(pc_to_ascii(cell.ch)),
                      0};
@@ -229,9 +235,9 @@ void NcursesTerminal::paint() {
   // An 80x24 terminal shows rows 1..24; a larger one the screen at its top-left.
   const int rows = std::min(rows_, screen_rows);
   if (!big_enough()) {
-    const std::string message =
-        "needs at least 80x25, now " + std::to_string(cols_) + "x" + std::to_string(rows_);
-    mvwaddnstr(stdscr, 0, 0, message.c_str(), cols_);
+    const std::vector<std::string> message = size_message(cols_, rows_);
+    for (int line = 0; line < rows_ && line < static_cast<int>(message.size()); ++line)
+      mvwaddnstr(stdscr, line, 0, message[static_cast<std::size_t>(line)].c_str(), cols_);
   } else {
     for (int r = 1; r <= rows; ++r)
       for (int c = 1; c <= screen_cols; ++c)
@@ -286,8 +292,14 @@ Event NcursesTerminal::next_event(int timeout_ms) {
     while (!ready_.empty()) {
       const Event e = ready_.front();
       ready_.pop_front();
-      // While the terminal is too small, keys are not for the program.
       if (e.kind != Event::Kind::key || big_enough()) return e;
+      // While the terminal is too small, keys are not for the program; Ctrl-X leaves it
+      // where it waits for the user, not where a long command only looks for Esc.
+      if (timeout_ms < 0 && e.key == Key{KeyName::character, ctrl_x}) {
+        Event leave;
+        leave.kind = Event::Kind::leave;
+        return leave;
+      }
     }
 
     int wait = -1;

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -316,6 +317,42 @@ void RescueFile::forget() {
   rescue_data.bytes = nullptr;
   rescue_data.length = 0;
   bytes_.clear();
+}
+
+std::optional<RescueNote> RescueFile::write_now() {
+  // Which file each rescue name holds, to find the one the step writes.
+  const auto names_now = [](const char* folder) {
+    std::array<ino_t, rescue_name_count> files{};
+    for (int i = 0; i < rescue_name_count; ++i) {
+      struct stat st {};
+      if (::lstat((std::string(folder) + "/" + rescue_name(i)).c_str(), &st) == 0)
+        files[static_cast<std::size_t>(i)] = st.st_ino;
+    }
+    return files;
+  };
+  const SignalsBlocked blocked;
+  if (!rescue_data.armed) return std::nullopt;
+  std::vector<std::array<ino_t, rescue_name_count>> before;
+  for (int f = 0; f < rescue_data.folder_count; ++f)
+    before.push_back(names_now(rescue_data.folders[f]));
+  rescue_step(SIGHUP);
+  forget();
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  for (int f = 0; f < rescue_data.folder_count; ++f) {
+    const std::string folder = rescue_data.folders[f];
+    const auto after = names_now(folder.c_str());
+    for (int i = 0; i < rescue_name_count; ++i) {
+      const std::size_t n = static_cast<std::size_t>(i);
+      if (after[n] == 0 || after[n] == before[static_cast<std::size_t>(f)][n]) continue;
+      const bool working = !error && folder == here.string();
+      struct stat st {};
+      ::stat((folder + "/" + rescue_name(i)).c_str(), &st);
+      return RescueNote{working ? rescue_name(i) : folder + "/" + rescue_name(i), working,
+                        st.st_mtim.tv_sec};
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<RescueNote> unsaved_rescue(const std::string& folder) {

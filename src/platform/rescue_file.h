@@ -26,6 +26,8 @@ std::string rescue_name(int index);
 // Async-signal-safe: only open, write, fsync, close, lstat, link, rename and unlink.
 int write_rescue(const char* folder, const char* bytes, std::size_t length, const timespec& start);
 
+struct RescueNote;
+
 // The rescue of this run: the folders it tries in turn and the moment the run started are
 // fixed when it is made. A rescue written to a folder after the first has its origin file
 // beside it, naming the first folder. Runs first among the last steps, so the rescue is on disk
@@ -43,6 +45,10 @@ class RescueFile {
   void keep(std::string bytes);
   // Nothing to rescue: the data set has no unsaved changes.
   void forget();
+  // Writes the rescue now, as an ending signal would, and forgets it, so that a signal after
+  // it writes no second one; the program goes on. Where it went, or nothing when there was
+  // nothing to rescue or no folder took it.
+  std::optional<RescueNote> write_now();
 
  private:
   std::string bytes_;

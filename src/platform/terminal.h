@@ -12,10 +12,12 @@ namespace platform {
 constexpr int screen_rows = 25;
 constexpr int screen_cols = 80;
 
-// attr: foreground colour in the low nibble, background in the high nibble (0..15 each).
+// attr: foreground colour in the low nibble, background in the high nibble (0..15 each);
+// underline marks a cell drawn underlined as well (a menu title's access letter).
 struct Cell {
   std::uint8_t ch = ' ';
   std::uint8_t attr = 0x07;
+  bool underline = false;
   bool operator==(const Cell&) const = default;
 };
 using ScreenCells = std::array<Cell, screen_rows * screen_cols>;
@@ -61,7 +63,9 @@ struct Key {
 };
 
 struct Event {
-  enum class Kind : std::uint8_t { none, key, click, resize };
+  // leave: the user asked to leave while the terminal is too small to show the screen
+  // (Ctrl-X on its size message); only a wait for the user without a time limit brings it.
+  enum class Kind : std::uint8_t { none, key, click, resize, leave };
   Kind kind = Kind::none;
   Key key;
   int row = 0;  // 1-based screen position of a left click

@@ -2,16 +2,44 @@
 // The terminal check: the refusals and their advice.
 #include "platform/terminal_check.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
 
-constexpr int needed_lines = 24;
-constexpr int needed_columns = 80;
-
 const std::string advice = "set TERM to the type of your terminal, e.g. TERM=xterm-256color";
 
+// `text` broken between words into lines of at most `width`.
+void add_broken(std::vector<std::string>& lines, const std::string& text, int width) {
+  const std::size_t limit = static_cast<std::size_t>(std::max(width, 1));
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    std::string word = text.substr(at, end - at).substr(0, limit);
+    at = end + 1;
+    if (!line.empty() && line.size() + 1 + word.size() > limit) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  lines.push_back(line);
+}
+
 }  // namespace
+
+std::vector<std::string> size_message(int width, int height) {
+  std::vector<std::string> lines;
+  add_broken(lines,
+             "needs at least " + std::to_string(needed_columns) + "x" +
+                 std::to_string(needed_lines) + ", now " + std::to_string(width) + "x" +
+                 std::to_string(height),
+             width);
+  add_broken(lines, "make the window larger, or press Ctrl-X to leave", width);
+  return lines;
+}
 
 std::string terminal_refusal(const TerminalFacts& facts) {
   if (facts.term.empty()) return "TERM is not set: " + advice;

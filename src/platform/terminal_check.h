@@ -4,8 +4,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
+
+// The smallest terminal the program works in: 80x24 shows every row of the screen but the
+// bottom one.
+inline constexpr int needed_columns = 80;
+inline constexpr int needed_lines = 24;
 
 // What the terminfo look-up of TERM found.
 enum class TermLookup { found, unknown, no_database, hardcopy };
@@ -21,5 +27,10 @@ struct TerminalFacts {
 
 // Empty when the program can drive the terminal; otherwise why not and what to do instead.
 std::string terminal_refusal(const TerminalFacts& facts);
+
+// What a terminal smaller than that shows instead of the screen, `width` columns wide and
+// `height` lines high: the size needed and the size it has, then how to go on or leave, each
+// broken between words into lines of at most `width` (a longer word is cut).
+std::vector<std::string> size_message(int width, int height);
 
 }  // namespace platform

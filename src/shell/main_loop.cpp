@@ -6,8 +6,10 @@
 #include <string>
 
 #include "files/rescue_copy.h"
+#include "platform/rescue_file.h"
 #include "shell/menu_table.h"
 #include "shell/startup.h"
+#include "ui/leave_request.h"
 
 namespace shell {
 
@@ -58,6 +60,22 @@ class RescueKeeping {
   RescueKeeping(const RescueKeeping&) = delete;
   RescueKeeping& operator=(const RescueKeeping&) = delete;
 
+  // Leaving without the exit question: unsaved changes go to the rescue file first.
+  RunEnd leave() {
+    if (!app::data_changed(app_)) return {};
+    std::optional<platform::RescueNote> note;
+    if (copy_) {
+      copy_->update(app_);
+      note = app_.rescue_file->write_now();
+    }
+    if (!note)
+      return {1, "the unsaved changes are lost: no folder took " + platform::rescue_name(0)};
+    if (note->in_working_folder)
+      return {0, "the unsaved changes are kept in " + note->path + ": load it with File > Load"};
+    return {0, "the unsaved changes are kept in " + note->path + ": start the program in " +
+                   note->path.substr(0, note->path.rfind('/')) + " to load it with File > Load"};
+  }
+
  private:
   app::App& app_;
   std::optional<files::RescueCopy> copy_;
@@ -65,10 +83,15 @@ class RescueKeeping {
 
 }  // namespace
 
-void run_program(app::App& app) {
-  const RescueKeeping keeping(app);
-  start_up(app);
-  main_loop(app);
+RunEnd run_program(app::App& app) {
+  RescueKeeping keeping(app);
+  try {
+    start_up(app);
+    main_loop(app);
+  } catch (const ui::LeaveRequested&) {
+    return keeping.leave();
+  }
+  return {};
 }
 
 }  // namespace shell

@@ -3,6 +3,8 @@
 // before the program ends.
 #pragma once
 
+#include <string>
+
 #include "app/app.h"
 
 namespace shell {
@@ -12,7 +14,15 @@ namespace shell {
 void main_loop(app::App& app);
 // The exit question, with a second line when the data has unsaved changes; true on OK.
 bool confirm_exit(app::App& app);
-// The whole program: start-up, then the main loop.
-void run_program(app::App& app);
+// How a run ended: its exit status, and what to tell on standard error once the terminal is
+// given back ("" for nothing).
+struct RunEnd {
+  int status = 0;
+  std::string message;
+};
+// The whole program: start-up, then the main loop. Ctrl-X on the size message of a terminal
+// too small for the program leaves at once, the unsaved changes first written to the rescue
+// file, which the end then names.
+RunEnd run_program(app::App& app);
 
 }  // namespace shell

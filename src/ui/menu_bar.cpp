@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "ui/key_code.h"
+#include "ui/leave_request.h"
 
 namespace ui {
 
@@ -170,9 +171,12 @@ void MenuBar::draw_title(Screen& screen, int menu, bool selected) const {
                                       : colors_.normal_fore;
   if (selected) screen.fill(1, span.col - 1, 1, span.col + span.width, ' ', attribute(fore, back));
   screen.text(1, span.col, title.text, attribute(fore, back));
-  if (title.state >= 1 && title.access > 0) {
+  // The access letter is coloured and underlined, so that it shows without colours too; a
+  // blank in its place is left as it is.
+  if (title.state >= 1 && access_letter(title) != 0) {
     const int access_fore = selected ? colors_.selected_access_fore : colors_.access_fore;
     screen.set_attr(1, span.col + title.access - 1, attribute(access_fore, back));
+    screen.underline(1, span.col + title.access - 1);
   }
 }
 
@@ -308,6 +312,7 @@ void MenuBar::interact(int menu, Screen& screen, platform::Terminal& terminal,
     }
     draw_open_menu(at, screen, terminal, bar);
     const Event ev = terminal.next_event(-1);
+    if (ev.kind == Event::Kind::leave) throw LeaveRequested{};
     if (ev.kind == Event::Kind::click)
       take_open_click(ev.row, ev.col, at);
     else if (ev.kind == Event::Kind::key)

@@ -52,6 +52,8 @@ class MenuBar {
   int take_chosen_menu();
   // The item of the choice last read with take_chosen_menu.
   int chosen_item() const { return chosen_item_; }
+  // Forgets the pending choice without reading it.
+  void drop_choice() { pending_ = false; }
 
  private:
   struct Item {

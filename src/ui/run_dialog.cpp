@@ -6,6 +6,7 @@
 
 #include "ui/field_editing.h"
 #include "ui/key_code.h"
+#include "ui/leave_request.h"
 #include "ui/toolkit.h"
 
 namespace ui {
@@ -210,6 +211,8 @@ void Toolkit::run_dialog(int& current_button, int& current_edit_field, InputType
           done = take_click(input.row, input.col, event);
         }
         break;
+      case platform::Event::Kind::leave:
+        throw LeaveRequested{};
       default:
         break;  // a resize is redrawn at the top of the loop
     }

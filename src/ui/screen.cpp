@@ -24,6 +24,10 @@ void Screen::set_attr(int row, int col, std::uint8_t attr) {
   if (inside(row, col)) cell(row, col).attr = attr;
 }
 
+void Screen::underline(int row, int col) {
+  if (inside(row, col)) cell(row, col).underline = true;
+}
+
 platform::Cell Screen::at(int row, int col) const {
   if (!inside(row, col)) return {};
   return cells_[static_cast<std::size_t>((row - 1) * platform::screen_cols + (col - 1))];

@@ -28,6 +28,8 @@ class Screen {
   void text(int row, int col, std::string_view text, std::uint8_t attr);
   void fill(int row1, int col1, int row2, int col2, std::uint8_t ch, std::uint8_t attr);
   void set_attr(int row, int col, std::uint8_t attr);
+  // Underlines a cell until something is written there again.
+  void underline(int row, int col);
   platform::Cell at(int row, int col) const;
 
   // A copy of a rectangle, to put back later (what a window or a menu covers).

@@ -181,6 +181,8 @@ class Toolkit {
   bool menu_chosen() const { return menu_.menu_chosen(); }
   int take_chosen_menu() { return menu_.take_chosen_menu(); }
   int chosen_item() const { return menu_.chosen_item(); }
+  // Forgets a pending choice unread (one made where the program takes no command).
+  void drop_menu_choice() { menu_.drop_choice(); }
 
   // A key typed since the last look, without waiting ("" when none): the check points of
   // long commands use it to notice Esc.

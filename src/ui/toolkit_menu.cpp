@@ -2,6 +2,7 @@
 // The toolkit's side of the menu bar: the calls the program makes, handed to the MenuBar, and
 // the main loop's wait for a key or a menu choice.
 #include "ui/key_code.h"
+#include "ui/leave_request.h"
 #include "ui/toolkit.h"
 
 namespace ui {
@@ -42,6 +43,7 @@ std::string Toolkit::menu_key() {
   refresh();
   before_waiting();
   const platform::Event event = terminal_.next_command_event();
+  if (event.kind == platform::Event::Kind::leave) throw LeaveRequested{};
   if (event.kind == platform::Event::Kind::resize) return {};  // shown again on the next call
   if (offer_to_menu(event, true) && menu_.menu_chosen()) return "menu";
   return event.kind == platform::Event::Kind::key ? key_code(event.key) : std::string();

@@ -320,6 +320,8 @@ std::string Toolkit::key_pressed() {
         break;
       case platform::Event::Kind::click:
         break;  // a long command has nothing to click
+      case platform::Event::Kind::leave:
+        break;  // only a wait for the user brings it, never a look
     }
   }
 }

@@ -316,6 +316,51 @@ TEST(EndToEnd, AHangUpWithUnsavedChangesLeavesRescueDat) {
   }
 }
 
+// A terminal too small for the program (70x20) says what it needs and how to leave, and
+// Ctrl-X leaves, at the start-up box and at the menu bar: at once with nothing unsaved, and
+// with unsaved changes once they are in RESCUE.DAT, which is named after the terminal is
+// given back.
+TEST(EndToEnd, CtrlXLeavesATerminalTooSmall) {
+  if (!has_tmux()) GTEST_SKIP() << "tmux is missing";
+  enum class At { start_up_box, menu_bar, changed };
+  for (const At at : {At::start_up_box, At::menu_bar, At::changed}) {
+    testing_support::ScratchDirectory dir;
+    put_file("TEST.DAT", data_file(2));
+    TmuxSession tmux(dir.path().string());
+    if (at == At::start_up_box) {
+      ASSERT_TRUE(tmux.wait_for("MDX4710U/V")) << tmux.pane();
+    } else {
+      tmux.start_with_file("TEST.DAT");
+    }
+    if (at == At::changed) {
+      tmux.keys("M-r");
+      ASSERT_TRUE(tmux.wait_for(" VHF ")) << tmux.pane();
+      tmux.keys("v");
+      ASSERT_TRUE(tmux.wait_for(" TEST.DAT (changed)")) << tmux.pane();
+    }
+    tmux.resize(70, 20);
+    ASSERT_TRUE(
+        tmux.wait_for("needs at least 80x24, now 70x20\n"
+                      "make the window larger, or press Ctrl-X to leave"))
+        << tmux.pane();
+    tmux.keys("C-x");
+    ASSERT_TRUE(tmux.wait_for_end()) << tmux.pane();
+    EXPECT_NE(tmux.pane().find("EXIT=0"), std::string::npos) << tmux.pane();
+    EXPECT_NE(tmux.pane().find("TTY=SAME"), std::string::npos) << tmux.pane();
+    if (at != At::changed) {
+      EXPECT_FALSE(std::filesystem::exists("RESCUE.DAT"));
+      continue;
+    }
+    EXPECT_NE(tmux.joined_pane().find(
+                  "mdx4710: the unsaved changes are kept in RESCUE.DAT: load it with File > Load"),
+              std::string::npos)
+        << tmux.pane();
+    model::ProgrammingData changed = files::read_data_file(data_file(2), {}).data;
+    changed.band = model::band_vhf;
+    EXPECT_EQ(file_bytes("RESCUE.DAT"), files::data_file_bytes(changed));
+  }
+}
+
 // Program (F6) cancelled at its prompt, and Program again on the same pseudo-terminal: the
 // port opens anew and the prompt comes back.
 TEST(EndToEnd, ProgramAgainOnTheSamePortAsksAgain) {

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace platform {
@@ -74,6 +75,74 @@ TEST(NcursesTerminal, AWaitOnATerminalThatClosesEndsAsAHangUp) {
   ASSERT_EQ(ended, child) << "the program still looks at the closed terminal";
   ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
   EXPECT_EQ(WTERMSIG(status), SIGHUP);
+}
+
+// On a terminal too small for the program (70x20) the size message shows, broken to its
+// width, and keys are not for the program: a look with a time limit (a transfer looking for
+// Esc) drops Ctrl-X, and a wait for the user turns it into the wish to leave.
+TEST(NcursesTerminal, CtrlXOnTheSizeMessageLeavesWhereTheProgramWaitsForTheUser) {
+  int master = -1;
+  int slave = -1;
+  winsize size{};
+  size.ws_row = 20;
+  size.ws_col = 70;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+  int report[2];
+  ASSERT_EQ(::pipe(report), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(master);
+    ::close(report[0]);
+    if (::dup2(slave, STDIN_FILENO) < 0 || ::dup2(slave, STDOUT_FILENO) < 0) ::_exit(10);
+    ::setenv("TERM", "xterm", 1);
+    Result<std::unique_ptr<NcursesTerminal>> terminal = NcursesTerminal::open(false);
+    if (!terminal) ::_exit(11);
+    // "o": open; then the kind of what a look at a key waiting and a wait brought.
+    char seen[3] = {'o', 0, 0};
+    if (::write(report[1], seen, 1) != 1) ::_exit(12);
+    if (!terminal.value()->wait_for_event(WakeUp{})) ::_exit(13);
+    seen[1] = static_cast<char>('0' + static_cast<int>(terminal.value()->next_event(0).kind));
+    if (::write(report[1], seen + 1, 1) != 1) ::_exit(12);
+    seen[2] = static_cast<char>('0' + static_cast<int>(terminal.value()->next_event(-1).kind));
+    if (::write(report[1], seen + 2, 1) != 1) ::_exit(12);
+    ::_exit(0);
+  }
+  ::close(slave);
+  ::close(report[1]);
+  std::string shown;
+  std::string reported;
+  auto read_until = [&](std::size_t count) {
+    while (reported.size() < count) {
+      pollfd p[2] = {{report[0], POLLIN, 0}, {master, POLLIN, 0}};
+      if (::poll(p, 2, 30000) <= 0) return false;
+      char buffer[4096];
+      if (p[1].revents & POLLIN) {
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n > 0) shown.append(buffer, static_cast<std::size_t>(n));
+      }
+      if (p[0].revents & POLLIN) {
+        const ssize_t n = ::read(report[0], buffer, 1);
+        if (n <= 0) return false;
+        reported.append(buffer, 1);
+      }
+    }
+    return true;
+  };
+  ASSERT_TRUE(read_until(1));
+  ASSERT_EQ(::write(master, "\x18", 1), 1);  // Ctrl-X while the program only looks
+  ASSERT_TRUE(read_until(2));
+  ASSERT_EQ(::write(master, "a\x18", 2), 2);  // a key, then Ctrl-X while it waits
+  ASSERT_TRUE(read_until(3));
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(master);
+  ::close(report[0]);
+  EXPECT_EQ(reported[1], '0' + static_cast<int>(Event::Kind::none));
+  EXPECT_EQ(reported[2], '0' + static_cast<int>(Event::Kind::leave));
+  EXPECT_NE(shown.find("needs at least 80x24, now 70x20"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("make the window larger, or press Ctrl-X to leave"), std::string::npos)
+      << shown;
 }
 
 }  // namespace

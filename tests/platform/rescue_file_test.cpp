@@ -304,6 +304,43 @@ TEST(RescueFile, TheStartInTheFolderItCameFromTellsOfTheRescueInHome) {
   EXPECT_EQ(told_in("work"), "");
 }
 
+// Leaving the program on purpose writes the rescue as a signal would and says where it went
+// (in the working folder by its name alone); it is then forgotten, so that a signal after it
+// writes no second one.
+TEST(RescueFile, WrittenNowItIsNamedAndForgotten) {
+  testing_support::ScratchDirectory dir;
+  std::filesystem::create_directory("full");
+  std::filesystem::create_directory("home");
+  for (int i = 0; i < platform::rescue_name_count; ++i)
+    put_stamped("full/" + platform::rescue_name(i), "newer", 60);
+  const std::string here = dir.path().string();
+  const std::string home = (dir.path() / "home").string();
+  struct Case {
+    std::vector<std::string> folders;
+    std::string told;  // as the note names it
+    std::string file;  // from here
+  };
+  for (const Case& c : {Case{{here, home}, "RESCUE.DAT", "RESCUE.DAT"},
+                        Case{{here + "/full", home}, home + "/RESCUE.DAT", "home/RESCUE.DAT"}}) {
+    platform::RescueFile rescue(c.folders, start);
+    rescue.keep("MDX4710\r\n");
+    const std::optional<platform::RescueNote> note = rescue.write_now();
+    ASSERT_TRUE(note) << c.told;
+    EXPECT_EQ(note->path, c.told);
+    EXPECT_EQ(note->in_working_folder, c.file == c.told);
+    EXPECT_EQ(file_bytes(c.file), "MDX4710\r\n");
+    EXPECT_FALSE(rescue.write_now());
+    // A rescue away from the working folder says where it came from.
+    EXPECT_EQ(std::filesystem::exists(c.file + ".from"), !note->in_working_folder);
+    std::filesystem::remove(c.file);
+    std::filesystem::remove(c.file + ".from");
+  }
+  platform::RescueFile nothing({here, home}, start);
+  EXPECT_FALSE(nothing.write_now());
+  EXPECT_EQ(directory_names(), (std::vector<std::string>{"full", "home"}));
+  EXPECT_TRUE(directory_names_in("home").empty());
+}
+
 // An origin file older than its rescue is left from another one: the rescue (written since
 // by a run in $HOME, or saved over) is not told of elsewhere.
 TEST(RescueFile, AnOriginFileOlderThanItsRescueTellsNothing) {

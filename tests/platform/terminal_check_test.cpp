@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using platform::TerminalFacts;
@@ -69,6 +72,32 @@ TEST(TerminalCheck, RefusalsNameTheReasonAndTheTermToSet) {
     EXPECT_NE(refusal.find("TERM=xterm-256color"), std::string::npos) << c.what;
     EXPECT_EQ(refusal.find("mdx4710"), std::string::npos) << c.what << ": main names the program";
   }
+}
+
+// The message of a terminal too small for the program fits the width it is shown in.
+TEST(SizeMessage, IsBrokenBetweenWordsToTheWidth) {
+  struct Case {
+    int width, height;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {79,
+       30,
+       {"needs at least 80x24, now 79x30", "make the window larger, or press Ctrl-X to leave"}},
+      {70,
+       20,
+       {"needs at least 80x24, now 70x20", "make the window larger, or press Ctrl-X to leave"}},
+      {30,
+       10,
+       {"needs at least 80x24, now", "30x10", "make the window larger, or",
+        "press Ctrl-X to leave"}},
+      {6,
+       3,
+       {"needs", "at", "least", "80x24,", "now", "6x3", "make", "the", "window", "larger", "or",
+        "press", "Ctrl-X", "to", "leave"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::size_message(c.width, c.height), c.lines) << c.width;
 }
 
 }  // namespace

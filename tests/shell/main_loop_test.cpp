@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "files/data_file_writer.h"
+#include "platform/rescue_file.h"
 #include "shell/menu_table.h"
 #include "shell/startup.h"
 #include "support/directory_files.h"
@@ -214,6 +217,88 @@ TEST_F(MainLoopTest, TitlesWithoutItemsDoNothing) {
   exit_program();
   shell::main_loop(t.app);
   EXPECT_EQ(t.app.data, before);
+}
+
+// Keys pressed inside Help stay there: a shortcut key Help ignores (F4, Ctrl-X) is dropped,
+// not run once the page closes, wherever Help was opened. The folder holds no data file, so
+// a Load that ran would say "No data file exist"; the windows closed, the program waits at
+// the menu bar.
+TEST_F(MainLoopTest, ShortcutKeysPressedInsideHelpAreDropped) {
+  using Script = std::function<void(testing_support::ScriptedTerminal&)>;
+  struct Case {
+    const char* where;
+    Script open_help;
+    Script close_window;  // the window Help was opened from
+  };
+  const Script none = [](auto&) {};
+  const Case cases[] = {
+      {"F1", [](auto& term) { term.key(KeyName::f1); }, none},
+      {"File > Help", [](auto& term) { term.alt('f').ch('h'); }, none},
+      {"Save's Help button", [](auto& term) { term.key(KeyName::f2).click(12, 40); },
+       [](auto& term) { term.click(12, 26); }},
+      {"the channel editor's Help button",
+       [](auto& term) { term.key(KeyName::f8).key(KeyName::enter).click(20, 33); },
+       [](auto& term) { term.click(20, 19).key(KeyName::escape); }},
+  };
+  for (const Case& c : cases) {
+    for (const char key : {'4', 'X'}) {
+      testing_support::TestApp run;
+      run.term.key(KeyName::escape);
+      shell::start_up(run.app);
+      c.open_help(run.term);
+      if (key == '4')
+        run.term.key(KeyName::f4);
+      else
+        run.term.ch(24);
+      run.term.key(KeyName::escape);  // closes Help
+      c.close_window(run.term);
+      bool help_shown = false;
+      run.term.on_show = [&] { help_shown = help_shown || run.term.shows("this help file."); };
+      bool at_menu_bar = false;
+      run.term.on_run_out = [&] {
+        at_menu_bar = run.app.ui.current_window() == 0 && !run.term.shows("go back to DOS") &&
+                      !run.term.shows("No data file exist");
+      };
+      shell::main_loop(run.app);
+      EXPECT_TRUE(help_shown) << c.where << " " << key;
+      EXPECT_TRUE(at_menu_bar) << c.where << " " << key;
+    }
+  }
+}
+
+// Ctrl-X on the size message of a terminal too small for the program leaves it at once, from
+// the menu bar or a window: with nothing unsaved nothing is written; unsaved changes go to the
+// rescue file first, which the end names.
+TEST(RunProgram, LeavingATerminalTooSmallKeepsUnsavedChangesInTheRescueFile) {
+  struct Case {
+    const char* what;
+    bool change;     // VHF chosen in the Freq.Band menu first
+    bool in_window;  // left from the GROUP list
+  };
+  for (const Case& c : {Case{"unchanged", false, false}, Case{"unchanged in a window", false, true},
+                        Case{"changed", true, false}, Case{"changed in a window", true, true}}) {
+    testing_support::ScratchDirectory dir;
+    platform::RescueFile rescue({dir.path().string()}, timespec{});
+    testing_support::TestApp t;
+    t.app.rescue_file = &rescue;
+    t.term.key(KeyName::escape);  // the start-up box
+    if (c.change) t.term.alt('r').ch('v');
+    if (c.in_window) t.term.key(KeyName::f8);
+    t.term.leave();
+    const shell::RunEnd end = shell::run_program(t.app);
+    EXPECT_FALSE(t.term.ran_out()) << c.what;
+    EXPECT_EQ(end.status, 0) << c.what;
+    if (!c.change) {
+      EXPECT_EQ(end.message, "") << c.what;
+      EXPECT_TRUE(testing_support::directory_names().empty()) << c.what;
+      continue;
+    }
+    EXPECT_EQ(end.message, "the unsaved changes are kept in RESCUE.DAT: load it with File > Load")
+        << c.what;
+    EXPECT_EQ(testing_support::file_bytes("RESCUE.DAT"), files::data_file_bytes(t.app.data))
+        << c.what;
+    EXPECT_EQ(t.app.data.band, model::band_vhf) << c.what;
+  }
 }
 
 }  // namespace

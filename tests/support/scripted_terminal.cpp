@@ -71,6 +71,13 @@ ScriptedTerminal& ScriptedTerminal::click(int row, int col) {
   return *this;
 }
 
+ScriptedTerminal& ScriptedTerminal::leave() {
+  Event e;
+  e.kind = Event::Kind::leave;
+  queue(e);
+  return *this;
+}
+
 Event ScriptedTerminal::answer_when_run_out(KeyName name, char ch) {
   keeping();
   if (!ran_out_) {

@@ -23,6 +23,8 @@ class ScriptedTerminal : public platform::Terminal {
   ScriptedTerminal& alt(char letter);
   ScriptedTerminal& type(std::string_view text);
   ScriptedTerminal& click(int row, int col);
+  // Ctrl-X on the size message of a terminal too small for the program.
+  ScriptedTerminal& leave();
   // A key typed only once the program waits for the keyboard together with something else
   // (wait_for_event): looks without waiting do not see it before.
   ScriptedTerminal& key_while_waiting(platform::KeyName name);

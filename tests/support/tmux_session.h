@@ -80,6 +80,11 @@ class TmuxSession {
   // The terminal closes under the program, as when an SSH connection drops.
   void close() { run(tmux_ + "kill-server 2>/dev/null"); }
 
+  // The terminal takes another size, as when its window is dragged.
+  void resize(int columns, int lines) {
+    EXPECT_TRUE(run(tmux_ + "resize-window -t e2e -x " + std::to_string(columns) + " -y " +
+                    std::to_string(lines)));
+  }
   std::string pane() { return output_of(tmux_ + "capture-pane -p -t e2e"); }
   // The pane with lines the terminal wrapped joined again.
   std::string joined_pane() { return output_of(tmux_ + "capture-pane -p -J -t e2e"); }

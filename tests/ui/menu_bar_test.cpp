@@ -79,6 +79,15 @@ TEST_F(MenuBarTest, DrawsTitlesOnRowOneWithAccessLettersInTheirColour) {
   EXPECT_EQ(screen.at(1, 80).attr, ui::attribute(0, 7));
 }
 
+// Underlined as well as coloured, so that a terminal without colours shows the letters; the
+// spacer's access key is a blank, which keeps the bar's own look.
+TEST_F(MenuBarTest, AccessLettersAreUnderlinedAndABlankOneIsLeftAsItIs) {
+  for (int col = 1; col <= platform::screen_cols; ++col)
+    EXPECT_EQ(screen.at(1, col).underline, col == 2 || col == 13) << col;
+  EXPECT_EQ(screen.at(1, 8).ch, ' ');  // the spacer's title
+  EXPECT_EQ(screen.at(1, 8).attr, ui::attribute(0, 7));
+}
+
 TEST_F(MenuBarTest, ShortcutOfAnEnabledItemMakesAChoicePending) {
   EXPECT_TRUE(offer(key(KeyName::f4)));
   EXPECT_EQ(choice(), std::make_pair(1, 1));

@@ -5,6 +5,7 @@
 
 #include "support/scripted_terminal.h"
 #include "ui/key_code.h"
+#include "ui/leave_request.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -75,6 +76,23 @@ TEST_F(ToolkitMenu, DialogReturnsEvent20WhenAChoiceBecamePending) {
   ui.run_dialog(button, field, ui::InputType::digits, 0);
   EXPECT_EQ(ui.dialog_event(), ui::DialogEvent::menu);
   EXPECT_EQ(ui.edit_field_text(1), "12 ");
+}
+
+// Ctrl-X on the size message of a terminal too small for the program ends every wait for
+// the user: at the menu bar, in an open menu and in a window.
+TEST_F(ToolkitMenu, LeavingATerminalTooSmallEndsEveryWaitForTheUser) {
+  term.leave();
+  EXPECT_THROW(ui.menu_key(), ui::LeaveRequested);
+
+  term.alt('f').leave();
+  EXPECT_THROW(ui.menu_key(), ui::LeaveRequested);
+  EXPECT_EQ(term.pending(), 0u);
+
+  ui.open_window(1, ui::Rect{.top = 8, .left = 20, .bottom = 12, .right = 60});
+  term.leave();
+  int button = 0;
+  int field = 0;
+  EXPECT_THROW(ui.run_dialog(button, field, ui::InputType::none, 0), ui::LeaveRequested);
 }
 
 TEST_F(ToolkitMenu, BarTooLongStopsTheProgram) {
