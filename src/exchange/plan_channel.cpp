@@ -21,13 +21,11 @@ namespace {
 
 constexpr std::size_t emergency_code_length = 32;  // the Emergency Code field
 
-// The characters the editor's fields let through and its checks keep: 0-9, the letters
-// (A-Z for the tag, A-D for codes dialled on a DTMF pad), "*" and "#", and the blanks that
-// fill a field.
-bool only_field_characters(std::string_view text, char last_letter) {
+// The characters of a code dialled on a DTMF pad (0-9, A-D, "*" and "#") and the blanks that
+// fill its field.
+bool only_code_characters(std::string_view text) {
   for (const char c : text)
-    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= last_letter) || c == '*' || c == '#' ||
-          c == ' '))
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'D') || c == '*' || c == '#' || c == ' '))
       return false;
   return true;
 }
@@ -136,12 +134,8 @@ std::string read_emergency_code(RowReader& r) {
                                    " characters the field holds");
     return "";
   }
-  if (!only_field_characters(text, 'D')) {
-    r.problem("EmergencyCode", quoted(written) +
-                                   " holds characters other than 0-9, A-D, * and #: " +
-                                   one_sentence(channel::channel_problem_text(
-                                       {channel::ChannelFault::emergency_code_characters,
-                                        channel::ChannelField::emergency_code})));
+  if (!only_code_characters(text)) {
+    r.problem("EmergencyCode", quoted(written) + " holds characters other than 0-9, A-D, * and #");
     return "";
   }
   return text;

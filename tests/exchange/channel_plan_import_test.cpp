@@ -270,8 +270,7 @@ TEST(ChannelPlanImport, EveryValueIsCheckedWithTheEditorsRules) {
       {"a code letter past D",
        "Frequency,Emergency,AniEmergency,EmergencyCode",
        "450.0,YES,EMERGENCY,12E",
-       {"2 EmergencyCode: \"12E\" holds characters other than 0-9, A-D, * and #: Invalid "
-        "Emergency Code Emergency code should only contain 0-9, A-D, *, #",
+       {"2 EmergencyCode: \"12E\" holds characters other than 0-9, A-D, * and #",
         "2 AniEmergency: Please enter the EMERGENCY code"}},
       {"EMERGENCY off the emergency channel",
        "Frequency,AniEmergency,EmergencyCode",
