@@ -69,10 +69,12 @@ std::string low_power_line(const PlanImport& plan, int radio_model) {
   }
   if (count == 0) return "";
   std::string how;
-  if (any_watts)
-    how = "at " + (lowest == highest ? watts_text(lowest)
-                                     : watts_text(lowest).substr(0, watts_text(lowest).size() - 1) +
-                                           "-" + watts_text(highest));
+  if (any_watts) {
+    // "0.5-2.0W": the unit once, after the range.
+    std::string low = watts_text(lowest);
+    if (lowest != highest) low.replace(low.size() - 1, 1, "-" + watts_text(highest));
+    how = "at " + low;
+  }
   if (labelled) how += std::string(how.empty() ? "" : " or ") + "marked Low";
   std::string line = counted(count, "channel ", "channels ") + how + " set to low power";
   if (radio_model == model::model_kv7700)
