@@ -39,10 +39,14 @@ Backup write_backup(std::string_view stem, std::span<const BackupFile> files) {
     const platform::Result<void> written =
         platform::write_path_atomically(path_of(name, files[i].extension), files[i].bytes);
     if (written) continue;
-    // A backup is all its files or none: half a pair would pass for a whole one.
-    for (std::size_t j = 0; j < i; ++j)
-      (void)platform::remove_file(path_of(name, files[j].extension));
-    return written.failure();
+    // A backup is all its files or none: half a pair would pass for a whole one. A file
+    // that cannot be taken back is named, so that nobody takes it for a whole backup.
+    platform::Failure failure = written.failure();
+    for (std::size_t j = 0; j < i; ++j) {
+      const std::string path = path_of(name, files[j].extension);
+      if (!platform::remove_file(path)) failure.reason += "; " + path + " is left without its pair";
+    }
+    return failure;
   }
   return name;
 }
