@@ -15,8 +15,8 @@ namespace cli {
 
 namespace {
 
-// Every reading is kept in BACKUP/ whatever becomes of the output; a backup that cannot be
-// written is told and the reading goes on.
+// Every reading taken is kept in BACKUP/ whatever becomes of the output; a backup that cannot
+// be written is told and the reading goes on.
 void keep_reading(Console& console, platform::Clock& clock, const std::vector<std::uint8_t>& stream,
                   const model::ProgrammingData& decoded) {
   const files::Backup backup = files::keep_reading(clock.local_time(), stream, decoded);

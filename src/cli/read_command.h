@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `mdx4710 read OUT.DAT [--port ...] [--overwrite]`: reads a radio and saves what it holds as a
 // data file, written only when the whole image came undamaged (or --accept-damaged) and could
-// be decoded. The reading is also kept in BACKUP/ as READ-YYYYMMDD-HHMMSS.IMG (the received
-// bytes) and .DAT, both or neither.
+// be decoded. Such a reading is also kept in BACKUP/ as READ-YYYYMMDD-HHMMSS.IMG (the received
+// bytes) and .DAT, both or neither; a reading refused as damaged or impossible is not.
 #pragma once
 
 #include <string>
