@@ -64,9 +64,14 @@ void edit_group_count(app::App& app) {
   auto apply = [&]() {
     const std::string text = ui.edit_field_text(1);
     const app::ChangeStep step(app, "Number of groups");
-    if (blank(text) || apply_group_count(app.data, count_value(text))) return ui::Step::close;
-    // 0 is not a group count: refuse it and let the user type again.
-    ui.beep();
+    const int count = count_value(text);
+    if (blank(text) || apply_group_count(app.data, count)) return ui::Step::close;
+    // 0 is not a group count; a count of groups holding more than 200 channels is told.
+    // Either is refused, and the user types again.
+    if (count >= 1)
+      common::show_message(app, common::Message::total_channels);
+    else
+      ui.beep();
     ui.set_button_state(ok_button, 2);
     ui.set_button_state(cancel_button, 1);
     f = {0, 1};
