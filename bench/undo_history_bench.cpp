@@ -9,28 +9,16 @@
 
 #include "app/history.h"
 #include "files/data_file_writer.h"
+#include "full_data_set.h"
 
 namespace {
-
-model::ProgrammingData full_data() {
-  model::ProgrammingData d;
-  d.group_count = 9;
-  d.channels_per_group = {0, 40, 20, 20, 20, 20, 20, 20, 20, 20};
-  for (int r = 1; r <= model::max_records; ++r) {
-    auto& ch = d.record(r);
-    ch.rx_frequency = 450.0 + r * 0.0125;
-    ch.tx_frequency = 455.0 + r * 0.0125;
-    ch.alphabet = "AB";
-  }
-  return d;
-}
 
 std::size_t heap_in_use() {
   return mallinfo2().uordblks;
 }
 
 void UndoHistoryOfHundredSteps(benchmark::State& state) {
-  const model::ProgrammingData loaded = full_data();
+  const model::ProgrammingData loaded = bench::full_data();
   const app::SourceFile file{"TEST.DAT", files::data_file_bytes(loaded)};
   std::size_t held = 0;
   for (auto _ : state) {

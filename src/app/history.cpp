@@ -14,20 +14,20 @@ void History::record(std::string name, DataState before) {
 }
 
 std::optional<History::Step> History::undo(DataState now) {
-  if (undo_.empty()) return std::nullopt;
-  Step step = std::move(undo_.back());
-  undo_.pop_back();
-  remember(step.state);
-  redo_.push_back({step.name, std::move(now)});
-  return step;
+  return take_last(undo_, redo_, std::move(now));
 }
 
 std::optional<History::Step> History::redo(DataState now) {
-  if (redo_.empty()) return std::nullopt;
-  Step step = std::move(redo_.back());
-  redo_.pop_back();
+  return take_last(redo_, undo_, std::move(now));
+}
+
+std::optional<History::Step> History::take_last(std::deque<Step>& from, std::deque<Step>& to,
+                                                DataState now) {
+  if (from.empty()) return std::nullopt;
+  Step step = std::move(from.back());
+  from.pop_back();
   remember(step.state);
-  undo_.push_back({step.name, std::move(now)});
+  to.push_back({step.name, std::move(now)});
   return step;
 }
 

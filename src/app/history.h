@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "model/programming_data.h"
 
@@ -74,10 +73,12 @@ class History {
   void close_step() { step_open_ = false; }
 
  private:
+  // The last step of `from`, its state to put back; `now` goes on `to` under its name.
+  std::optional<Step> take_last(std::deque<Step>& from, std::deque<Step>& to, DataState now);
   void remember(const DataState& state) { newest_origin_ = state.origin; }
 
-  std::deque<Step> undo_;   // oldest first
-  std::vector<Step> redo_;  // the step to redo next last
+  std::deque<Step> undo_;  // oldest first
+  std::deque<Step> redo_;  // the step to redo next last
   std::shared_ptr<const DataOrigin> newest_origin_;
   bool step_open_ = false;
 };
