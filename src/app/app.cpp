@@ -54,15 +54,37 @@ std::string data_source_line(const App& app) {
   return app.state.data_source + (data_changed(app) ? " (changed)" : "");
 }
 
-void show_data_source(App& app) {
+namespace {
+
+void show_bottom_row(App& app, std::string_view text) {
   if (app.ui.current_window() != 0) return;
   // Column 80 of the last row stays empty: a terminal may scroll when it is written.
-  std::string row = " " + data_source_line(app);
+  std::string row = " " + std::string(text);
   row.resize(79, ' ');
   app.ui.window_locate(25, 1);
   app.ui.window_print(ui::PrintMode::cut, row);
   // Shown now: the menu bar waits for a key without drawing what did not change for it.
   app.ui.refresh();
+}
+
+}  // namespace
+
+void show_data_source(App& app) {
+  show_bottom_row(app, data_source_line(app));
+}
+
+void show_note(App& app, std::string_view text) {
+  if (app.ui.visible_rows() >= platform::screen_rows) {
+    show_bottom_row(app, text);
+    return;
+  }
+  app.ui.show_menu_note(text);
+  app.ui.refresh();
+}
+
+void end_note(App& app) {
+  app.ui.show_menu_bar();
+  show_data_source(app);
 }
 
 WaitWindow show_wait_window(App& app, std::string_view line1, std::string_view line2,

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one context of a run: the data set, the working state shared by the commands, the
-// two focus pairs of the dialogs, the toolkit and the options. Created in main (or a test).
+// undo history, the two focus pairs of the dialogs, the toolkit and the options. Created in
+// main (or a test).
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "app/history.h"
 #include "model/options.h"
 #include "model/programming_data.h"
 #include "platform/clock.h"
@@ -25,12 +27,6 @@ struct FoundPorts {
   bool com1 = false;
   bool com2 = false;
   bool operator==(const FoundPorts&) const = default;
-};
-
-// The file that held the data set as it was last loaded, saved or read, and its bytes then.
-struct SourceFile {
-  std::string path;  // the data file or a reading's BACKUP/READ-...DAT; "" when none holds it
-  std::string bytes;
 };
 
 // The screen's colours, chosen in the start-up box and kept in DISPLAY.CFG.
@@ -68,6 +64,8 @@ struct App {
   // set is changed while it differs from this.
   model::ProgrammingData source_data;
   WorkingState state;
+  // The steps of the commands that changed the data, to undo and redo (app/change_step.h).
+  History history;
   ui::Toolkit& ui;
   FocusPair focus_main;  // full-size windows opened from the main loop
   FocusPair focus_sub;   // windows opened on top of them and the small command windows
@@ -101,6 +99,11 @@ bool data_changed(const App& app);
 std::string data_source_line(const App& app);
 // Draws the bottom row of the main screen (row 25) when no window is open.
 void show_data_source(App& app);
+// A note that stands for a moment in place of the data's source (on row 25), or at the right
+// end of the menu bar in a terminal that shows only 24 rows; end_note takes it off and shows
+// the source again.
+void show_note(App& app, std::string_view text);
+void end_note(App& app);
 // The open "Please Wait" window. It closes when it goes out of scope, however the scope is
 // left; a message that must stand alone on the screen comes after close().
 class WaitWindow {

@@ -107,7 +107,8 @@ ui::FieldInput field_input(const ChannelEditor& ed, const ui::DialogFocus& focus
 }
 
 // The editor's key table: its own Tab (with the pending shortcut button) and Shift+Tab, the
-// shortcut keys and the field keys; the loop's own Esc, Enter and clicks.
+// shortcut keys, the field keys and Ctrl-Z/Ctrl-Y on the fields; the loop's own Esc, Enter
+// and clicks.
 ui::DialogKeys editor_keys(ChannelEditor& ed) {
   ui::DialogKeys keys;
   keys.button_count = editor_buttons;
@@ -141,6 +142,8 @@ ui::DialogKeys editor_keys(ChannelEditor& ed) {
       {E::plus, field},
       {E::minus, field},
       {E::space, field},
+      {E::undo, with(revert_fields)},
+      {E::redo, with(reapply_fields)},
   };
   return keys;
 }

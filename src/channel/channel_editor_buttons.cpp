@@ -2,6 +2,9 @@
 // What each button of the CHANNEL DATA window does, and the write-back of the channel.
 #include "channel/channel_editor_buttons.h"
 
+#include <string>
+
+#include "app/change_step.h"
 #include "channel/channel_editor_keys.h"
 #include "channel/channel_editor_layout.h"
 #include "channel/channel_editor_rules.h"
@@ -19,7 +22,17 @@ using common::FieldMode;
 
 namespace {
 
+// "Edit channel 3 of group 1": the channel the write-back stores (PgUp and PgDn have made
+// the next one current already).
+std::string written_channel_name(const ChannelEditor& ed) {
+  const int group = ed.app.state.current_group;
+  const int channel =
+      ed.app.state.edit_record - model::channels_in_groups(ed.app.data, 1, group - 1);
+  return "Edit channel " + std::to_string(channel) + " of group " + std::to_string(group);
+}
+
 void write_back(ChannelEditor& ed) {
+  const app::ChangeStep step(ed.app, written_channel_name(ed));
   if (ed.shown.cleared)
     ed.shown.cleared = false;
   else

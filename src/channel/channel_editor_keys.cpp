@@ -5,6 +5,7 @@
 #include "channel/channel_editor_layout.h"
 #include "channel/channel_editor_rules.h"
 #include "channel/channel_editor_view.h"
+#include "channel/working_copy_record.h"
 #include "model/frequency_text.h"
 #include "model/value_lists.h"
 #include "ui/dialog_helpers.h"
@@ -73,7 +74,44 @@ void automatic_copies(ChannelEditor& ed, int field) {
   }
 }
 
+// Whether two working copies show the same values, however the typed texts are padded.
+bool same_values(const ScreenChannel& a, const ScreenChannel& b) {
+  return working_copy_record(a) == working_copy_record(b) &&
+         a.emergency_switch == b.emergency_switch;
+}
+
+// The fields rebuilt for `values`, the focus kept on the field or button that had it.
+void show_values(ChannelEditor& ed, const ScreenChannel& values) {
+  const int field = ed.current_edit_field();
+  ed.shown = values;
+  show_working_copy(ed);
+  if (field > 0 && field != field_rx_frequency && ed.field_open[static_cast<std::size_t>(field)])
+    focus_field(ed, field);
+  if (ed.current_button() != 0) show_field(ed, ed.current_edit_field(), FieldMode::normal);
+}
+
 }  // namespace
+
+void revert_fields(ChannelEditor& ed) {
+  read_typed_texts(ed);
+  if (same_values(ed.shown, ed.as_shown)) {
+    ed.app.ui.beep();
+    return;
+  }
+  ed.typed = ed.shown;
+  show_values(ed, ed.as_shown);
+}
+
+void reapply_fields(ChannelEditor& ed) {
+  read_typed_texts(ed);
+  if (!ed.typed || !same_values(ed.shown, ed.as_shown)) {
+    ed.app.ui.beep();
+    return;
+  }
+  const ScreenChannel typed = *ed.typed;
+  ed.typed.reset();
+  show_values(ed, typed);
+}
 
 void focus_field(ChannelEditor& ed, int field) {
   show_field(ed, ed.current_edit_field(), FieldMode::normal);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the CHANNEL DATA window that work on its fields: "+"/"-", Space, the arrows
-// with their automatic copies, Tab and Shift+Tab.
+// with their automatic copies, Tab and Shift+Tab, Ctrl-Z and Ctrl-Y.
 #pragma once
 
 #include "channel/channel_editor_state.h"
@@ -16,5 +16,10 @@ void focus_next(ChannelEditor& ed);
 void focus_previous(ChannelEditor& ed);
 // Moves the focus from one field to another, showing the old one normally.
 void focus_field(ChannelEditor& ed, int field);
+// Ctrl-Z: the fields back as they were when the channel was shown, what was typed kept for
+// Ctrl-Y, which puts it back while nothing else was typed since. Nothing is stored; either
+// beeps when there is nothing to take back.
+void revert_fields(ChannelEditor& ed);
+void reapply_fields(ChannelEditor& ed);
 
 }  // namespace channel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "app/app.h"
 #include "channel/screen_channel.h"
@@ -14,9 +15,11 @@ struct ChannelEditor {
   explicit ChannelEditor(app::App& a) : app(a) {}
 
   app::App& app;
-  int channel_count = 1;     // of the current group; Previous and Next wrap within it
-  ScreenChannel shown;       // the channel on screen
-  int last_field = 11;       // the last field of the main column
+  int channel_count = 1;   // of the current group; Previous and Next wrap within it
+  ScreenChannel shown;     // the channel on screen
+  ScreenChannel as_shown;  // the channel as it was when it was shown (Ctrl-Z goes back to it)
+  std::optional<ScreenChannel> typed;  // what Ctrl-Z took off the fields, for Ctrl-Y
+  int last_field = 11;                 // the last field of the main column
   int pending_shortcut = 0;  // button 5..8 of the last Home/End/PgUp/PgDn until the next Tab
   bool done = false;
   std::array<bool, 16> field_open{};  // edit fields 1..15 currently open

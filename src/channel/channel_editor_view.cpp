@@ -162,14 +162,19 @@ void open_editor_window(ChannelEditor& ed) {
 }
 
 void display_channel(ChannelEditor& ed) {
-  ed.shown.tone_copied = false;
+  load_working_copy(ed);
+  ed.as_shown = ed.shown;
+  ed.typed.reset();
+  show_working_copy(ed);
+}
+
+void show_working_copy(ChannelEditor& ed) {
   print_at(ed, 4, 51, std::string(25, ' '));
   print_at(ed, 6, 51, std::string(25, ' '));
   print_at(ed, code_row(ed), 3, std::string(68, ' '));
   for (int row = 3; row <= 14; ++row) print_at(ed, row, 33, std::string(20, ' '));
   for (int field = 1; field <= 15; ++field) close_field(ed, field);
 
-  load_working_copy(ed);
   const ScreenChannel& shown = ed.shown;
   if (shown.rx_tone_type > model::tone_type_none)
     print_at(ed, 4, 51, tone_code_label(true, shown.rx_tone_type));

@@ -15,6 +15,8 @@ void open_editor_window(ChannelEditor& ed);
 // Loads record current_record into the working copy, rebuilds the fields and focuses RX
 // Frequency.
 void display_channel(ChannelEditor& ed);
+// Rebuilds the fields for the working copy as it is, and focuses RX Frequency.
+void show_working_copy(ChannelEditor& ed);
 
 // The label words and the value of a field, focused (inverse) or normally. A typed field's
 // text is read into the working copy on the way.

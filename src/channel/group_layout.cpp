@@ -29,6 +29,11 @@ std::vector<std::string> group_list_items(const model::ProgrammingData& data) {
 
 bool apply_group_count(model::ProgrammingData& data, int new_group_count) {
   if (new_group_count < 1 || new_group_count > model::max_groups) return false;
+  // Groups that come back bring the counts they kept (12 in a new data set), which may take
+  // the total over the 200 records there are.
+  model::ProgrammingData counted = data;
+  counted.group_count = static_cast<std::int16_t>(new_group_count);
+  if (model::total_channels(counted) > model::max_records) return false;
   data.group_count = static_cast<std::int16_t>(new_group_count);
   if (new_group_count < model::max_groups) {
     for (int g = new_group_count + 1; g <= model::max_groups; ++g)

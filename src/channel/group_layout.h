@@ -18,7 +18,8 @@ constexpr int max_channels_per_group = 99;
 // The GROUP list: "GROUP 1" to "GROUP n" for the data's group_count.
 std::vector<std::string> group_list_items(const model::ProgrammingData& data);
 
-// Sets group_count (1..9; other values are refused: false, nothing changed). Below 9 the
+// Sets group_count (1..9; other values, and a count whose groups would hold more than 200
+// channels together, are refused: false, nothing changed). Below 9 the
 // removed groups get 0 channels and the records above the new total are cleared; the
 // emergency designation is dropped when its record was cleared.
 bool apply_group_count(model::ProgrammingData& data, int new_group_count);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/change_step.h"
 #include "channel/field_labels.h"
 #include "channel/group_layout.h"
 #include "common/field_display.h"
@@ -62,9 +63,15 @@ void edit_group_count(app::App& app) {
   // Applies the typed count; the dialog stays open when it is refused.
   auto apply = [&]() {
     const std::string text = ui.edit_field_text(1);
-    if (blank(text) || apply_group_count(app.data, count_value(text))) return ui::Step::close;
-    // 0 is not a group count: refuse it and let the user type again.
-    ui.beep();
+    const app::ChangeStep step(app, "Number of groups");
+    const int count = count_value(text);
+    if (blank(text) || apply_group_count(app.data, count)) return ui::Step::close;
+    // 0 is not a group count; a count of groups holding more than 200 channels is told.
+    // Either is refused, and the user types again.
+    if (count >= 1)
+      common::show_message(app, common::Message::total_channels);
+    else
+      ui.beep();
     ui.set_button_state(ok_button, 2);
     ui.set_button_state(cancel_button, 1);
     f = {0, 1};
@@ -178,6 +185,7 @@ ui::Step ChannelCountsWindow::press(int button, ui::DialogEvent how) {
 ui::Step ChannelCountsWindow::apply() {
   std::vector<int> counts;
   for (int g = 1; g <= n_; ++g) counts.push_back(field_count(g));
+  const app::ChangeStep step(app_, "Number of channels");
   if (apply_channel_counts(app_.data, counts)) return ui::Step::close;
   common::show_message(app_, common::Message::total_channels);
   focus_field(marked_);

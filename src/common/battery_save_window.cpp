@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/change_step.h"
 #include "channel/field_labels.h"
 #include "common/stepped_values_window.h"
 #include "model/value_lists.h"
@@ -56,6 +57,7 @@ void edit_battery_save(app::App& app) {
                                double(common.battery_save_off_time),
                                double(common.battery_save_resume_time)};
   if (!run_stepped_values_window(app, layout, values)) return;
+  const app::ChangeStep step(app, "Battery save");
   common.battery_save_on_time = static_cast<std::int16_t>(values[0]);
   common.battery_save_off_time = static_cast<std::int16_t>(values[1]);
   common.battery_save_resume_time = static_cast<std::int16_t>(values[2]);

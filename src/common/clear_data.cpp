@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/change_step.h"
 #include "common/group_list.h"
 #include "common/record_clear.h"
 #include "common/show_message.h"
@@ -33,6 +34,7 @@ bool clear_data(app::App& app, ClearMode mode) {
       if (!confirmed(app, "Do you really want to erase data of all groups ?|")) return false;
       const app::WaitWindow wait =
           app::show_wait_window(app, "....Erasing data....", "Please Wait");
+      const app::ChangeStep step(app, "Clear channels");
       app::clear_all_channels(app);
       return true;
     }
@@ -44,6 +46,7 @@ bool clear_data(app::App& app, ClearMode mode) {
         return false;
       const app::WaitWindow wait =
           app::show_wait_window(app, "....Erasing data....", "Please Wait");
+      const app::ChangeStep step(app, "Clear group " + std::to_string(group));
       clear_group_records(app.data, group);
       set_first_channel_current(app);
       return true;
@@ -52,6 +55,7 @@ bool clear_data(app::App& app, ClearMode mode) {
       if (!confirmed(app, "Do you really want to erase data of CHANNEL" +
                               model::number_text(app.state.current_channel) + " ?|"))
         return false;
+      const app::ChangeStep step(app, "Clear channel " + std::to_string(app.state.current_channel));
       clear_channel_record(app.data, app.state.current_group, app.state.current_record);
       return true;
   }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/change_step.h"
 #include "channel/field_labels.h"
 #include "common/battery_save_window.h"
 #include "common/dtmf_window.h"
@@ -301,6 +302,7 @@ void CommonDataWindow::run_edit_stop(int edit_stop, int focused_stop) {
 }
 
 void CommonDataWindow::store() {
+  const app::ChangeStep step(app_, "Common data");
   model::CommonData& c = app_.data.common;
   c.battery_save = work_.battery_save;
   c.time_out_timer = work_.time_out_timer;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/change_step.h"
 #include "channel/channel_problem_messages.h"
 #include "channel/working_copy_record.h"
 #include "common/field_display.h"
@@ -83,6 +84,8 @@ int copy_data(app::App& app, int mode, const channel::ChannelWorkingCopy* screen
   if (numbers) {
     const int from = (*numbers)[0];
     const int to = (*numbers)[1];
+    const app::ChangeStep step(app, (mode == copy_groups ? "Copy group " : "Copy channel ") +
+                                        std::to_string(from) + " to " + std::to_string(to));
     if (mode == copy_groups) {
       copy_group(app.data, from, to);
     } else {

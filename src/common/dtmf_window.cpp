@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/change_step.h"
 #include "channel/field_labels.h"
 #include "common/field_display.h"
 #include "common/stepped_dialog.h"
@@ -157,6 +158,7 @@ bool DtmfWindow::commit(int focused_stop) {
     show_stop(FieldMode::focused, ani_code_stop);
     return false;
   }
+  const app::ChangeStep step(app_, "DTMF");
   model::CommonData& c = app_.data.common;
   c.auto_ptt = static_cast<std::int16_t>(auto_ptt_);
   c.first_delay = static_cast<std::int16_t>(first_delay_);

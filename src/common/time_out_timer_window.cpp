@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "app/change_step.h"
 #include "channel/field_labels.h"
 #include "common/stepped_values_window.h"
 #include "model/value_lists.h"
@@ -50,6 +51,7 @@ void edit_time_out_timer(app::App& app) {
   model::CommonData& common = app.data.common;
   std::array<double, 2> values{common.tx_time_out_time, double(common.tx_inhibit_time)};
   if (!run_stepped_values_window(app, layout, values)) return;
+  const app::ChangeStep step(app, "Time-out timer");
   common.tx_time_out_time = values[0];
   common.tx_inhibit_time = static_cast<std::int16_t>(values[1]);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/change_step.h"
 #include "files/choose_data_file.h"
 #include "files/data_file_reader.h"
 #include "files/file_messages.h"
@@ -40,6 +41,7 @@ std::string in_lines(std::string text) {
 void load_command(app::App& app) {
   if (!pick_file(app, "....Loading....")) return;
   const std::string& name = app.state.file_name;
+  const app::ChangeStep step(app, "Load " + name);
   app::WaitWindow wait = app::show_wait_window(app, "....Loading....", "Please Wait");
   const platform::Result<std::string> file = platform::read_file_contents(name);
   if (!file) {

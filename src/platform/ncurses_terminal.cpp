@@ -256,6 +256,10 @@ void NcursesTerminal::show(const ScreenCells& cells, Cursor cursor) {
   paint();
 }
 
+int NcursesTerminal::shown_rows() const {
+  return big_enough() ? std::min(rows_, screen_rows) : 0;
+}
+
 void NcursesTerminal::beep() {
   ::beep();
 }

@@ -31,6 +31,8 @@ class NcursesTerminal : public Terminal {
   bool wait_for_event(const WakeUp& also) override;
   void show(const ScreenCells& cells, Cursor cursor) override;
   void beep() override;
+  // Rows 1..24 in a terminal of 24 lines, all 25 in a larger one; 0 while it is too small.
+  int shown_rows() const override;
 
  private:
   NcursesTerminal() = default;

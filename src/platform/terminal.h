@@ -96,8 +96,12 @@ class Terminal {
   // 0 only looks; otherwise waits at most that long. Kind::none when nothing came.
   virtual Event next_event(int timeout_ms) = 0;
   // The next event when the program waits at its top level for the next command (the main
-  // loop's menu bar) rather than for an answer inside one. A terminal may treat both alike.
-  virtual Event next_command_event() { return next_event(-1); }
+  // loop's menu bar) rather than for an answer inside one, with a time limit as next_event.
+  // A terminal may treat both alike.
+  virtual Event next_command_event(int timeout_ms) { return next_event(timeout_ms); }
+  // How many rows of the screen are seen: screen_rows, or fewer in a smaller terminal (24
+  // lines show all but the bottom row).
+  virtual int shown_rows() const { return screen_rows; }
   // Waits until an event is waiting, `also` is ready or its time is up, without reading the
   // event: true when an event is waiting.
   virtual bool wait_for_event(const WakeUp& also) = 0;

@@ -9,18 +9,35 @@
 #include "platform/rescue_file.h"
 #include "shell/menu_table.h"
 #include "shell/startup.h"
+#include "shell/undo_keys.h"
 #include "ui/leave_request.h"
 
 namespace shell {
 
+namespace {
+
+// How long the note of an undo or redo stands when no key comes first.
+constexpr int note_ms = 4000;
+
+}  // namespace
+
 void main_loop(app::App& app) {
   for (;;) {
     app.state.quit_requested = false;
+    std::optional<std::string> note;
     while (!app.state.quit_requested) {
-      app::show_data_source(app);
-      // The key itself is not used: the menu bar takes what it needs, and with the screen
-      // empty below it nothing else reads keys here.
-      app.ui.menu_key();
+      std::string key;
+      if (note) {
+        app::show_note(app, *note);
+        key = app.ui.menu_key(note_ms);
+        app::end_note(app);
+      } else {
+        app::show_data_source(app);
+        key = app.ui.menu_key();
+      }
+      // The menu bar takes the keys it needs; of the others only undo and redo do anything
+      // here, with the screen empty below the bar.
+      note = undo_or_redo(app, key);
       while (app.ui.menu_chosen()) {
         const int menu = app.ui.take_chosen_menu();
         const int item = app.ui.chosen_item();

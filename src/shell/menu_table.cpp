@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "app/change_step.h"
 #include "channel/channel_data_command.h"
 #include "channel/group_windows.h"
 #include "common/clear_data.h"
@@ -38,11 +39,13 @@ void load_and_mark_band(app::App& app) {
 }
 
 void choose_uhf(app::App& app) {
+  const app::ChangeStep step(app, "Freq.Band UHF");
   app.data.band = model::band_uhf;
   set_band_marks(app);
 }
 
 void choose_vhf(app::App& app) {
+  const app::ChangeStep step(app, "Freq.Band VHF");
   app.data.band = model::band_vhf;
   set_band_marks(app);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/change_step.h"
 #include "channel/channel_editor.h"
 #include "files/backups.h"
 #include "files/data_file_writer.h"
@@ -167,6 +168,7 @@ void take_reading(app::App& app, const std::vector<std::uint8_t>& stream,
   const files::Backup reading = files::keep_reading(at, stream, decoded.data);
   const files::ScreenBackup kept = files::keep_data_on_screen(app, "the data read from the radio");
   if (!kept.go_on) return;
+  const app::ChangeStep step(app, "Read the radio");
   app.data = decoded.data;
   app::set_data_source(
       app, "Read from the radio at " + hour_and_minute(at),

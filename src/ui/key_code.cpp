@@ -23,6 +23,13 @@ int alt_scan_code(std::uint8_t ch) {
 
 }  // namespace
 
+HistoryKey history_key(const platform::Key& key) {
+  if (key.name != platform::KeyName::character || key.alt) return HistoryKey::none;
+  if (key.ch == static_cast<std::uint8_t>(keys::ctrl_z[0])) return HistoryKey::undo;
+  if (key.ch == static_cast<std::uint8_t>(keys::ctrl_y[0])) return HistoryKey::redo;
+  return HistoryKey::none;
+}
+
 std::string key_code(const platform::Key& key) {
   using platform::KeyName;
   // clang-format off

@@ -12,6 +12,10 @@ namespace ui {
 // The key string of a terminal key; "" for keys the program does not know.
 std::string key_code(const platform::Key& key);
 
+// Ctrl-Z and Ctrl-Y: undo and redo wherever they are typed, never a field's character.
+enum class HistoryKey { none, undo, redo };
+HistoryKey history_key(const platform::Key& key);
+
 inline std::string extended_key(int scan_code) {
   return std::string(1, '\0') + static_cast<char>(scan_code);
 }
@@ -20,6 +24,8 @@ namespace keys {
 inline const std::string escape = "\x1b";
 inline const std::string enter = "\r";
 inline const std::string ctrl_x = "\x18";
+inline const std::string ctrl_y = "\x19";  // redo
+inline const std::string ctrl_z = "\x1a";  // undo
 inline const std::string f1 = extended_key(59);
 inline const std::string f2 = extended_key(60);
 inline const std::string f3 = extended_key(61);

@@ -162,6 +162,17 @@ bool MenuBar::draw(Screen& screen) const {
   return true;
 }
 
+void MenuBar::draw_note(Screen& screen, std::string_view text) const {
+  const std::string shown = " " + std::string(text.substr(0, platform::screen_cols - 2)) + " ";
+  const int col = platform::screen_cols - static_cast<int>(shown.size()) + 1;
+  // A title the note covers in part goes whole.
+  for (const TitleSpan& span : title_spans())
+    if (span.width > 0 && span.col < col && span.col + span.width > col)
+      screen.fill(1, span.col, 1, col - 1, ' ',
+                  attribute(colors_.normal_fore, colors_.normal_back));
+  screen.text(1, col, shown, attribute(colors_.selected_fore, colors_.selected_back));
+}
+
 void MenuBar::draw_title(Screen& screen, int menu, bool selected) const {
   const TitleSpan span = title_spans()[menu];
   const Item& title = item(menu, 0);
@@ -315,6 +326,8 @@ void MenuBar::interact(int menu, Screen& screen, platform::Terminal& terminal,
     if (ev.kind == Event::Kind::leave) throw LeaveRequested{};
     if (ev.kind == Event::Kind::click)
       take_open_click(ev.row, ev.col, at);
+    else if (ev.kind == Event::Kind::key && history_key(ev.key) != HistoryKey::none)
+      terminal.beep();  // undo and redo wait until the menu is closed
     else if (ev.kind == Event::Kind::key)
       take_open_key(ev.key, at);
   }

@@ -37,6 +37,10 @@ class MenuBar {
   void on_open(std::function<void(int menu)> hook) { opening_ = std::move(hook); }
   // Draws the bar on row 1. False when the titles do not fit in 80 columns.
   bool draw(Screen& screen) const;
+  // A short note at the right end of the bar drawn on row 1, in the colours of a selected
+  // title; a long one covers the titles from the right (a title covered in part goes whole).
+  // Drawing the bar again takes it off.
+  void draw_note(Screen& screen, std::string_view text) const;
 
   // Offers one event to the menu bar. True when the bar took it: a shortcut of an enabled
   // item, Alt with a title's access letter, a click on row 1, or (when esc_opens) a lone

@@ -37,6 +37,11 @@ Step ModalDialog::standard(DialogEvent event) {
     case DialogEvent::up:
     case DialogEvent::down:
       return arrow(event);
+    case DialogEvent::undo:
+    case DialogEvent::redo:
+      // Only the menu bar and the channel editor undo; the key is not kept for later.
+      ui_.beep();
+      return Step::stay;
     default:
       return Step::stay;  // a menu choice stays pending until the program reads it
   }

@@ -36,6 +36,7 @@ using KeyHandler = std::function<Step(DialogEvent event)>;
 //   buttons 1..button_count and from the last back to field 1. Shift+Tab goes back along
 //   the buttons and from button 1 to field 1; from a field it does nothing.
 // - Up and Down move through fields 1..arrow_ring(), wrapping, when a field has the focus.
+// - Ctrl-Z and Ctrl-Y (undo, redo) beep.
 // Every other event does nothing unless `own` has an entry for it.
 struct DialogKeys {
   int button_count = 0;

@@ -117,6 +117,15 @@ bool Toolkit::take_key(const platform::Key& key, int current_edit_field, InputTy
     return true;
   };
 
+  // Before any field sees them as characters.
+  switch (history_key(key)) {
+    case HistoryKey::undo:
+      return give(DialogEvent::undo);
+    case HistoryKey::redo:
+      return give(DialogEvent::redo);
+    case HistoryKey::none:
+      break;
+  }
   if (const std::optional<DialogEvent> code = navigation_event(key.name)) return give(*code);
   switch (key.name) {
     case KeyName::left:

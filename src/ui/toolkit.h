@@ -53,6 +53,8 @@ enum class DialogEvent {
   menu,   // a menu choice is pending (menu_chosen())
   plus,   // input type stepped only
   minus,  // input type stepped only
+  undo,   // Ctrl-Z, whatever the focused field takes
+  redo,   // Ctrl-Y, likewise
 };
 
 enum class ButtonKind {
@@ -168,14 +170,20 @@ class Toolkit {
   void set_menu_item_state(int menu, int item, int state);
   void set_shortcut_key(int menu, int item, std::string_view key);
   void show_menu_bar();
+  // The menu bar with a note at its right end (MenuBar::draw_note); show_menu_bar takes it off.
+  void show_menu_note(std::string_view text);
   // `hook` runs with a menu's number before its drop-down is shown (see MenuBar::on_open).
   void on_menu_open(std::function<void(int menu)> hook) { menu_.on_open(std::move(hook)); }
   void set_menu_colors(int normal_fore, int normal_back, int access_fore, int disabled_fore,
                        int selected_fore, int selected_back, int selected_access_fore);
-  // Waits for one key (the main loop has nothing else to do, so it sleeps here). Returns
-  // "menu" when a menu choice became pending, otherwise the key string (see key_code.h).
-  // A lone Esc opens the menu bar, standing in for a press of Alt.
-  std::string menu_key();
+  // Waits for one key (the main loop has nothing else to do, so it sleeps here), at most
+  // `timeout_ms` when that is not negative. Returns "menu" when a menu choice became pending,
+  // otherwise the key string (see key_code.h); "" when the time was up or nothing came that
+  // the program reads. A lone Esc opens the menu bar, standing in for a press of Alt; Ctrl-Z
+  // and Ctrl-Y in an open menu beep and are dropped.
+  std::string menu_key(int timeout_ms = -1);
+  // How many rows of the screen the terminal shows: 25, or 24 in a terminal of 24 lines.
+  int visible_rows() const { return terminal_.shown_rows(); }
   // Whether a menu choice is pending; take_chosen_menu() reads its menu number and clears
   // it (0 when none is pending), chosen_item() is then the item of the choice last taken.
   bool menu_chosen() const { return menu_.menu_chosen(); }

@@ -39,10 +39,15 @@ void Toolkit::show_menu_bar() {
   throw FatalStop(std::string(message));
 }
 
-std::string Toolkit::menu_key() {
+void Toolkit::show_menu_note(std::string_view text) {
+  show_menu_bar();
+  menu_.draw_note(screen_, text);
+}
+
+std::string Toolkit::menu_key(int timeout_ms) {
   refresh();
   before_waiting();
-  const platform::Event event = terminal_.next_command_event();
+  const platform::Event event = terminal_.next_command_event(timeout_ms);
   if (event.kind == platform::Event::Kind::leave) throw LeaveRequested{};
   if (event.kind == platform::Event::Kind::resize) return {};  // shown again on the next call
   if (offer_to_menu(event, true) && menu_.menu_chosen()) return "menu";

@@ -133,6 +133,20 @@ TEST(GroupLayout, NineGroupsAndRefusedCountsChangeNothing) {
   EXPECT_EQ(data, before);
 }
 
+// 99, 99 and 2 channels use all 200 records: a fourth group, which brings back its count of
+// 12, would need records that do not exist.
+TEST(GroupLayout, AGroupCountBeyondTheRecordsIsRefused) {
+  ProgrammingData data;
+  data.group_count = 3;
+  data.channels_per_group = {0, 99, 99, 2, 12, 12, 12, 12, 12, 12};
+  const ProgrammingData before = data;
+  EXPECT_FALSE(apply_group_count(data, 4));
+  EXPECT_FALSE(apply_group_count(data, 9));
+  EXPECT_EQ(data, before);
+  data.channels_per_group[4] = 0;
+  EXPECT_TRUE(apply_group_count(data, 4));
+}
+
 TEST(GroupLayout, GroupListItems) {
   ProgrammingData data;
   data.group_count = 4;

@@ -217,6 +217,17 @@ TEST_F(GroupWindows, GroupCountLoweredAndRaisedLeavesEmptyGroups) {
   EXPECT_EQ(t.app.data.record(12).rx_frequency, tag(1, 12));
 }
 
+TEST_F(GroupWindows, AGroupCountBeyondTwoHundredChannelsIsToldAndRefused) {
+  t.app.data.group_count = 3;
+  t.app.data.channels_per_group = {0, 99, 99, 2, 12, 12, 12, 12, 12, 12};
+  const model::ProgrammingData before = t.app.data;
+  t.term.key(KeyName::delete_key).type("4").key(KeyName::enter);
+  channel::edit_group_count(t.app);
+  EXPECT_TRUE(t.term.ran_out());
+  EXPECT_TRUE(t.term.shows("must not be greater than 200 channels"));
+  EXPECT_EQ(t.app.data, before);
+}
+
 TEST_F(GroupWindows, GroupCountWindowAndARefusedZero) {
   fill_groups(t.app.data, 3, 12);
   channel::edit_group_count(t.app);

@@ -37,7 +37,7 @@ TEST(HelpPages, EveryContextHasItsOwnPage) {
 TEST(HelpPages, MainMenuPageHasNoTitle) {
   const HelpPage& page = help_page(HelpContext::main_menu);
   std::vector<std::string> lines = lines_of(page.text);
-  ASSERT_EQ(lines.size(), 17u);
+  ASSERT_EQ(lines.size(), 19u);
   EXPECT_EQ(lines.front(), " File       : Load    - Loads a programing data file from disk.");
   EXPECT_EQ(lines.back(), " MOUSE      : Only use the left mouse button");
   EXPECT_EQ(page.text.find("HELP FILE"), std::string::npos);
@@ -51,7 +51,7 @@ TEST(HelpPages, OtherPagesStartWithTitleAndEmptyLine) {
     const char* last_line;
   };
   const Expected pages[] = {
-      {HelpContext::channel_data, 5, 26, 22, 78, 13,
+      {HelpContext::channel_data, 3, 26, 22, 78, 15,
        " Copy         : Copy from a channel to another one."},
       {HelpContext::common_data, 8, 29, 22, 78, 10, " Help         : Display this help file."},
       {HelpContext::battery_save, 11, 4, 22, 50, 7, " Help   : Display this help file."},

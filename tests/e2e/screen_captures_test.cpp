@@ -3,8 +3,9 @@
 // byte with the pictures kept in tests/e2e/screens/: the main screen, the six menus, the group
 // list, the channel editor and one of its messages, Common Data and its three sub-windows, the
 // group and channel count windows, the file list, the save window, the exit and clear
-// questions, a port that is missing, the programming prompt and its wait window, and the help
-// pages of the main screen and of the channel editor.
+// questions, a port that is missing, the programming prompt and its wait window, the help
+// pages of the main screen and of the channel editor, and the notes of undo and redo on the
+// bottom row and, at 24 lines, on the menu bar.
 //
 // Each screen is kept twice per locale: LANG=C (ASCII frames) in screens/C/ and C.UTF-8
 // (Unicode frames) in screens/UTF-8/, as text (`tmux capture-pane -p`, NAME.txt) and with its
@@ -289,6 +290,46 @@ TEST(ScreenCaptures, BatterySaveAndProgramming) {
       tmux.quit();
     }
     sim.finish();
+  }
+}
+
+// A whole clear undone and redone: the notes on the bottom row, and on the menu bar of a
+// terminal of 24 lines.
+TEST(ScreenCaptures, UndoAndRedoNotes) {
+  if (!testing_support::has_tmux()) GTEST_SKIP() << "tmux is missing";
+  for (const Locale& locale : locales) {
+    SCOPED_TRACE(locale.folder);
+    testing_support::ScratchDirectory dir;
+    ask_for_colour();
+    put_file("FIELD.DAT", testing_support::data_file(12));
+    TmuxSession tmux(dir.path().string(),
+                     {"", "--com1 /nonexistent/com1 --com2 /nonexistent/com2", locale.environment});
+    ScreenTour tour(tmux, locale.folder);
+    ASSERT_TRUE(tmux.wait_for("<Color>")) << tmux.pane();
+    tour.leave("Escape", "MDX4710U/V");
+    tour.go("F4", "FIELD.DAT");
+    tour.leave("Enter", "<Cancel>");
+    ASSERT_TRUE(tmux.wait_for("\n FIELD.DAT\n")) << tmux.pane();
+    tour.go("F3", "Clear data of only one group");
+    tour.go("Enter", "Do you really want to erase data of all groups ?");
+    tour.leave("Enter", "Do you really want to erase data of all groups ?");
+    ASSERT_TRUE(tmux.wait_for("\n FIELD.DAT (changed)\n")) << tmux.pane();
+
+    tour.go("C-z", "Undone: Clear channels (Ctrl-Y redoes)");
+    tour.check("26-undone", "Undone: Clear channels (Ctrl-Y redoes)");
+    tour.go("C-y", "Redone: Clear channels");
+    tour.check("27-redone", "Redone: Clear channels");
+    tour.go("C-y", "Nothing to redo");
+    tour.check("28-nothing-to-redo", "Nothing to redo");
+    ASSERT_TRUE(tmux.wait_for("\n FIELD.DAT (changed)\n")) << tmux.pane();
+
+    tmux.resize(80, 24);
+    tour.go("C-z", "Undone: Clear channels (Ctrl-Y redoes)");
+    tour.check("29-undone-at-24-lines", "Undone: Clear channels (Ctrl-Y redoes)");
+    ASSERT_TRUE(tmux.wait_for("Alt= Menu")) << tmux.pane();
+    tmux.resize(80, 25);
+    ASSERT_TRUE(tmux.wait_for("\n FIELD.DAT\n")) << tmux.pane();
+    tmux.quit();
   }
 }
 

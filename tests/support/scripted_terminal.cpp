@@ -78,7 +78,7 @@ ScriptedTerminal& ScriptedTerminal::leave() {
   return *this;
 }
 
-Event ScriptedTerminal::answer_when_run_out(KeyName name, char ch) {
+void ScriptedTerminal::note_run_out() {
   keeping();
   if (!ran_out_) {
     ran_out_ = true;
@@ -89,6 +89,10 @@ Event ScriptedTerminal::answer_when_run_out(KeyName name, char ch) {
     throw std::logic_error(
         "the program keeps waiting for the user after the test script ran out: Esc, Exit and "
         "the exit question do not end it");
+}
+
+Event ScriptedTerminal::answer_when_run_out(KeyName name, char ch) {
+  note_run_out();
   Event e;
   e.kind = Event::Kind::key;
   e.key.name = name;
@@ -112,7 +116,16 @@ Event ScriptedTerminal::next_event(int timeout_ms) {
   return e;
 }
 
-Event ScriptedTerminal::next_command_event() {
+ScriptedTerminal& ScriptedTerminal::idle() {
+  queue(Event{});
+  return *this;
+}
+
+Event ScriptedTerminal::next_command_event(int timeout_ms) {
+  if (timeout_ms >= 0 && events_.empty() && !answer_ready_) {
+    note_run_out();
+    return {};
+  }
   if (!events_.empty() || answer_ready_) return next_event(-1);
   keeping();
   confirm_exit_ = true;

@@ -25,6 +25,12 @@ class ScriptedTerminal : public platform::Terminal {
   ScriptedTerminal& click(int row, int col);
   // Ctrl-X on the size message of a terminal too small for the program.
   ScriptedTerminal& leave();
+  // The user types nothing for a while: a wait with a time limit ends with its time up
+  // (any other wait takes it as nothing and waits on).
+  ScriptedTerminal& idle();
+  // A terminal of `rows` lines: 24 shows all but the bottom row.
+  void set_shown_rows(int rows) { shown_rows_ = rows; }
+  int shown_rows() const override { return shown_rows_; }
   // A key typed only once the program waits for the keyboard together with something else
   // (wait_for_event): looks without waiting do not see it before.
   ScriptedTerminal& key_while_waiting(platform::KeyName name);
@@ -34,7 +40,9 @@ class ScriptedTerminal : public platform::Terminal {
   // question. A command that keeps asking (beyond a generous number of answers) fails the
   // test: it would never let the user go.
   platform::Event next_event(int timeout_ms) override;
-  platform::Event next_command_event() override;
+  // A wait for a command with a time limit ends with the time up once the script has run out
+  // (the screen of that moment is kept), and the next one without a limit gets Ctrl-X.
+  platform::Event next_command_event(int timeout_ms) override;
   // True at once while the script holds an event or a key typed while waiting, or when it
   // has run out and nothing else is waited for (the answer is Esc); otherwise waits for
   // `also` for real (a printer in a test is a real file or process).
@@ -93,6 +101,8 @@ class ScriptedTerminal : public platform::Terminal {
 
  private:
   platform::Event answer_when_run_out(platform::KeyName name, char ch = 0);
+  // Marks the script as run out (the first time: on_run_out) and counts the answer.
+  void note_run_out();
   void queue(const platform::Event& e);
   void seen() const { observed_ = true; }
   // Whether what the program shows now is kept: always before the script runs out; after
@@ -110,6 +120,7 @@ class ScriptedTerminal : public platform::Terminal {
   platform::Cursor cursor_{};
   int beeps_ = 0;
   int shows_ = 0;
+  int shown_rows_ = platform::screen_rows;
 };
 
 }  // namespace testing_support
