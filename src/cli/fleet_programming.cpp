@@ -79,6 +79,7 @@ class Fleet {
   void log(const FleetPort& port, int passes, const std::string& result);
   void on_key(char key);
   void show_progress();
+  void tell_passes(FleetPort& port, int passes);
   bool running() const;
   void summary(int not_started);
 
@@ -148,6 +149,7 @@ void Fleet::end(FleetPort& port) {
   const std::string label = fleet_radio_label(port.label, port.radio, port.ani);
   const long bytes = outcome.bytes_sent;
   const int passes = transfer::passes_received(bytes);
+  tell_passes(port, passes);  // those sent since the console last looked
   const std::string pass = std::to_string(transfer::pass_in_progress(std::max(bytes - 1, 0L)));
   const std::string of_passes = " of " + std::to_string(transfer::programming_passes);
   if (outcome.ended) {
@@ -227,16 +229,19 @@ void Fleet::show_progress() {
     display_.draw();
     return;
   }
-  // Plain lines: one per pass sent.
-  for (FleetPort& port : ports_) {
-    if (!port.run) continue;
-    const int passes = static_cast<int>(port.run->records() / transfer::image_records);
-    while (port.passes_told < std::min(passes, transfer::programming_passes - 1)) {
-      ++port.passes_told;
-      display_.note(fleet_radio_label(port.label, port.radio, port.ani) + "  pass " +
-                    std::to_string(port.passes_told) + " of " +
-                    std::to_string(transfer::programming_passes) + " sent");
-    }
+  for (FleetPort& port : ports_)
+    if (port.run)
+      tell_passes(port, static_cast<int>(port.run->records() / transfer::image_records));
+}
+
+// Plain lines: one per pass sent, but the last, which the result tells.
+void Fleet::tell_passes(FleetPort& port, int passes) {
+  if (display_.terminal()) return;
+  while (port.passes_told < std::min(passes, transfer::programming_passes - 1)) {
+    ++port.passes_told;
+    display_.note(fleet_radio_label(port.label, port.radio, port.ani) + "  pass " +
+                  std::to_string(port.passes_told) + " of " +
+                  std::to_string(transfer::programming_passes) + " sent");
   }
 }
 
