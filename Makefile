@@ -4,6 +4,9 @@
 # make test  installs what is missing, checks the include rule and the formatting, builds with
 #            the sanitizers and runs every test
 # make test-release  builds the optimised Release configuration with its tests and runs them
+# make bench        the benchmarks of bench/ (one of them a four-minute programming run)
+# make bench-fleet  the fleet's pacing with 1, 2 and 4 ports at once against radio_sim (about
+#                   thirteen minutes; bench/fleet/)
 # make fuzz  installs clang and libFuzzer if missing and builds the libFuzzer targets of fuzz/
 #            into build-fuzz/ (fuzz/README.md: how to run them, where a crash is kept)
 JOBS ?= $(shell nproc)
@@ -12,7 +15,7 @@ TEST_BUILD := build-test
 RELEASE_BUILD := build-release
 
 .DEFAULT_GOAL := build
-.PHONY: run test test-release build deps bench fuzz clean format check-format
+.PHONY: run test test-release build deps bench bench-fleet fuzz clean format check-format
 
 deps:
 	@scripts/install-deps.sh
@@ -44,6 +47,11 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DMDX_TESTS=OFF -DMDX_BENCH=ON >/dev/null
 	cmake --build build-bench -j$(JOBS)
 	./build-bench/mdx_bench
+
+bench-fleet: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DMDX_TESTS=OFF -DMDX_BENCH=ON >/dev/null
+	cmake --build build-bench -j$(JOBS) --target mdx_fleet_bench
+	./build-bench/mdx_fleet_bench
 
 fuzz:
 	@scripts/install-deps.sh clang libclang-rt-dev

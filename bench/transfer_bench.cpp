@@ -13,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "platform/posix_serial_port.h"
+#include "timed_port.h"
 #include "transfer/image_decoder.h"
 #include "transfer/image_transfer.h"
 #include "transfer/radio_image.h"
@@ -112,31 +113,6 @@ CpuTime cpu_time() {
           u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6};
 }
 
-// The port as the program uses it, with the time of every write taken on the program's side
-// (radio_sim's own times also show how late the simulator itself woke up).
-class TimedPort : public platform::SerialPort {
- public:
-  TimedPort(platform::SerialPort& port, platform::Clock& clock) : port_(port), clock_(clock) {}
-  std::vector<platform::Nanos> writes;
-  bool present(const std::string& d) override { return port_.present(d); }
-  platform::Result<void> open(const std::string& d) override { return port_.open(d); }
-  void close() override { port_.close(); }
-  bool is_open() const override { return port_.is_open(); }
-  platform::Result<void> write_byte(std::uint8_t b) override {
-    platform::Result<void> r = port_.write_byte(b);
-    writes.push_back(clock_.now());
-    return r;
-  }
-  platform::Result<std::uint8_t> read_byte(platform::Nanos t) override {
-    return port_.read_byte(t);
-  }
-  platform::Result<void> drain() override { return port_.drain(); }
-
- private:
-  platform::SerialPort& port_;
-  platform::Clock& clock_;
-};
-
 // About four minutes: one complete programming run at 2 ms a byte.
 void PacedProgrammingRun(benchmark::State& state) {
   for (auto _ : state) {
@@ -150,7 +126,7 @@ void PacedProgrammingRun(benchmark::State& state) {
     device.pop_back();
     platform::PosixSerialPort posix_port;
     platform::MonotonicClock clock;
-    TimedPort port(posix_port, clock);
+    bench::TimedPort port(posix_port, clock);
     port.writes.reserve(130'000);
     transfer::SerialLink link(port, clock);
     link.calibrate_delay();

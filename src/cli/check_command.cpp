@@ -57,7 +57,7 @@ int check_command(Console& console, const std::string& path) {
 CheckedFile load_checked_file(Console& console, const std::string& path,
                               std::string_view consequence) {
   CheckedFile checked;
-  const LoadedFile loaded = load_data_file(console, path);
+  const LoadedFile loaded = load_data_file(console, path, &checked.bytes);
   if (!loaded) {
     checked.failure = report_failure(console, path, loaded.failure().reason);
     return checked;
@@ -69,7 +69,8 @@ CheckedFile load_checked_file(Console& console, const std::string& path,
     checked.failure = exit_check_failed;
     return checked;
   }
-  checked.image = transfer::build_radio_image(loaded.value(), check.value().reference_frequency);
+  checked.reference_frequency = check.value().reference_frequency;
+  checked.image = transfer::build_radio_image(loaded.value(), checked.reference_frequency);
   checked.data = loaded.value();
   return checked;
 }

@@ -23,6 +23,8 @@ std::string check_report(const model::ProgrammingData& data, const transfer::Che
 struct CheckedFile {
   std::optional<model::ProgrammingData> data;
   transfer::RadioImage image{};
+  double reference_frequency = 0.0;  // the channel step the check found
+  std::string bytes;                 // the file's bytes as they were loaded
   int failure = 0;
 };
 // Loads `path` and runs the data check; a failure is told on the console, ending with what

@@ -29,6 +29,7 @@ struct Console {
   bool in_is_terminal = false;
   bool out_is_terminal = false;
   bool err_is_terminal = false;
+  int err_columns = 0;  // the width of the terminal on `err`; 0 when unknown
   // Why a write to `out` failed: an errno value (EPIPE when its reader has gone), 0 when
   // nothing failed or the reason is not known.
   std::function<int()> out_failure = [] { return 0; };

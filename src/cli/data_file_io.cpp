@@ -32,7 +32,7 @@ std::string found_data_file(const std::string& path) {
   return platform::path_kind(with_extension) != platform::PathKind::none ? with_extension : path;
 }
 
-LoadedFile load_data_file(Console& console, const std::string& path) {
+LoadedFile load_data_file(Console& console, const std::string& path, std::string* bytes) {
   const platform::Result<std::string> contents =
       platform::read_file_contents(found_data_file(path));
   if (!contents) {
@@ -40,6 +40,7 @@ LoadedFile load_data_file(Console& console, const std::string& path) {
       return platform::Failure{platform::FailureKind::not_found, "no such file"};
     return refused("cannot be read: " + reason(contents.failure()));
   }
+  if (bytes != nullptr) *bytes = contents.value();
   const files::DataFileRead read =
       files::read_data_file(contents.value(), model::ProgrammingData{});
   switch (read.outcome) {

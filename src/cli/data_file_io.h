@@ -33,8 +33,8 @@ std::string found_data_file(const std::string& path);
 // refuses (not a data file, a band other than 1 or 2, an impossible group layout) and a file
 // that ends early are all problems: sending a radio half a data set would lose the rest of
 // it. What the loader dropped to take the file (an emergency channel that does not exist) is
-// told on standard error.
-LoadedFile load_data_file(Console& console, const std::string& path);
+// told on standard error. The bytes read go to `bytes` when it is given.
+LoadedFile load_data_file(Console& console, const std::string& path, std::string* bytes = nullptr);
 
 // "mdx4710: SUBJECT: warning: HOLDER names group 12, record 250 as its emergency channel.
 // The emergency channel it names does not exist; no channel is marked as emergency."

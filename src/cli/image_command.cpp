@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "cli/ani_option.h"
 #include "cli/check_command.h"
 #include "cli/data_file_io.h"
 
@@ -39,8 +40,11 @@ int image_command(Console& console, const ImageArguments& arguments) {
     return report_failure(console, "image",
                           "the stream is binary: name a file with --output, redirect standard "
                           "output, or add --records for hex lines");
-  const CheckedFile checked = load_checked_file(console, arguments.path, "");
+  CheckedFile checked = load_checked_file(console, arguments.path, "");
   if (!checked.data) return checked.failure;
+  if (!arguments.ani.empty() &&
+      !put_ani_code(console, checked, arguments.path, arguments.ani, "--ani"))
+    return exit_usage_or_io;
   const std::string bytes =
       arguments.records ? record_lines(checked.image) : stream_bytes(checked.image);
   return may_replace(console, arguments.output, arguments.overwrite) &&

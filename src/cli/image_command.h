@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// `mdx4710 image FILE.DAT [--output FILE] [--records]`: the exact bytes a programming run
-// sends for a data file, or its 484 image records as hex lines with their addresses.
+// `mdx4710 image FILE.DAT [--output FILE] [--records] [--ani CODE]`: the exact bytes a
+// programming run sends for a data file (with a radio's own ANI code), or its 484 image
+// records as hex lines with their addresses.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@ struct ImageArguments {
   std::string output;  // "" = standard output
   bool records = false;
   bool overwrite = false;  // replace an existing output file
+  std::string ani = {};    // --ani: the image of a radio with this ANI code
 };
 
 // 1 when the data check fails (nothing is written); binary bytes are not sent to a terminal.

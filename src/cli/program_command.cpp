@@ -2,10 +2,12 @@
 // The program subcommand.
 #include "cli/program_command.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "cli/check_command.h"
 #include "cli/data_file_io.h"
+#include "cli/fleet_programming.h"
 #include "cli/progress_display.h"
 #include "transfer/data_check.h"
 #include "transfer/image_transfer.h"
@@ -70,7 +72,10 @@ RunResult program_one(Console& console, TransferServices& services, transfer::Se
 
 int program_command(Console& console, TransferServices& services, const model::Options& options,
                     const ProgramArguments& arguments) {
-  if (arguments.radios < 1) return report_failure(console, "--radios", "must be 1 or more");
+  if (!arguments.more_ports.empty() || !arguments.ani_from.empty() || !arguments.log.empty())
+    return program_fleet(console, services, options, arguments);
+  if (arguments.radios < 0) return report_failure(console, "--radios", "must be 1 or more");
+  const int radios = std::max(arguments.radios, 1);
   const CheckedFile checked = load_checked_file(console, arguments.path, "nothing was sent");
   if (!checked.data) return checked.failure;
   const model::ProgrammingData& data = *checked.data;
@@ -87,10 +92,10 @@ int program_command(Console& console, TransferServices& services, const model::O
 
     int programmed = 0;
     int status = exit_success;
-    for (int radio = 1; radio <= arguments.radios; ++radio) {
-      const std::string label = arguments.radios > 1 ? "Radio " + std::to_string(radio) + " of " +
-                                                           std::to_string(arguments.radios) + ": "
-                                                     : "";
+    for (int radio = 1; radio <= radios; ++radio) {
+      const std::string label =
+          radios > 1 ? "Radio " + std::to_string(radio) + " of " + std::to_string(radios) + ": "
+                     : "";
       if (!arguments.yes &&
           !ask_for_enter(console, io,
                          label + "Turn on the " + model::radio_model_name(data.radio_model) +
@@ -106,8 +111,8 @@ int program_command(Console& console, TransferServices& services, const model::O
       }
       ++programmed;
     }
-    if (arguments.radios > 1)
-      console.err << "Programmed " << programmed << " of " << arguments.radios << " radios with "
+    if (radios > 1)
+      console.err << "Programmed " << programmed << " of " << radios << " radios with "
                   << arguments.path << ".\n";
     return status;
   });

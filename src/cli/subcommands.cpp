@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/descriptor_output.h"
 #include "platform/interrupt_flag.h"
+#include "platform/key_input.h"
 #include "platform/posix_serial_port.h"
 #include "platform/standard_streams.h"
 
@@ -132,14 +133,25 @@ void Subcommands::add_program(CLI::App& app) {
   program_ =
       app.add_subcommand("program", "Check a data file and program one or more radios with it");
   program_->add_option("FILE", program_arguments_.path, "Data file (.DAT)")->required();
-  add_port_option(program_, program_arguments_.link);
+  program_
+      ->add_option("-p,--port", program_ports_,
+                   "Serial device, or COM1 or COM2 (default: the first of COM1 and COM2 found); "
+                   "up to 9 times to program radios on several ports at once")
+      ->type_name("DEVICE|COM1|COM2");
   program_
       ->add_option("-n,--radios", program_arguments_.radios,
-                   "Program N radios in a row, asking before each one")
+                   "Program N radios in all (default: one per port), asking before each one")
       ->type_name("N")
       ->check(at_least_one());
   program_->add_flag("-y,--yes", program_arguments_.yes,
-                     "Start sending without asking to press Enter");
+                     "Start sending without asking (the first radio on each port)");
+  program_
+      ->add_option("--ani-from", program_arguments_.ani_from,
+                   "Give each radio its own ANI code, counting up from CODE (digits 1 to 9; "
+                   "codes with a 0 are skipped)")
+      ->type_name("CODE");
+  program_->add_option("--log", program_arguments_.log, "Add a row for each radio to this CSV file")
+      ->type_name("FILE");
 }
 
 void Subcommands::add_read(CLI::App& app) {
@@ -160,6 +172,10 @@ void Subcommands::add_verify(CLI::App& app) {
   add_reading_flags(verify_, verify_arguments_.accept_damaged);
   verify_->add_flag("--records", verify_arguments_.records,
                     "Hex lines of every record that differs");
+  verify_
+      ->add_option("--ani", verify_arguments_.ani,
+                   "Compare with the file as programmed with CODE as the ANI code")
+      ->type_name("CODE");
 }
 
 void Subcommands::add_diff(CLI::App& app) {
@@ -192,6 +208,8 @@ void Subcommands::add_image(CLI::App& app) {
       ->type_name("FILE");
   image_->add_flag("--records", image_arguments_.records,
                    "The 484 image records as hex lines with their addresses instead");
+  image_->add_option("--ani", image_arguments_.ani, "With CODE as the ANI code (digits 1 to 9)")
+      ->type_name("CODE");
   add_overwrite_flag(image_, image_arguments_.overwrite);
 }
 
@@ -336,6 +354,9 @@ int Subcommands::run_chosen(Environment& environment, const model::Options& opti
   for (LinkArguments* link :
        {&program_arguments_.link, &read_arguments_.link, &verify_arguments_.link})
     link->trace = options.trace_file;
+  program_arguments_.link.port = program_ports_.empty() ? "" : program_ports_.front();
+  program_arguments_.more_ports.assign(program_ports_.begin() + (program_ports_.empty() ? 0 : 1),
+                                       program_ports_.end());
   if (check_->parsed()) return check_command(console, data_file_);
   if (program_->parsed()) return program_command(console, services, options, program_arguments_);
   if (read_->parsed()) return read_command(console, services, options, read_arguments_);
@@ -371,10 +392,18 @@ int run_on_this_machine(Subcommands& subcommands, const model::Options& options)
                   platform::standard_output_is_terminal(),
                   platform::standard_error_is_terminal()};
   console.out_failure = [&out_buffer] { return out_buffer.error(); };
+  console.err_columns = platform::standard_error_columns();
   platform::PosixSerialPort port;
   platform::MonotonicClock clock;
   platform::catch_interrupts();
-  TransferServices services{port, clock, [] { return platform::interrupt_requested(); }};
+  // A fleet's ports beside the first: one each, all paced by the one monotonic clock.
+  std::vector<std::unique_ptr<platform::PosixSerialPort>> fleet_ports;
+  TransferServices services{port, clock, [] { return platform::interrupt_requested(); },
+                            [&fleet_ports, &clock] {
+                              fleet_ports.push_back(std::make_unique<platform::PosixSerialPort>());
+                              return PortLine{*fleet_ports.back(), clock};
+                            },
+                            [] { return std::make_unique<platform::StandardInputKeys>(); }};
   Environment environment{
       console, services,
       PortSources{[&port] { return platform::list_serial_devices(port); },

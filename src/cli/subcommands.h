@@ -97,6 +97,7 @@ class Subcommands {
   ImageArguments image_arguments_;
   DecodeArguments decode_arguments_;
   ProgramArguments program_arguments_;
+  std::vector<std::string> program_ports_;  // every --port of program, in order
   ReadArguments read_arguments_;
   VerifyArguments verify_arguments_;
   ExportArguments export_arguments_;

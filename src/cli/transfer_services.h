@@ -4,19 +4,32 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "cli/console.h"
 #include "model/options.h"
 #include "platform/clock.h"
+#include "platform/key_input.h"
 #include "platform/serial_port.h"
 
 namespace cli {
 
+// A serial port of a fleet and the clock that paces it.
+struct PortLine {
+  platform::SerialPort& port;
+  platform::Clock& clock;
+};
+
 struct TransferServices {
   platform::SerialPort& port;
   platform::Clock& clock;
-  std::function<bool()> interrupted;  // Ctrl-C was pressed
+  std::function<bool()> interrupted;  // Ctrl-C was pressed; asked from every thread
+  // For programming several radios at once: a port of its own for each, with its clock
+  // (each lives as long as these services); empty where there is only `port`.
+  std::function<PortLine()> new_port_line = {};
+  // The keys typed on standard input while a fleet is programmed; empty where none are read.
+  std::function<std::unique_ptr<platform::KeyInput>()> open_keys = {};
 };
 
 // The arguments every transfer subcommand shares.

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "cli/ani_option.h"
 #include "cli/check_command.h"
 #include "cli/damaged_image.h"
 #include "cli/data_file_io.h"
@@ -15,9 +16,12 @@ namespace cli {
 
 int verify_command(Console& console, TransferServices& services, const model::Options& options,
                    const VerifyArguments& arguments) {
-  const CheckedFile checked =
+  CheckedFile checked =
       load_checked_file(console, arguments.path, "the file gives no image to compare with");
   if (!checked.data) return checked.failure;
+  if (!arguments.ani.empty() &&
+      !put_ani_code(console, checked, arguments.path, arguments.ani, "--ani"))
+    return exit_usage_or_io;
   const model::ProgrammingData& data = *checked.data;
   const transfer::RadioImage& expected = checked.image;
 

@@ -15,6 +15,7 @@ struct VerifyArguments {
   LinkArguments link;
   bool records = false;         // the hex lines of every record that differs
   bool accept_damaged = false;  // compare an image that arrived damaged as it is
+  std::string ani = {};         // --ani: the radio was programmed with this ANI code
 };
 
 // 0 when the radio holds exactly the file's image, 1 when they differ.

@@ -13,7 +13,13 @@ timespec to_timespec(Nanos t) {
 }
 
 LocalTime from_tm(const std::tm& t) {
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+  return {t.tm_year + 1900,
+          t.tm_mon + 1,
+          t.tm_mday,
+          t.tm_hour,
+          t.tm_min,
+          t.tm_sec,
+          static_cast<int>(t.tm_gmtoff / 60)};
 }
 
 // 2026-03-14 14:32:00 UTC.

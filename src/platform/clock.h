@@ -4,6 +4,7 @@
 // waits real seconds or depends on the day it runs.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 
@@ -15,6 +16,7 @@ inline constexpr Nanos ms_ns = 1'000'000;
 // A moment on the calendar as the user's clock shows it.
 struct LocalTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  int utc_offset_minutes = 0;  // east of Greenwich: +60 for CET
 };
 
 // A moment of the system's clock (a file's modification time) in the local time zone.
@@ -38,12 +40,15 @@ class MonotonicClock : public Clock {
   LocalTime local_time() override;  // the system's time in the local time zone
 };
 
-// Time stands still until something sleeps or the test advances it.
+// Time stands still until something sleeps or the test advances it. It may be read from
+// another thread than the one that moves it.
 class FakeClock : public Clock {
  public:
   Nanos now() override { return now_; }
   void sleep_until(Nanos deadline) override {
-    if (deadline > now_) now_ = deadline;
+    Nanos current = now_;
+    while (deadline > current && !now_.compare_exchange_weak(current, deadline)) {
+    }
   }
   void advance(Nanos by) { now_ += by; }
   // 2026-03-14 14:32:00 when the clock was made, moving on with now(); UTC, whatever the
@@ -51,7 +56,7 @@ class FakeClock : public Clock {
   LocalTime local_time() override;
 
  private:
-  Nanos now_ = 1'000 * ms_ns;
+  std::atomic<Nanos> now_ = 1'000 * ms_ns;
 };
 
 }  // namespace platform

@@ -4,16 +4,21 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 
 namespace platform {
 
 namespace {
 
-// A signal handler can only reach static data. The process-wide state is this flag and, in
-// ncurses_terminal.cpp, what the handlers need to give the terminal back; everything else
-// lives in the App of a run.
-volatile std::sig_atomic_t interrupted = 0;
+// A signal handler can only reach static data. The process-wide state is this flag with the
+// cleanup of the second Ctrl-C and, in ncurses_terminal.cpp, what the handlers need to give
+// the terminal back; everything else lives in the App of a run. Lock-free atomics, so that
+// the handler may set them and the transfer threads read them.
+std::atomic<int> interrupted = 0;
+std::atomic<void (*)()> cleanup = nullptr;
+static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<void (*)()>::is_always_lock_free);
 
 extern "C" void on_interrupt(int) {
   if (interrupted == 0) {
@@ -22,6 +27,7 @@ extern "C" void on_interrupt(int) {
   }
   // The second Ctrl-C ends the program as SIGINT does, after ending the line a progress bar
   // may have left open, so that the shell's prompt starts on a line of its own.
+  if (void (*const put_back)() = cleanup.load()) put_back();
   const ssize_t written = ::write(STDERR_FILENO, "\n", 1);
   (void)written;
   std::signal(SIGINT, SIG_DFL);
@@ -41,6 +47,10 @@ void catch_interrupts() {
 
 bool interrupt_requested() {
   return interrupted != 0;
+}
+
+void set_interrupt_cleanup(void (*put_back)()) {
+  cleanup = put_back;
 }
 
 }  // namespace platform

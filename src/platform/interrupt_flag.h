@@ -10,6 +10,11 @@ namespace platform {
 // for a transfer that no longer answers.
 // Blocking calls are not restarted: a prompt waiting for Enter returns at once.
 void catch_interrupts();
+// Whether Ctrl-C was pressed; may be asked from any thread.
 bool interrupt_requested();
+// A function the second Ctrl-C calls before it ends the program, to put back what must not
+// outlive it (the terminal's settings); it may call only async-signal-safe functions.
+// nullptr for none.
+void set_interrupt_cleanup(void (*cleanup)());
 
 }  // namespace platform

@@ -26,4 +26,8 @@ std::string serial_device_description(const std::string& device);
 // used, otherwise why not and what to do.
 Result<void> probe_serial_device(const std::string& device);
 
+// Whether two names stand for one device (a link and its target, COM1's device and its
+// path); names of nothing are the same when they are spelled the same.
+bool same_device(const std::string& a, const std::string& b);
+
 }  // namespace platform

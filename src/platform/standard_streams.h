@@ -8,5 +8,7 @@ namespace platform {
 bool standard_input_is_terminal();
 bool standard_output_is_terminal();
 bool standard_error_is_terminal();
+// The columns of the terminal on standard error; 0 when it is none or does not say.
+int standard_error_columns();
 
 }  // namespace platform

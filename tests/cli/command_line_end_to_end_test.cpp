@@ -599,5 +599,52 @@ TEST_F(CommandLine, ProgramTwoRadiosSendsTheImageTwice) {
   EXPECT_NE(err.str().find("Programmed 2 of 2 radios"), std::string::npos);
 }
 
+// Two radios at once on two simulated ports, in real time: about four minutes. ctest runs it
+// as a test of its own (label "realtime"), started first, beside all the others.
+struct FleetEndToEnd : CommandLine {};
+
+TEST_F(FleetEndToEnd, TwoRadiosOnTwoPortsAtOnceWithTheirOwnCodes) {
+  model::ProgrammingData data = uhf_data();
+  data.common.ani_transmit_timing = 2;
+  data.record(1).ani_emergency = 2;
+  save("A.DAT", data);
+  Sim first("record --idle-ms 3000 --save " + dir.file("first.img"));
+  Sim second("record --idle-ms 3000 --save " + dir.file("second.img"));
+  ASSERT_FALSE(first.device.empty());
+  ASSERT_FALSE(second.device.empty());
+  const Finished f = run(dir, {"program", "A.DAT", "-p", first.device, "-p", second.device, "--yes",
+                               "--ani-from", "111", "--log", "FLEET.csv"});
+  EXPECT_EQ(f.status, 0) << f.err;
+  EXPECT_NE(f.err.find(": 2 of 2 radios complete, 0 stopped, 0 failed; the log is FLEET.csv.\n"),
+            std::string::npos)
+      << f.err;
+  const struct {
+    Sim& sim;
+    const char* code;
+    const char* capture;
+  } radios[] = {{first, "111", "first.img"}, {second, "112", "second.img"}};
+  for (const auto& radio : radios) {
+    const std::string report = radio.sim.finish();
+    EXPECT_NE(report.find("bytes: 121968"), std::string::npos) << report;
+    EXPECT_NE(report.find("passes: 7 identical: 7"), std::string::npos) << report;
+    EXPECT_NE(report.find("result: complete programming run"), std::string::npos) << report;
+    const std::string stream = std::string(radio.code) + ".bin";
+    EXPECT_EQ(run(dir, {"image", "A.DAT", "--ani", radio.code, "-o", stream}).status, 0);
+    EXPECT_EQ(dir.read(stream).substr(0, transfer::image_stream_bytes), dir.read(radio.capture))
+        << radio.code;
+  }
+  const std::string log = dir.read("FLEET.csv");
+  EXPECT_TRUE(
+      log.starts_with("Radio,Port,ANI code,Data file,Data file SHA-256,Start,End,"
+                      "Passes sent,Result\r\n"))
+      << log;
+  EXPECT_NE(log.find("1," + first.device + ",111,A.DAT,"), std::string::npos) << log;
+  EXPECT_NE(log.find("2," + second.device + ",112,A.DAT,"), std::string::npos) << log;
+  std::size_t complete = 0;
+  for (std::size_t at = 0; (at = log.find(",7,complete\r\n", at)) != std::string::npos; ++at)
+    ++complete;
+  EXPECT_EQ(complete, 2u) << log;
+}
+
 }  // namespace
 }  // namespace cli

@@ -9,6 +9,7 @@
 
 #include "cli/check_command.h"
 #include "cli/decode_command.h"
+#include "cli/image_command.h"
 #include "cli/ports_command.h"
 #include "cli/program_command.h"
 #include "cli/read_command.h"
@@ -407,6 +408,39 @@ TEST_F(TransferCommands, VerifyNamesTheChangedChannelAndNothingElse) {
   radio_sends(stream_of(data, 17424));
   EXPECT_EQ(verify_command(console, services, options, {dir.file("A.DAT"), {}}), exit_success);
   EXPECT_EQ(out.str(), "The radio holds " + dir.file("A.DAT") + " exactly.\n");
+}
+
+// image --ani writes what a fleet sends the radio with that code, and verify --ani accepts
+// such a radio, which the file alone would call different.
+TEST_F(TransferCommands, ImageAndVerifyWithARadiosOwnAniCode) {
+  model::ProgrammingData data = uhf_data();
+  data.common.ani_transmit_timing = 2;
+  const std::string path = save("A.DAT", data);
+  model::ProgrammingData coded = data;
+  coded.common.ani_code = "127";
+  const std::vector<std::uint8_t> expected = stream_of(coded, 121968);
+  EXPECT_EQ(image_command(console, {path, dir.file("127.bin"), false, false, "127"}), exit_success);
+  EXPECT_EQ(dir.read("127.bin"), std::string(expected.begin(), expected.end()));
+
+  radio_sends(stream_of(coded, 17424));
+  EXPECT_EQ(verify_command(console, services, options, {path, {}, false, false, "127"}),
+            exit_success)
+      << err.str();
+  radio_sends(stream_of(coded, 17424));
+  EXPECT_EQ(verify_command(console, services, options, {path, {}, false, false, "128"}),
+            exit_check_failed);
+  EXPECT_NE(out.str().find("ANI"), std::string::npos) << out.str();
+
+  EXPECT_EQ(image_command(console, {path, dir.file("x.bin"), false, false, "120"}),
+            exit_usage_or_io);
+  EXPECT_NE(err.str().find("mdx4710: --ani: the code 120 holds a 0, which the radio cannot send"),
+            std::string::npos);
+  data.common.dtmf = 1;
+  EXPECT_EQ(image_command(console, {save("B.DAT", data), dir.file("x.bin"), false, false, "1"}),
+            exit_usage_or_io);
+  EXPECT_NE(err.str().find("B.DAT has DTMF OFF: the radios would send no ANI code"),
+            std::string::npos);
+  EXPECT_FALSE(dir.exists("x.bin"));
 }
 
 TEST_F(TransferCommands, VerifyNamesCommonDataAndItsRecords) {
