@@ -3,6 +3,7 @@
 #include "model/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -80,13 +81,13 @@ std::string text_from_expansion(double value) {
 std::string text_from_digits(double value) {
   const double magnitude = std::fabs(value);
   if (!(magnitude >= 1e-4 && magnitude < 1e15)) return {};
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent);
-  const auto mantissa = static_cast<Wide>(static_cast<std::uint64_t>(std::ldexp(fraction, 53)));
-  const int shift = 53 - exponent;  // 3 to 66 in this range
+  // The bits of the double: 52 stored bits of M below the leading one, and E + 1075.
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const Wide mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - static_cast<int>(bits >> 52);  // 3 to 66 in this range
   static constexpr Wide first_of_16 = power_of_ten(15), past_16 = power_of_ten(16);
-  // The decimal exponent of the leading digit, estimated and then made exact.
-  int lead = static_cast<int>(std::floor(std::log10(magnitude)));
+  // The decimal exponent of the leading digit, from the binary one and then made exact.
+  int lead = ((52 - shift) * 78913) >> 18;  // floor((52 - shift) log10 2)
   Wide digits = 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = 15 - lead;

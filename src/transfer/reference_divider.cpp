@@ -33,6 +33,7 @@ constexpr int highest = 2571;
 constexpr double oscillator_hz = 12'600'000.0;
 
 using Wide = __int128;
+constexpr double two_to_32 = 4'294'967'296.0;  // scales by a power of two: exact
 
 // The error of divider i, combined as the radio does.
 double divider_error(int i, double f_hz) {
@@ -81,13 +82,13 @@ class Ratio {
  public:
   explicit Ratio(double f_hz)
       : f_hz_(f_hz),
-        n_(static_cast<std::int64_t>(std::ldexp(f_hz, 32))),
-        d_(static_cast<std::int64_t>(std::ldexp(oscillator_hz, 32))) {}
+        n_(static_cast<std::int64_t>(f_hz * two_to_32)),
+        d_(static_cast<std::int64_t>(oscillator_hz * two_to_32)) {}
 
   // f_hz minus the fraction's grid point, in hertz, exact to the last bit or so.
   double error(Fraction f) const {
     return static_cast<double>(static_cast<Wide>(n_) * f.q - static_cast<Wide>(f.p) * d_) /
-           std::ldexp(static_cast<double>(f.q), 32);
+           (static_cast<double>(f.q) * two_to_32);
   }
   // Whether p / q <= x.
   bool at_most(Fraction f) const {
