@@ -68,8 +68,12 @@ std::vector<std::string> data_file_lines(const model::ProgrammingData& data) {
 }
 
 std::string data_file_bytes(const model::ProgrammingData& data) {
+  const std::vector<std::string> lines = data_file_lines(data);
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
   std::string bytes;
-  for (const std::string& line : data_file_lines(data)) bytes += line + "\r\n";
+  bytes.reserve(size);
+  for (const std::string& line : lines) bytes.append(line).append("\r\n");
   return bytes;
 }
 

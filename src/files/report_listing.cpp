@@ -2,6 +2,7 @@
 // The lines of the printed report.
 #include "files/report_listing.h"
 
+#include <initializer_list>
 #include <string_view>
 
 #include "model/number_text.h"
@@ -21,8 +22,18 @@ std::string integer_text(int value) {
 std::string real_text(double value) {
   return model::number_text(value);
 }
-std::string on_off(int value) {
+const char* on_off(int value) {
   return value == 1 ? " OFF" : " ON ";
+}
+
+// The parts of a line in one string of its own size.
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  std::string text;
+  text.reserve(size);
+  for (const std::string_view part : parts) text.append(part);
+  return text;
 }
 
 // The tone type and its tone or code; a type below 1 or a number outside its list prints
@@ -42,6 +53,13 @@ std::string tone_part(int type, int code, std::string_view tone_label) {
 
 class Listing {
  public:
+  // Room for the first page and `blocks` channel blocks of at most 15 lines with their page
+  // gaps, so that the lines are not moved while the listing grows.
+  explicit Listing(int blocks) {
+    const int block_lines = 15 * blocks;
+    lines_.reserve(static_cast<std::size_t>(page_lines + block_lines +
+                                            (block_lines / block_page_lines + 1) * page_gap_lines));
+  }
   void line(std::string text, bool esc_check = false) {
     lines_.push_back({std::move(text), esc_check});
   }
@@ -84,8 +102,8 @@ void first_page(Listing& out, const model::ProgrammingData& data) {
     out.line("");
   }
   out.line("     Scan Resume Time    :" + real_text(c.scan_resume_time) + " sec.", true);
-  out.line("     TX Scan Clear       :" + on_off(c.tx_scan_clear) + " ");
-  out.line("     CTCSS Reverse Burst :" + on_off(c.ctcss_reverse_burst) + " ");
+  out.line(joined({"     TX Scan Clear       :", on_off(c.tx_scan_clear), " "}));
+  out.line(joined({"     CTCSS Reverse Burst :", on_off(c.ctcss_reverse_burst), " "}));
   if (c.dtmf == 1) {
     out.line("     DTMF                : OFF", true);
   } else {
@@ -119,45 +137,43 @@ void first_page(Listing& out, const model::ProgrammingData& data) {
 
 void channel_block(Listing& out, const model::ProgrammingData& data, int g, int c, int r) {
   const model::ChannelRecord& ch = data.record(r);
-  out.block_line("     Group" + integer_text(g) + ", Channel" + integer_text(c) + " :", true);
+  out.block_line(joined({"     Group", integer_text(g), ", Channel", integer_text(c), " :"}), true);
   out.block_line("");
-  out.block_line("         RX Frequency       :" + real_text(ch.rx_frequency));
-  out.block_line("         RX Tone Type       :" +
-                 tone_part(ch.rx_tone_type, ch.rx_tone_code, "RX Tone       :"));
-  out.block_line("         TX Frequency       :" + real_text(ch.tx_frequency));
-  out.block_line("         TX Tone Type       :" +
-                 tone_part(ch.tx_tone_type, ch.tx_tone_code, "TX Tone       :"));
-  out.block_line("         TX Timer           :" + on_off(ch.tx_timer) +
-                     "              TX INH Timer  :" + on_off(ch.tx_inhibit_timer) + " ",
+  out.block_line(joined({"         RX Frequency       :", real_text(ch.rx_frequency)}));
+  out.block_line(joined({"         RX Tone Type       :",
+                         tone_part(ch.rx_tone_type, ch.rx_tone_code, "RX Tone       :")}));
+  out.block_line(joined({"         TX Frequency       :", real_text(ch.tx_frequency)}));
+  out.block_line(joined({"         TX Tone Type       :",
+                         tone_part(ch.tx_tone_type, ch.tx_tone_code, "TX Tone       :")}));
+  out.block_line(joined({"         TX Timer           :", on_off(ch.tx_timer),
+                         "              TX INH Timer  :", on_off(ch.tx_inhibit_timer), " "}),
                  true);
-  out.block_line(std::string("         Lock Out           :") + (ch.lockout == 1 ? " OFF"
-                                                                 : ch.lockout == 2
-                                                                     ? " BUSY LOCK OUT"
-                                                                     : " TONE BUSY LOCK OUT"));
-  out.block_line(std::string("         Priority           :") +
-                 (ch.priority == 1   ? " OFF        "
-                  : ch.priority == 2 ? " Priority 1 "
-                                     : " Priority 2 ") +
-                 "      Alphabet      : " + ch.alphabet.str());
-  std::string emergency =
-      std::string("         Emergency Channel  :") + (r == data.emergency_record ? " YES" : " NO ");
-  if (data.radio_model == model::model_vr580)
-    emergency += "              TX Low Power  :" + on_off(ch.tx_low_power);
-  out.block_line(emergency + " ");
   out.block_line(
-      std::string("         ANI/Emergency      :") + (ch.ani_emergency == 1   ? " OFF"
-                                                      : ch.ani_emergency == 2 ? " ANI"
-                                                                              : " EMERGENCY "),
-      true);
+      joined({"         Lock Out           :", ch.lockout == 1   ? " OFF"
+                                               : ch.lockout == 2 ? " BUSY LOCK OUT"
+                                                                 : " TONE BUSY LOCK OUT"}));
+  out.block_line(joined({"         Priority           :",
+                         ch.priority == 1   ? " OFF        "
+                         : ch.priority == 2 ? " Priority 1 "
+                                            : " Priority 2 ",
+                         "      Alphabet      : ", ch.alphabet.view()}));
+  const bool vr580 = data.radio_model == model::model_vr580;
+  out.block_line(joined(
+      {"         Emergency Channel  :", r == data.emergency_record ? " YES" : " NO ",
+       vr580 ? "              TX Low Power  :" : "", vr580 ? on_off(ch.tx_low_power) : "", " "}));
+  out.block_line(joined({"         ANI/Emergency      :", ch.ani_emergency == 1   ? " OFF"
+                                                          : ch.ani_emergency == 2 ? " ANI"
+                                                                                  : " EMERGENCY "}),
+                 true);
   if (ch.ani_emergency != 1 && ch.ani_emergency != 2)
-    out.block_line("         Emergency Code     :" + ch.emergency_code.str());
+    out.block_line(joined({"         Emergency Code     :", ch.emergency_code.view()}));
   out.block_line("", true);
 }
 
 }  // namespace
 
 std::vector<ReportLine> report_listing(const model::ProgrammingData& data) {
-  Listing out;
+  Listing out(model::total_channels(data));
   first_page(out, data);
   int r = 0;
   for (int g = 1; g <= data.group_count && g <= model::max_groups; ++g) {

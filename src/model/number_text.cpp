@@ -3,7 +3,9 @@
 #include "model/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -14,8 +16,18 @@ std::string number_text(int value) {
   return (value < 0 ? "-" : " ") + digits;
 }
 
-std::string number_text(double value) {
-  if (!std::isfinite(value)) return " 0";
+namespace {
+
+using Wide = unsigned __int128;
+
+constexpr Wide power_of_ten(int n) {
+  Wide p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+
+// Any double through glibc's exact expansion: slow, but right for every magnitude.
+std::string text_from_expansion(double value) {
   const bool negative = value < 0;
   // glibc prints the exact binary value in decimal. A double of binary exponent e (frexp)
   // is a 53-bit integer times 2^(e-53): its expansion ends within 53 - e places (1100 hold
@@ -60,6 +72,64 @@ std::string number_text(double value) {
   if (!frac_part.empty()) text += "." + frac_part;
   if (text.empty()) return " 0";
   return (negative ? "-" : " ") + text;
+}
+
+// The same text from integer arithmetic, for magnitudes from 1e-4 to 1e15 (every frequency,
+// time and count the program writes). The double is M 2^E exactly (M below 2^53, E
+// negative here), so its first 16 significant digits are floor(M 10^k / 2^-E) for the k
+// that puts them before the point, an exact 128-bit product and shift. Empty outside.
+std::string text_from_digits(double value) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 1e-4 && magnitude < 1e15)) return {};
+  // The bits of the double: 52 stored bits of M below the leading one, and E + 1075.
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const Wide mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - static_cast<int>(bits >> 52);  // 3 to 66 in this range
+  static constexpr Wide first_of_16 = power_of_ten(15), past_16 = power_of_ten(16);
+  // The decimal exponent of the leading digit, from the binary one and then made exact.
+  int lead = ((52 - shift) * 78913) >> 18;  // floor((52 - shift) log10 2)
+  Wide digits = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = 15 - lead;
+    if (k < 1 || k > 20) return {};
+    digits = (mantissa * power_of_ten(k)) >> shift;
+    if (digits >= past_16) {
+      ++lead;
+    } else if (digits < first_of_16) {
+      --lead;
+    } else {
+      break;
+    }
+  }
+  if (digits < first_of_16 || digits >= past_16) return {};
+  // Rounded half up to 15 digits; a carry out of the leading digit adds one.
+  auto kept = static_cast<std::uint64_t>(digits / 10) + (digits % 10 >= 5 ? 1 : 0);
+  if (kept == 1'000'000'000'000'000) {
+    kept /= 10;
+    ++lead;
+  }
+  char significant[16];
+  for (int i = 14; i >= 0; --i, kept /= 10) significant[i] = static_cast<char>('0' + kept % 10);
+  int last = 14;  // the last significant digit that is not a trailing zero
+  while (last > 0 && significant[last] == '0') --last;
+
+  std::string text(1, value < 0 ? '-' : ' ');
+  if (lead >= 0) {
+    for (int i = 0; i <= lead; ++i) text += i < 15 ? significant[i] : '0';
+    if (last > lead) text.append(".").append(significant + lead + 1, significant + last + 1);
+  } else {
+    text.append(".").append(static_cast<std::size_t>(-lead - 1), '0');
+    text.append(significant, significant + last + 1);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string number_text(double value) {
+  if (!std::isfinite(value)) return " 0";
+  std::string text = text_from_digits(value);
+  return text.empty() ? text_from_expansion(value) : text;
 }
 
 }  // namespace model

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -138,6 +140,20 @@ void decode_dtmf(const Unpacked& r, CommonData& c) {
   const bool known = r(3) >= 1 && r(3) <= 9;
   c.dtmf_tone_on = static_cast<std::int16_t>(known ? times[r(3) - 1][0] : 1200);
   c.dtmf_tone_off = static_cast<std::int16_t>(known ? times[r(3) - 1][1] : 1200);
+}
+
+// The double the text [-]whole.frac (four places) is read as: the nearest to the decimal.
+double decimal_value(bool negative, std::uint64_t whole, int frac) {
+  const std::uint64_t places = whole * 10000 + static_cast<std::uint64_t>(frac);
+  if (places < (std::uint64_t{1} << 53)) {
+    // Both exact, so the quotient is the nearest double to the decimal.
+    const double value = static_cast<double>(places) / 10000.0;
+    return negative ? -value : value;
+  }
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%04d", frac);
+  const std::string text = (negative ? "-" : "") + std::to_string(whole) + "." + digits;
+  return std::strtod(text.c_str(), nullptr);
 }
 
 // The divider a per-channel record carries; 0 when it has none.
@@ -303,36 +319,31 @@ int battery_time(int u) {
 }
 
 double normalise_frequency(double f) {
-  std::string text = model::number_text(f);
+  const std::string text = model::number_text(f);
   const std::size_t point = text.find('.');
   if (point == std::string::npos) return f;
   const bool negative = text[0] == '-';
-  const std::string whole = text.substr(1, point - 1);
-  std::string frac = text.substr(point + 1, 4);
-  frac.resize(4, '0');
-  long integer = whole.empty() ? 0 : std::strtol(whole.c_str(), nullptr, 10);
-  auto digits = [](int value, int width) {
-    std::string s = std::to_string(value);
-    return std::string(static_cast<std::size_t>(width) - std::min<std::size_t>(s.size(), width),
-                       '0') +
-           s;
-  };
-  if (frac == "9999") {
-    integer += 1;
-    frac = "0000";
-  } else if (frac.compare(1, 3, "999") == 0) {
-    frac = digits(frac[0] - '0' + 1, 1) + "000";
-  } else if (frac.compare(2, 2, "99") == 0) {
-    frac = digits(std::stoi(frac.substr(0, 2)) + 1, 2) + "00";
-  } else if (frac[3] == '9') {
-    frac = digits(std::stoi(frac.substr(0, 3)) + 1, 3) + "0";
-  } else if (frac[3] == '1') {
-    frac = frac.substr(0, 3) + "0";
-  } else if (frac[3] == '4' || frac[3] == '6') {
-    frac = frac.substr(0, 3) + "5";
+  std::uint64_t whole = 0;  // at most 15 digits
+  for (std::size_t i = 1; i < point; ++i) whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
+  int frac = 0;  // the first four places
+  for (std::size_t i = point + 1; i <= point + 4; ++i)
+    frac = frac * 10 + (i < text.size() ? text[i] - '0' : 0);
+  const int last = frac % 10;
+  if (frac == 9999) {
+    whole += 1;
+    frac = 0;
+  } else if (frac % 1000 == 999) {
+    frac = (frac / 1000 + 1) * 1000;
+  } else if (frac % 100 == 99) {
+    frac = (frac / 100 + 1) * 100;
+  } else if (last == 9) {
+    frac = (frac / 10 + 1) * 10;
+  } else if (last == 1) {
+    frac -= 1;
+  } else if (last == 4 || last == 6) {
+    frac = frac / 10 * 10 + 5;
   }
-  const std::string result = (negative ? "-" : "") + std::to_string(integer) + "." + frac;
-  return std::strtod(result.c_str(), nullptr);
+  return decimal_value(negative, whole, frac);
 }
 
 platform::Result<DecodedImage> decode_radio_image(std::span<const std::uint8_t> stream,

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "transfer/reference_divider.h"
+
 namespace transfer {
 
 namespace {
@@ -24,59 +26,10 @@ std::int32_t n_from_bytes(int band, int bit16, int high, int low) {
   return band == model::band_vhf ? (((reg / 2) & 0xFFC0) | (reg & 0x3F)) : reg;
 }
 
-// The raster a frequency fits exactly, or the divider with the smallest error.
-int best_reference_divider(double g) {
-  const double f_khz = g * 1000.0;
-  struct Raster {
-    double step;
-    int divider;
-  };
-  for (const Raster r : {Raster{5.0, 2520}, Raster{6.25, 2016}, Raster{7.5, 1680}}) {
-    const double k = round_even(f_khz / r.step + raster_slack);
-    if (std::fabs(k * r.step - f_khz) < raster_slack) return r.divider;
-  }
-  const double f_hz = g * 1'000'000.0;
-  // n = i * f_hz / 12.6 MHz is the N a divider i gives; the fraction of n times 12.6 MHz / i
-  // is its error. A divider whose fraction shows an error clearly not below the best so far
-  // is passed over without the two divisions of the exact arithmetic, which alone decides
-  // near a whole n (where the fraction may be one step off) and for frequencies so high
-  // that n loses the precision this needs.
-  const bool prefilter = g < 2000.0;
-  const double n_per_divider = f_hz / 12'600'000.0;
-  double best = 5000.0;
-  int divider = 0;
-  for (int i = 1261; i <= 2571; ++i) {
-    if (prefilter) {
-      const double n = i * n_per_divider;
-      const double fraction = n - std::trunc(n);
-      if (fraction > 1e-9 && fraction < 1.0 - 1e-9 && fraction * 12'600'000.0 >= (best + 1.0) * i)
-        continue;
-    }
-    const double m = std::trunc(i * f_hz / 12'600'000.0);
-    const double e = round_even(std::fabs(f_hz - (m / i) * 12'600'000.0));
-    if (e < best) {
-      best = e;
-      divider = i;
-    }
-  }
-  return divider;
-}
-
 }  // namespace
 
 double Synthesizer::step() const {
   return per_channel() ? oscillator_khz / channel_reference_divider : reference_frequency;
-}
-
-double round_even(double x) {
-  // Built on trunc alone, which the compiler keeps inline in the divider search's loop;
-  // x - trunc(x) is exact for every finite double.
-  const double t = std::trunc(x);
-  const double d = std::fabs(x - t);
-  if (d < 0.5) return t;
-  const double away = t + std::copysign(1.0, x);
-  if (d > 0.5) return away;
-  return std::fmod(t, 2.0) == 0.0 ? t : away;
 }
 
 std::int32_t trunc32(double x) {

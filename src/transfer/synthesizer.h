@@ -3,6 +3,7 @@
 // frequency, and the way back from divider bytes to a frequency. Pure functions.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "model/programming_data.h"
@@ -53,8 +54,17 @@ struct DividerBytes {
 
 enum class Direction { receive = 1, transmit = 2 };
 
-// Nearest integer, ties to even, whatever the floating-point environment says.
-double round_even(double x);
+// Nearest integer, ties to even, whatever the floating-point environment says. Built on
+// trunc alone, which the compiler keeps inline where errors are rounded; x - trunc(x) is
+// exact for every finite double.
+inline double round_even(double x) {
+  const double t = std::trunc(x);
+  const double d = std::fabs(x - t);
+  if (d < 0.5) return t;
+  const double away = t + std::copysign(1.0, x);
+  if (d > 0.5) return away;
+  return std::fmod(t, 2.0) == 0.0 ? t : away;
+}
 // trunc toward zero into a 32-bit integer; values the type cannot hold give 0.
 std::int32_t trunc32(double x);
 

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
 
+#include "model/number_text.h"
 #include "transfer/data_difference.h"
 #include "transfer/radio_image.h"
 
@@ -50,6 +54,56 @@ TEST(NormaliseFrequency, CutsToHundredHertzAndPullsTheLastDigit) {
                {450.0125, 450.0125},
                {0.5, 0.5}};
   for (const auto& c : cases) EXPECT_EQ(normalise_frequency(c.in), c.out) << c.in;
+}
+
+// The decimal rule on the text itself, as the decoder once applied it: cut the text after
+// four places and mend the last digit, then read it back.
+double normalised_by_text(double f) {
+  std::string text = model::number_text(f);
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) return f;
+  const bool negative = text[0] == '-';
+  const std::string whole = text.substr(1, point - 1);
+  std::string frac = text.substr(point + 1, 4);
+  frac.resize(4, '0');
+  long integer = whole.empty() ? 0 : std::strtol(whole.c_str(), nullptr, 10);
+  auto digits = [](int value, int width) {
+    std::string s = std::to_string(value);
+    return std::string(static_cast<std::size_t>(width) - std::min<std::size_t>(s.size(), width),
+                       '0') +
+           s;
+  };
+  if (frac == "9999") {
+    integer += 1;
+    frac = "0000";
+  } else if (frac.compare(1, 3, "999") == 0) {
+    frac = digits(frac[0] - '0' + 1, 1) + "000";
+  } else if (frac.compare(2, 2, "99") == 0) {
+    frac = digits(std::stoi(frac.substr(0, 2)) + 1, 2) + "00";
+  } else if (frac[3] == '9') {
+    frac = digits(std::stoi(frac.substr(0, 3)) + 1, 3) + "0";
+  } else if (frac[3] == '1') {
+    frac = frac.substr(0, 3) + "0";
+  } else if (frac[3] == '4' || frac[3] == '6') {
+    frac = frac.substr(0, 3) + "5";
+  }
+  const std::string result = (negative ? "-" : "") + std::to_string(integer) + "." + frac;
+  return std::strtod(result.c_str(), nullptr);
+}
+
+TEST(NormaliseFrequency, SameAsTheRuleAppliedToTheText) {
+  std::mt19937_64 rng(4710);
+  std::uniform_real_distribution<double> anywhere(-1100.0, 1100.0);
+  const auto check = [](double f) {
+    ASSERT_EQ(normalise_frequency(f), normalised_by_text(f)) << model::number_text(f);
+  };
+  for (int n = 0; n < 50'000; ++n) check(anywhere(rng));
+  for (long k = 0; k < 50'000; ++k) {
+    const double f = 138.0 + static_cast<double>(k) / 10000.0;
+    check(f), check(f + 1e-9), check(f - 1e-9), check(f + 0.00004), check(f - 0.00004);
+  }
+  for (const double f : {0.0, -0.0, -0.00001, 0.99999, 1e15, 123456789012.99995, 9e11 + 0.9999})
+    check(f);
 }
 
 TEST(BatteryTime, NearestFiftyWithTwentyFiveRoundingDown) {
