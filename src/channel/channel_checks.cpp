@@ -16,18 +16,24 @@ bool blank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// The values of the channel's frequency texts, read once for all of its tests.
+struct Frequencies {
+  double rx = 0.0;
+  double tx = 0.0;
+};
+
 // One test: the fault when the channel has it.
-bool has_fault(ChannelFault fault, const ChannelWorkingCopy& c, const model::CommonData& common,
-               int band) {
+bool has_fault(ChannelFault fault, const ChannelWorkingCopy& c, Frequencies f,
+               const model::CommonData& common, int band) {
   using T = ChannelFault;
-  const bool no_rx = model::frequency_value(c.rx_text) == 0.0;
-  const bool no_tx = model::frequency_value(c.tx_text) == 0.0;
+  const bool no_rx = f.rx == 0.0;
+  const bool no_tx = f.tx == 0.0;
   const bool tot_off = common.time_out_timer == 1;
   switch (fault) {
     case T::rx_out_of_range:
-      return model::frequency_out_of_range(c.rx_text, band);
+      return model::megahertz_out_of_range(f.rx, band);
     case T::tx_out_of_range:
-      return model::frequency_out_of_range(c.tx_text, band);
+      return model::megahertz_out_of_range(f.tx, band);
     case T::rx_tone_without_rx:
       return no_rx && c.rx_tone_type > model::tone_type_none;
     case T::tx_tone_without_tx:
@@ -85,8 +91,9 @@ ChannelField field_of(ChannelFault fault) {
 std::optional<ChannelProblem> first_problem(std::initializer_list<ChannelFault> order,
                                             const ChannelWorkingCopy& c,
                                             const model::CommonData& common, int band) {
+  const Frequencies f{model::frequency_value(c.rx_text), model::frequency_value(c.tx_text)};
   for (ChannelFault fault : order)
-    if (has_fault(fault, c, common, band)) return ChannelProblem{fault, field_of(fault), band};
+    if (has_fault(fault, c, f, common, band)) return ChannelProblem{fault, field_of(fault), band};
   return std::nullopt;
 }
 

@@ -19,7 +19,7 @@ namespace exchange {
 namespace {
 
 bool in_band(long long steps, int band) {
-  return model::frequency_out_of_range(steps_text(steps), band) == 0;
+  return model::megahertz_out_of_range(steps_megahertz(steps), band) == 0;
 }
 
 // The band every RX frequency lies in; frequencies in neither count for none (their rows

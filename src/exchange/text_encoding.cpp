@@ -42,17 +42,21 @@ std::size_t utf8_length(std::string_view s) {
 std::string utf8_text(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
-  while (!bytes.empty()) {
-    const std::size_t length = utf8_length(bytes);
-    if (length > 0) {
-      text.append(bytes.substr(0, length));
-      bytes.remove_prefix(length);
-      continue;
+  // Well-formed characters are taken a run at a time; only a byte that is none is converted.
+  std::size_t run = 0;
+  while (run < bytes.size()) {
+    std::size_t end = run;
+    while (end < bytes.size()) {
+      const std::size_t length = utf8_length(bytes.substr(end));
+      if (length == 0) break;
+      end += length;
     }
-    const auto latin1 = static_cast<unsigned char>(bytes.front());
+    text.append(bytes.substr(run, end - run));
+    if (end == bytes.size()) break;
+    const auto latin1 = static_cast<unsigned char>(bytes[end]);
     text += static_cast<char>(0xC0 | (latin1 >> 6));
     text += static_cast<char>(0x80 | (latin1 & 0x3F));
-    bytes.remove_prefix(1);
+    run = end + 1;
   }
   return text;
 }

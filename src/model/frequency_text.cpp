@@ -64,24 +64,24 @@ std::string format_frequency(double value) {
 }
 
 double frequency_value(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  std::string number;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
+  std::size_t first = 0;
+  while (first < text.size() && text[first] == ' ') ++first;
+  // The number is the run of digits and at most one point that follows the blanks.
+  std::size_t end = first;
+  bool point = false, digit = false;
+  for (; end < text.size(); ++end) {
+    const char c = text[end];
     if (c >= '0' && c <= '9') {
-      number += c;
+      digit = true;
     } else if (c == '.' && !point) {
       point = true;
-      number += c;
     } else {
       break;
     }
   }
-  if (number.find_first_of("0123456789") == std::string::npos) return 0.0;
+  if (!digit) return 0.0;
   double value = 0.0;
-  std::from_chars(number.data(), number.data() + number.size(), value);
+  std::from_chars(text.data() + first, text.data() + end, value);
   return value;
 }
 
@@ -90,7 +90,10 @@ std::string_view band_range_text(int band) {
 }
 
 int frequency_out_of_range(std::string_view text, int band) {
-  const double v = frequency_value(text);
+  return megahertz_out_of_range(frequency_value(text), band);
+}
+
+int megahertz_out_of_range(double v, int band) {
   if (v == 0.0) return 0;
   if (band == model::band_uhf) return v < 402 || v > 512 ? 1 : 0;
   return v < 138 || v > 175 ? 1 : 0;
