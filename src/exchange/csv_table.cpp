@@ -87,6 +87,7 @@ class CsvReader {
     std::size_t end = pos_;
     for (; end < text_.size(); ++end) {
       const char c = text_[end];
+      if (c > ',') continue;  // letters, digits and most marks: past every one that matters
       if (c == '"' || c == '\r' || c == '\n' || (comma && c == ',')) break;
     }
     field.append(text_.substr(pos_, end - pos_));

@@ -2,8 +2,9 @@
 // Column lookup in a channel plan.
 #include "exchange/plan_rows.h"
 
+#include <algorithm>
+#include <numeric>
 #include <string>
-#include <unordered_set>
 
 #include "exchange/cell_text.h"
 
@@ -20,6 +21,22 @@ std::size_t known_position(std::string_view name) {
   return column_count;
 }
 
+// The first of `names` that an earlier one repeats; `names.size()` when none does. Empty
+// names do not count.
+std::size_t first_repeated(const std::vector<std::string>& names) {
+  std::vector<std::size_t> order(names.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&names](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+  // Equal names stand together in the order they are written: every one after the first of
+  // its kind repeats it.
+  std::size_t first = names.size();
+  for (std::size_t i = 1; i < order.size(); ++i)
+    if (!names[order[i]].empty() && names[order[i]] == names[order[i - 1]])
+      first = std::min(first, order[i]);
+  return first;
+}
+
 }  // namespace
 
 platform::Result<PlanRows, PlanProblem> PlanRows::from(CsvTable table) {
@@ -27,17 +44,17 @@ platform::Result<PlanRows, PlanProblem> PlanRows::from(CsvTable table) {
   if (table.records.empty())
     return PlanProblem{0, "", "holds no rows: the first line names the columns", "", false};
   const CsvRecord& header = table.records.front();
+  std::vector<std::string> names;
+  names.reserve(header.fields.size());
+  for (const std::string& field : header.fields) names.push_back(upper_case(trimmed(field)));
+  if (const std::size_t repeated = first_repeated(names); repeated < names.size())
+    return PlanProblem{header.line, std::string(trimmed(header.fields[repeated])),
+                       "names a column twice", "", false};
+  rows.named_ = names.size();
   rows.field_of_.fill(absent);
-  std::unordered_set<std::string> names;
-  for (const std::string& field : header.fields) {
-    const std::string name = upper_case(trimmed(field));
-    if (!name.empty() && !names.insert(name).second)
-      return PlanProblem{header.line, std::string(trimmed(field)), "names a column twice", "",
-                         false};
-    if (const std::size_t position = known_position(name); position < column_count)
-      rows.field_of_[position] = rows.named_;
-    ++rows.named_;
-  }
+  for (std::size_t field = 0; field < names.size(); ++field)
+    if (const std::size_t position = known_position(names[field]); position < column_count)
+      rows.field_of_[position] = field;
   if (!rows.has("Frequency"))
     return PlanProblem{header.line, "",
                        "has no Frequency column: the first line names the columns, "

@@ -47,6 +47,10 @@ std::string utf8_text(std::string_view bytes) {
   while (run < bytes.size()) {
     std::size_t end = run;
     while (end < bytes.size()) {
+      if (static_cast<unsigned char>(bytes[end]) < 0x80) {  // ASCII, by far the most
+        ++end;
+        continue;
+      }
       const std::size_t length = utf8_length(bytes.substr(end));
       if (length == 0) break;
       end += length;
