@@ -88,10 +88,13 @@ ChannelField field_of(ChannelFault fault) {
   return F::rx_frequency;
 }
 
+Frequencies frequencies_of(const ChannelWorkingCopy& c) {
+  return {model::frequency_value(c.rx_text), model::frequency_value(c.tx_text)};
+}
+
 std::optional<ChannelProblem> first_problem(std::initializer_list<ChannelFault> order,
-                                            const ChannelWorkingCopy& c,
+                                            const ChannelWorkingCopy& c, Frequencies f,
                                             const model::CommonData& common, int band) {
-  const Frequencies f{model::frequency_value(c.rx_text), model::frequency_value(c.tx_text)};
   for (ChannelFault fault : order)
     if (has_fault(fault, c, f, common, band)) return ChannelProblem{fault, field_of(fault), band};
   return std::nullopt;
@@ -124,7 +127,8 @@ int channel_field_number(ChannelField field, int radio_model) {
 
 std::optional<ChannelProblem> check_channel(const ChannelWorkingCopy& c,
                                             const model::CommonData& common, int band) {
-  if (!(model::frequency_value(c.rx_text) > 0.0)) return std::nullopt;
+  const Frequencies f = frequencies_of(c);
+  if (!(f.rx > 0.0)) return std::nullopt;
   using T = ChannelFault;
   return first_problem(
       {T::rx_out_of_range, T::tx_out_of_range, T::tx_tone_without_tx,
@@ -133,7 +137,7 @@ std::optional<ChannelProblem> check_channel(const ChannelWorkingCopy& c,
        T::tx_inhibit_without_tx_timer, T::tone_lockout_without_rx_tone, T::alphabet_characters,
        T::ani_without_ani_timing, T::emergency_code_characters, T::emergency_code_missing,
        T::ani_code_missing},
-      c, common, band);
+      c, f, common, band);
 }
 
 std::optional<ChannelProblem> check_copied_channel(const ChannelWorkingCopy& c,
@@ -144,7 +148,7 @@ std::optional<ChannelProblem> check_copied_channel(const ChannelWorkingCopy& c,
        T::rx_tone_without_rx, T::tx_tone_without_tx, T::tx_timer_without_time_out_timer,
        T::tx_timer_without_tx, T::tx_inhibit_without_time_out_timer, T::tx_inhibit_without_tx,
        T::tx_inhibit_without_tx_timer, T::tone_lockout_without_rx_tone},
-      c, common, band);
+      c, frequencies_of(c), common, band);
 }
 
 }  // namespace channel

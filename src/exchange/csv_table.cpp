@@ -58,6 +58,21 @@ class CsvReader {
         }
         continue;
       }
+      if (field.empty()) {
+        // A field without quotes, the usual kind, goes into the record as it stands.
+        const std::size_t end = next_special(pos_, true);
+        if (end == text_.size() || text_[end] != '"') {
+          fields.emplace_back(text_.substr(pos_, end - pos_));
+          pos_ = end;
+          if (pos_ == text_.size()) return true;
+          if (text_[pos_] != ',') {
+            skip_line_end();
+            return true;
+          }
+          ++pos_;
+          continue;
+        }
+      }
       if (!stop_at_special(true, field)) break;
       const char c = text_[pos_];
       if (c == '"' && field.empty()) {
@@ -84,15 +99,21 @@ class CsvReader {
   // Adds the characters up to the next quote or line end (or comma, with `comma`) to `field`
   // and stops at that one; false, with every character taken, when none follows.
   bool stop_at_special(bool comma, std::string& field) {
-    std::size_t end = pos_;
-    for (; end < text_.size(); ++end) {
-      const char c = text_[end];
-      if (c > ',') continue;  // letters, digits and most marks: past every one that matters
-      if (c == '"' || c == '\r' || c == '\n' || (comma && c == ',')) break;
-    }
+    const std::size_t end = next_special(pos_, comma);
     field.append(text_.substr(pos_, end - pos_));
     pos_ = end;
     return end < text_.size();
+  }
+
+  // Where the next quote or line end (or comma, with `comma`) from `from` stands; the end of
+  // the text when none follows.
+  std::size_t next_special(std::size_t from, bool comma) const {
+    for (; from < text_.size(); ++from) {
+      const char c = text_[from];
+      if (c > ',') continue;  // letters, digits and most marks: past every one that matters
+      if (c == '"' || c == '\r' || c == '\n' || (comma && c == ',')) break;
+    }
+    return from;
   }
 
   void skip_line_end() {

@@ -45,7 +45,9 @@ MegahertzReading read_megahertz(std::string_view text) {
   const std::string_view fraction =
       point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
   const auto digits = [](std::string_view s) {
-    return s.find_first_not_of("0123456789") == std::string_view::npos;
+    for (const char c : s)
+      if (c < '0' || c > '9') return false;
+    return true;
   };
   // Seven digits before the point are more megahertz than any radio; they stay unread.
   if (whole.size() + fraction.size() == 0 || whole.size() > 6 || !digits(whole) ||

@@ -189,8 +189,9 @@ bool radio_can_hold(RowReader& r, long long rx, int band) {
     return false;
   }
   // FM in CHIRP's words; Auto is the radio's own mode, which is FM here.
-  const std::string mode = upper_case(r.cell("Mode"));
-  if (!mode.empty() && mode != "FM" && mode != "NFM" && mode != "AUTO") {
+  const std::string_view mode = r.cell("Mode");
+  if (!mode.empty() && !same_ignoring_case(mode, "FM") && !same_ignoring_case(mode, "NFM") &&
+      !same_ignoring_case(mode, "AUTO")) {
     r.problem("Mode", quoted(r.cell("Mode")) + ": the radio works in FM only (FM, NFM or Auto)",
               "a mode other than FM", true);
     return false;
@@ -340,7 +341,7 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long
   RowChannel c;
   c.rx = rx;
   c.tx = read_tx_steps(r, rx, c.tx_column);
-  c.receive_only = upper_case(r.cell("Duplex")) == "OFF";
+  c.receive_only = same_ignoring_case(r.cell("Duplex"), "OFF");
   PlanChannel result{
       r.line(), {}, false, std::string(r.cell("Name")), std::string(r.cell("Power")), std::nullopt};
   read_values(r, c, result);

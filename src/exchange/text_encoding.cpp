@@ -2,6 +2,9 @@
 // Reading a plan's bytes as UTF-8.
 #include "exchange/text_encoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace exchange {
 
 namespace {
@@ -47,7 +50,16 @@ std::string utf8_text(std::string_view bytes) {
   while (run < bytes.size()) {
     std::size_t end = run;
     while (end < bytes.size()) {
-      if (static_cast<unsigned char>(bytes[end]) < 0x80) {  // ASCII, by far the most
+      // ASCII, by far the most, eight bytes at a time while none of them has its top bit set.
+      std::uint64_t eight = 0;
+      if (bytes.size() - end >= sizeof eight) {
+        std::memcpy(&eight, bytes.data() + end, sizeof eight);
+        if ((eight & 0x8080808080808080U) == 0) {
+          end += sizeof eight;
+          continue;
+        }
+      }
+      if (static_cast<unsigned char>(bytes[end]) < 0x80) {
         ++end;
         continue;
       }

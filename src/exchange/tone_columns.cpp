@@ -42,6 +42,17 @@ const std::array<double, model::ctcss_tone_count>& listed_tones() {
   return tones;
 }
 
+// The values of the editor's DCS codes, worked out once.
+const std::array<int, model::dcs_code_count>& listed_codes() {
+  static const std::array<int, model::dcs_code_count> values = [] {
+    std::array<int, model::dcs_code_count> v{};
+    for (int code = 1; code <= model::dcs_code_count; ++code)
+      v[static_cast<std::size_t>(code - 1)] = model::dcs_octal_value(code);
+    return v;
+  }();
+  return values;
+}
+
 std::string dcs_text(ToneSetting s) {
   return std::string(model::dcs_code_digits(s.code));
 }
@@ -131,11 +142,12 @@ int dcs_code_of(std::string_view text) {
   if (text.empty() || text.size() > 3) return 0;
   for (const char c : text)
     if (c < '0' || c > '7') return 0;
-  char padded[3] = {'0', '0', '0'};
-  text.copy(padded + 3 - text.size(), text.size());
-  const std::string_view digits(padded, 3);
+  // Octal digits name one value: the code whose digits give it is the code written.
+  int value = 0;
+  for (const char c : text) value = value * 8 + (c - '0');
+  const std::array<int, model::dcs_code_count>& listed = listed_codes();
   for (int code = 1; code <= model::dcs_code_count; ++code)
-    if (model::dcs_code_digits(code) == digits) return code;
+    if (listed[static_cast<std::size_t>(code - 1)] == value) return code;
   return 0;
 }
 

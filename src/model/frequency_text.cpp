@@ -3,6 +3,8 @@
 #include "model/frequency_text.h"
 
 #include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include "model/number_text.h"
 #include "model/programming_data.h"
@@ -23,14 +25,45 @@ bool ends_with(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
+// The value of digits with at most one point, such as every frequency field holds, when it
+// has at most 15 digits, 22 of them at most after the point: the digits as a whole number
+// and the power of ten are then both exact doubles, and their quotient, rounded once, is the
+// very value std::from_chars reads (the nearest double). Empty for a longer number.
+std::optional<double> short_decimal(std::string_view number) {
+  static constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t whole = 0;
+  int digits = 0, after_point = 0;
+  bool point = false;
+  for (const char c : number) {
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    ++digits;
+    after_point += point ? 1 : 0;
+  }
+  if (digits > 15 || after_point > 22) return std::nullopt;
+  return static_cast<double>(whole) / powers_of_ten[after_point];
+}
+
 constexpr std::string_view bad_marks = "!$%^&_[]{}'.`~|";
 
+// The 1-based position of the first of `wanted`, in that order, that `text` holds; 0 for
+// none. One pass: a character earlier in `wanted` than the one found so far takes its place.
 int first_of(std::string_view text, std::string_view wanted) {
-  for (char c : wanted) {
-    const std::size_t at = text.find(c);
-    if (at != std::string_view::npos) return static_cast<int>(at) + 1;
+  std::size_t best = wanted.size();
+  int at = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t rank = wanted.find(text[i]);
+    if (rank < best) {
+      best = rank;
+      at = static_cast<int>(i) + 1;
+    }
   }
-  return 0;
+  return at;
 }
 
 }  // namespace
@@ -80,6 +113,8 @@ double frequency_value(std::string_view text) {
     }
   }
   if (!digit) return 0.0;
+  if (const std::optional<double> quick = short_decimal(text.substr(first, end - first)))
+    return *quick;
   double value = 0.0;
   std::from_chars(text.data() + first, text.data() + end, value);
   return value;
