@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <optional>
 
 #include "model/number_text.h"
 #include "model/programming_data.h"
@@ -25,29 +24,10 @@ bool ends_with(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-// The value of digits with at most one point, such as every frequency field holds, when it
-// has at most 15 digits, 22 of them at most after the point: the digits as a whole number
-// and the power of ten are then both exact doubles, and their quotient, rounded once, is the
-// very value std::from_chars reads (the nearest double). Empty for a longer number.
-std::optional<double> short_decimal(std::string_view number) {
-  static constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  std::uint64_t whole = 0;
-  int digits = 0, after_point = 0;
-  bool point = false;
-  for (const char c : number) {
-    if (c == '.') {
-      point = true;
-      continue;
-    }
-    whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-    ++digits;
-    after_point += point ? 1 : 0;
-  }
-  if (digits > 15 || after_point > 22) return std::nullopt;
-  return static_cast<double>(whole) / powers_of_ten[after_point];
-}
+// Ten to the powers 0 to 22, every one an exact double.
+constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 constexpr std::string_view bad_marks = "!$%^&_[]{}'.`~|";
 
@@ -99,22 +79,30 @@ std::string format_frequency(double value) {
 double frequency_value(std::string_view text) {
   std::size_t first = 0;
   while (first < text.size() && text[first] == ' ') ++first;
-  // The number is the run of digits and at most one point that follows the blanks.
+  // The number is the run of digits and at most one point that follows the blanks; its
+  // digits are gathered as a whole number on the way.
   std::size_t end = first;
-  bool point = false, digit = false;
+  bool point = false;
+  std::uint64_t whole = 0;
+  int digits = 0, after_point = 0;
   for (; end < text.size(); ++end) {
     const char c = text[end];
     if (c >= '0' && c <= '9') {
-      digit = true;
+      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+      ++digits;
+      after_point += point ? 1 : 0;
     } else if (c == '.' && !point) {
       point = true;
     } else {
       break;
     }
   }
-  if (!digit) return 0.0;
-  if (const std::optional<double> quick = short_decimal(text.substr(first, end - first)))
-    return *quick;
+  if (digits == 0) return 0.0;
+  // Up to 15 digits, 22 at most after the point (every frequency field): the whole number and
+  // the power of ten are both exact doubles, and their quotient, rounded once, is the very
+  // value std::from_chars reads, the nearest double.
+  if (digits <= 15 && after_point <= 22)
+    return static_cast<double>(whole) / powers_of_ten[after_point];
   double value = 0.0;
   std::from_chars(text.data() + first, text.data() + end, value);
   return value;
