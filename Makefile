@@ -9,13 +9,16 @@
 #                   thirteen minutes; bench/fleet/)
 # make fuzz  installs clang and libFuzzer if missing and builds the libFuzzer targets of fuzz/
 #            into build-fuzz/ (fuzz/README.md: how to run them, where a crash is kept)
+# make fuzz-run SECONDS=N  builds them and runs each for N seconds (60 unless given), one
+#            after the other from its seed corpus, then prints a table: target, inputs, inputs
+#            per second, libFuzzer's cov and crashes (kept in build-fuzz/)
 JOBS ?= $(shell nproc)
 BUILD := build
 TEST_BUILD := build-test
 RELEASE_BUILD := build-release
 
 .DEFAULT_GOAL := build
-.PHONY: run test test-release build deps bench bench-fleet fuzz clean format check-format
+.PHONY: run test test-release build deps bench bench-fleet fuzz fuzz-run clean format check-format
 
 deps:
 	@scripts/install-deps.sh
@@ -58,6 +61,10 @@ fuzz:
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DMDX_TESTS=OFF -DMDX_FUZZ=ON >/dev/null
 	cmake --build build-fuzz -j$(JOBS) --target fuzz_targets
+
+SECONDS ?= 60
+fuzz-run: fuzz
+	scripts/fuzz-run.sh $(SECONDS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

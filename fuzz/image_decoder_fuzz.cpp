@@ -2,9 +2,11 @@
 // Fuzz target: any bytes received from a radio decode without a crash; an accepted image
 // has a possible layout and an emergency channel that exists (or none), and an image built
 // from data the program would send reads back to that same data.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "model/frequency_text.h"
@@ -41,9 +43,18 @@ bool same_channels(const model::ProgrammingData& a, const model::ProgrammingData
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  // Short inputs are stretched to a whole image so that most runs reach the channels.
+  // Short inputs are stretched to a whole image so that most runs reach the channels: byte i
+  // is input byte i % size, copied a block at a time (the copied part doubles each time).
   std::vector<std::uint8_t> stream(static_cast<std::size_t>(transfer::image_stream_bytes), 0);
-  for (std::size_t i = 0; i < stream.size() && size > 0; ++i) stream[i] = bytes[i % size];
+  if (size > 0) {
+    std::size_t filled = std::min(size, stream.size());
+    std::memcpy(stream.data(), bytes, filled);
+    while (filled < stream.size()) {
+      const std::size_t block = std::min(filled, stream.size() - filled);
+      std::memcpy(stream.data() + filled, stream.data(), block);
+      filled += block;
+    }
+  }
   const model::ProgrammingData previous;
   const auto decoded = transfer::decode_radio_image(stream, previous);
   if (!decoded) return 0;

@@ -16,18 +16,24 @@ bool blank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// The values of the channel's frequency texts, read once for all of its tests.
+struct Frequencies {
+  double rx = 0.0;
+  double tx = 0.0;
+};
+
 // One test: the fault when the channel has it.
-bool has_fault(ChannelFault fault, const ChannelWorkingCopy& c, const model::CommonData& common,
-               int band) {
+bool has_fault(ChannelFault fault, const ChannelWorkingCopy& c, Frequencies f,
+               const model::CommonData& common, int band) {
   using T = ChannelFault;
-  const bool no_rx = model::frequency_value(c.rx_text) == 0.0;
-  const bool no_tx = model::frequency_value(c.tx_text) == 0.0;
+  const bool no_rx = f.rx == 0.0;
+  const bool no_tx = f.tx == 0.0;
   const bool tot_off = common.time_out_timer == 1;
   switch (fault) {
     case T::rx_out_of_range:
-      return model::frequency_out_of_range(c.rx_text, band);
+      return model::megahertz_out_of_range(f.rx, band);
     case T::tx_out_of_range:
-      return model::frequency_out_of_range(c.tx_text, band);
+      return model::megahertz_out_of_range(f.tx, band);
     case T::rx_tone_without_rx:
       return no_rx && c.rx_tone_type > model::tone_type_none;
     case T::tx_tone_without_tx:
@@ -82,11 +88,15 @@ ChannelField field_of(ChannelFault fault) {
   return F::rx_frequency;
 }
 
+Frequencies frequencies_of(const ChannelWorkingCopy& c) {
+  return {model::frequency_value(c.rx_text), model::frequency_value(c.tx_text)};
+}
+
 std::optional<ChannelProblem> first_problem(std::initializer_list<ChannelFault> order,
-                                            const ChannelWorkingCopy& c,
+                                            const ChannelWorkingCopy& c, Frequencies f,
                                             const model::CommonData& common, int band) {
   for (ChannelFault fault : order)
-    if (has_fault(fault, c, common, band)) return ChannelProblem{fault, field_of(fault), band};
+    if (has_fault(fault, c, f, common, band)) return ChannelProblem{fault, field_of(fault), band};
   return std::nullopt;
 }
 
@@ -117,7 +127,8 @@ int channel_field_number(ChannelField field, int radio_model) {
 
 std::optional<ChannelProblem> check_channel(const ChannelWorkingCopy& c,
                                             const model::CommonData& common, int band) {
-  if (!(model::frequency_value(c.rx_text) > 0.0)) return std::nullopt;
+  const Frequencies f = frequencies_of(c);
+  if (!(f.rx > 0.0)) return std::nullopt;
   using T = ChannelFault;
   return first_problem(
       {T::rx_out_of_range, T::tx_out_of_range, T::tx_tone_without_tx,
@@ -126,7 +137,7 @@ std::optional<ChannelProblem> check_channel(const ChannelWorkingCopy& c,
        T::tx_inhibit_without_tx_timer, T::tone_lockout_without_rx_tone, T::alphabet_characters,
        T::ani_without_ani_timing, T::emergency_code_characters, T::emergency_code_missing,
        T::ani_code_missing},
-      c, common, band);
+      c, f, common, band);
 }
 
 std::optional<ChannelProblem> check_copied_channel(const ChannelWorkingCopy& c,
@@ -137,7 +148,7 @@ std::optional<ChannelProblem> check_copied_channel(const ChannelWorkingCopy& c,
        T::rx_tone_without_rx, T::tx_tone_without_tx, T::tx_timer_without_time_out_timer,
        T::tx_timer_without_tx, T::tx_inhibit_without_time_out_timer, T::tx_inhibit_without_tx,
        T::tx_inhibit_without_tx_timer, T::tone_lockout_without_rx_tone},
-      c, common, band);
+      c, frequencies_of(c), common, band);
 }
 
 }  // namespace channel

@@ -45,10 +45,9 @@ struct PlanWide {
   std::string layout;
 };
 
-// The row of a programmed channel.
-std::vector<std::string> channel_row(const model::ProgrammingData& data, int record, int group,
-                                     int channel, const PlanWide& plan) {
-  std::vector<std::string> row(column_count);
+// The row of a programmed channel, written over `row` (of column_count cells).
+void fill_channel_row(std::vector<std::string>& row, const model::ProgrammingData& data, int record,
+                      int group, int channel, const PlanWide& plan) {
   row[at("Location")] = std::to_string(record);
   row[at("Group")] = std::to_string(group);
   row[at("Channel")] = std::to_string(channel);
@@ -80,33 +79,44 @@ std::vector<std::string> channel_row(const model::ProgrammingData& data, int rec
   row[at("AniEmergency")] = list_text(model::kind_ani_emergency, c.ani_emergency);
   row[at("EmergencyCode")] = c.emergency_code.trimmed();
   row[at("Emergency")] = list_text(model::kind_no_yes, record == data.emergency_record ? 2 : 1);
-  return row;
+}
+
+std::string mode_text(double widest) {
+  return widest == 25.0 ? "FM" : "NFM";
+}
+
+std::string step_text(double widest) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", widest > 0.0 ? widest : 5.0);
+  return text;
 }
 
 }  // namespace
 
 std::string plan_mode(const model::ProgrammingData& data) {
-  return widest_step(data) == 25.0 ? "FM" : "NFM";
+  return mode_text(widest_step(data));
 }
 
 std::string plan_step(const model::ProgrammingData& data) {
-  const double step = widest_step(data);
-  char text[16];
-  std::snprintf(text, sizeof text, "%.2f", step > 0.0 ? step : 5.0);
-  return text;
+  return step_text(widest_step(data));
 }
 
 std::string channel_plan_csv(const model::ProgrammingData& data) {
   std::vector<std::string> header(chirp_columns.begin(), chirp_columns.end());
   header.insert(header.end(), own_columns.begin(), own_columns.end());
   std::string csv = csv_record(header);
-  const PlanWide plan{plan_mode(data), plan_step(data), layout_text(data)};
+  const double widest = widest_step(data);
+  const PlanWide plan{mode_text(widest), step_text(widest), layout_text(data)};
+  // One row's cells, written over for every channel; the columns it leaves stay empty.
+  std::vector<std::string> row(column_count);
   int record = 0;
   for (int group = 1; group <= data.group_count; ++group)
     for (int channel = 1; channel <= data.channels_per_group[static_cast<std::size_t>(group)];
          ++channel)
-      if (!data.record(++record).empty())
-        csv += csv_record(channel_row(data, record, group, channel, plan));
+      if (!data.record(++record).empty()) {
+        fill_channel_row(row, data, record, group, channel, plan);
+        append_csv_record(csv, row);
+      }
   return csv;
 }
 

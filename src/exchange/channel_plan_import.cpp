@@ -19,15 +19,16 @@ namespace exchange {
 namespace {
 
 bool in_band(long long steps, int band) {
-  return model::frequency_out_of_range(steps_text(steps), band) == 0;
+  return model::megahertz_out_of_range(steps_megahertz(steps), band) == 0;
 }
 
 // The band every RX frequency lies in; frequencies in neither count for none (their rows
 // are told they are out of range). Empty with a problem when both bands have frequencies.
-std::optional<int> guessed_band(const PlanRows& rows, std::vector<PlanProblem>& problems) {
+std::optional<int> guessed_band(const PlanRows& rows, const std::vector<RowFrequency>& frequencies,
+                                std::vector<PlanProblem>& problems) {
   int uhf_line = 0, vhf_line = 0;
   for (int row = 0; row < rows.size(); ++row) {
-    const RowFrequency f = row_frequency(rows, row);
+    const RowFrequency& f = frequencies[static_cast<std::size_t>(row)];
     if (!f || !f.value()) continue;
     const long long steps = *f.value();
     if (uhf_line == 0 && in_band(steps, model::band_uhf)) uhf_line = rows.line(row);
@@ -118,8 +119,8 @@ struct RowChannels {
 };
 
 // Every row made into a channel, or told why it is none.
-RowChannels read_channels(const PlanRows& rows, const ChannelRules& rules,
-                          const std::optional<PlanLayout>& given,
+RowChannels read_channels(const PlanRows& rows, const std::vector<RowFrequency>& frequencies,
+                          const ChannelRules& rules, const std::optional<PlanLayout>& given,
                           std::vector<PlanProblem>& problems) {
   const bool named = rows_name_groups(rows);
   // A group of the program's own layout may be longer than the 99 channels the channel count
@@ -132,7 +133,7 @@ RowChannels read_channels(const PlanRows& rows, const ChannelRules& rules,
       problems.push_back(std::move(*p));
       continue;
     }
-    const RowFrequency frequency = row_frequency(rows, row);
+    const RowFrequency& frequency = frequencies[static_cast<std::size_t>(row)];
     if (!frequency) {
       problems.push_back(frequency.failure());
       continue;
@@ -170,12 +171,17 @@ PlanImport import_channel_plan(std::string_view csv, const model::ProgrammingDat
     result.problems.push_back(given.failure());
     return result;
   }
+  // The RX frequency of every row, read once for the band and the channels.
+  std::vector<RowFrequency> frequencies;
+  frequencies.reserve(static_cast<std::size_t>(rows.size()));
+  for (int row = 0; row < rows.size(); ++row) frequencies.push_back(row_frequency(rows, row));
   result.band_guessed = !band;
-  if (!band) band = guessed_band(rows, result.problems);
+  if (!band) band = guessed_band(rows, frequencies, result.problems);
   if (!band) return result;
   result.band = *band;
 
-  RowChannels read = read_channels(rows, {*band, base.common}, given.value(), result.problems);
+  RowChannels read =
+      read_channels(rows, frequencies, {*band, base.common}, given.value(), result.problems);
   std::optional<PlanLayout> layout =
       rows_name_groups(rows)
           ? named_layout(std::move(read.channels), read.empty_places, given.value(),

@@ -28,5 +28,7 @@ CsvTable read_csv(std::string_view bytes);
 std::string csv_field(std::string_view text);
 // The fields joined by commas, then CR LF.
 std::string csv_record(const std::vector<std::string>& fields);
+// The same record added to the end of `out`.
+void append_csv_record(std::string& out, const std::vector<std::string>& fields);
 
 }  // namespace exchange

@@ -2,6 +2,7 @@
 // Frequency texts of the CSV.
 #include "exchange/megahertz_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -11,10 +12,30 @@ long long whole_hertz(double megahertz) {
   return std::llround(megahertz * 1e6);
 }
 
+namespace {
+
+// `value` / `scale` and the remainder in `places` digits, as printf's "%lld.%0<places>lld"
+// writes them; `scale` is 10 to the power of `places`.
+std::string fixed_point_text(long long value, int places, long long scale) {
+  char text[48];
+  if (value < 0) {  // a remainder with its own sign: printf's way
+    std::snprintf(text, sizeof text, "%lld.%0*lld", value / scale, places, value % scale);
+    return text;
+  }
+  char* end = std::to_chars(text, text + 24, value / scale).ptr;
+  *end++ = '.';
+  long long fraction = value % scale;
+  for (int i = places - 1; i >= 0; --i) {
+    end[i] = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  return std::string(text, end + places);
+}
+
+}  // namespace
+
 std::string megahertz_text(long long hertz) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld.%06lld", hertz / 1000000, hertz % 1000000);
-  return text;
+  return fixed_point_text(hertz, 6, 1000000);
 }
 
 MegahertzReading read_megahertz(std::string_view text) {
@@ -24,7 +45,9 @@ MegahertzReading read_megahertz(std::string_view text) {
   const std::string_view fraction =
       point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
   const auto digits = [](std::string_view s) {
-    return s.find_first_not_of("0123456789") == std::string_view::npos;
+    for (const char c : s)
+      if (c < '0' || c > '9') return false;
+    return true;
   };
   // Seven digits before the point are more megahertz than any radio; they stay unread.
   if (whole.size() + fraction.size() == 0 || whole.size() > 6 || !digits(whole) ||
@@ -40,9 +63,12 @@ MegahertzReading read_megahertz(std::string_view text) {
 }
 
 std::string steps_text(long long steps) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld.%04lld", steps / 10000, steps % 10000);
-  return text;
+  return fixed_point_text(steps, 4, 10000);
+}
+
+double steps_megahertz(long long steps) {
+  // Both are the exact quotient rounded once to the nearest double.
+  return static_cast<double>(steps) / 10000.0;
 }
 
 }  // namespace exchange

@@ -22,5 +22,8 @@ MegahertzReading read_megahertz(std::string_view text);
 
 // "450.0125": the steps as the editor's frequency text reads them.
 std::string steps_text(long long steps);
+// The value in MHz of `steps` 100 Hz steps (not negative): the very value that
+// model::frequency_value reads from steps_text(steps), without the text.
+double steps_megahertz(long long steps);
 
 }  // namespace exchange

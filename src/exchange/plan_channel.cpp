@@ -45,8 +45,8 @@ class RowReader {
       : rows_(rows), row_(row), problems_(problems) {}
 
   int line() const { return rows_.line(row_); }
-  std::string_view raw(std::string_view column) const { return rows_.cell(row_, column); }
-  std::string_view cell(std::string_view column) const { return trimmed(raw(column)); }
+  std::string_view raw(PlanColumn column) const { return rows_.cell(row_, column); }
+  std::string_view cell(PlanColumn column) const { return trimmed(raw(column)); }
 
   void problem(std::string_view column, std::string message, std::string kind = "",
                bool whole_row = false) {
@@ -56,16 +56,19 @@ class RowReader {
 
   // The code of a list entry named by its screen text ("TONE BUSY LOCK OUT"); an empty cell
   // is the first entry.
-  std::int16_t choice(std::string_view column, int kind, int count) {
+  std::int16_t choice(PlanColumn column, int kind, int count) {
     const std::string_view text = cell(column);
     if (text.empty()) return 1;
+    for (int code = 1; code <= count; ++code)
+      if (same_ignoring_case(text, trimmed(model::choice_text(kind, code))))
+        return static_cast<std::int16_t>(code);
     std::string names;
-    for (int code = 1; code <= count; ++code) {
-      const std::string_view entry = trimmed(model::choice_text(kind, code));
-      if (same_ignoring_case(text, entry)) return static_cast<std::int16_t>(code);
-      names += std::string(code == 1 ? "" : code == count ? " or " : ", ") + std::string(entry);
-    }
-    problem(column, quoted(text) + " is not " + names);
+    for (int code = 1; code <= count; ++code)
+      names += std::string(code == 1       ? ""
+                           : code == count ? " or "
+                                           : ", ") +
+               std::string(trimmed(model::choice_text(kind, code)));
+    problem(column.name(), quoted(text) + " is not " + names);
     return 1;
   }
 
@@ -180,14 +183,15 @@ std::string column_of(channel::ChannelField field, const std::string& tx_column)
 // A row whose RX frequency or mode the radio cannot hold is no channel; its other values are
 // not read.
 bool radio_can_hold(RowReader& r, long long rx, int band) {
-  if (model::frequency_out_of_range(steps_text(rx), band)) {
+  if (model::megahertz_out_of_range(steps_megahertz(rx), band)) {
     r.problem("Frequency", outside_the_band(r.cell("Frequency"), band),
               "outside the " + band_text(band), true);
     return false;
   }
   // FM in CHIRP's words; Auto is the radio's own mode, which is FM here.
-  const std::string mode = upper_case(r.cell("Mode"));
-  if (!mode.empty() && mode != "FM" && mode != "NFM" && mode != "AUTO") {
+  const std::string_view mode = r.cell("Mode");
+  if (!mode.empty() && !same_ignoring_case(mode, "FM") && !same_ignoring_case(mode, "NFM") &&
+      !same_ignoring_case(mode, "AUTO")) {
     r.problem("Mode", quoted(r.cell("Mode")) + ": the radio works in FM only (FM, NFM or Auto)",
               "a mode other than FM", true);
     return false;
@@ -337,7 +341,7 @@ std::optional<PlanChannel> read_plan_channel(const PlanRows& rows, int row, long
   RowChannel c;
   c.rx = rx;
   c.tx = read_tx_steps(r, rx, c.tx_column);
-  c.receive_only = upper_case(r.cell("Duplex")) == "OFF";
+  c.receive_only = same_ignoring_case(r.cell("Duplex"), "OFF");
   PlanChannel result{
       r.line(), {}, false, std::string(r.cell("Name")), std::string(r.cell("Power")), std::nullopt};
   read_values(r, c, result);

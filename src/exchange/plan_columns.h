@@ -31,4 +31,20 @@ consteval std::size_t column_position(std::string_view name) {
   throw "not a column of the channel plan";
 }
 
+// A column of a channel plan, written as its name ("Frequency"); its position is worked out
+// when the program is compiled, so a name that is not a column does not compile.
+class PlanColumn {
+ public:
+  template <std::size_t N>
+  consteval PlanColumn(const char (&name)[N])  // NOLINT(google-explicit-constructor)
+      : name_(name, N - 1), position_(column_position(name_)) {}
+
+  std::string_view name() const { return name_; }
+  std::size_t position() const { return position_; }
+
+ private:
+  std::string_view name_;
+  std::size_t position_;
+};
+
 }  // namespace exchange

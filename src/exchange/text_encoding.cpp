@@ -2,6 +2,9 @@
 // Reading a plan's bytes as UTF-8.
 #include "exchange/text_encoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace exchange {
 
 namespace {
@@ -42,17 +45,34 @@ std::size_t utf8_length(std::string_view s) {
 std::string utf8_text(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
-  while (!bytes.empty()) {
-    const std::size_t length = utf8_length(bytes);
-    if (length > 0) {
-      text.append(bytes.substr(0, length));
-      bytes.remove_prefix(length);
-      continue;
+  // Well-formed characters are taken a run at a time; only a byte that is none is converted.
+  std::size_t run = 0;
+  while (run < bytes.size()) {
+    std::size_t end = run;
+    while (end < bytes.size()) {
+      // ASCII, by far the most, eight bytes at a time while none of them has its top bit set.
+      std::uint64_t eight = 0;
+      if (bytes.size() - end >= sizeof eight) {
+        std::memcpy(&eight, bytes.data() + end, sizeof eight);
+        if ((eight & 0x8080808080808080U) == 0) {
+          end += sizeof eight;
+          continue;
+        }
+      }
+      if (static_cast<unsigned char>(bytes[end]) < 0x80) {
+        ++end;
+        continue;
+      }
+      const std::size_t length = utf8_length(bytes.substr(end));
+      if (length == 0) break;
+      end += length;
     }
-    const auto latin1 = static_cast<unsigned char>(bytes.front());
+    text.append(bytes.substr(run, end - run));
+    if (end == bytes.size()) break;
+    const auto latin1 = static_cast<unsigned char>(bytes[end]);
     text += static_cast<char>(0xC0 | (latin1 >> 6));
     text += static_cast<char>(0x80 | (latin1 & 0x3F));
-    bytes.remove_prefix(1);
+    run = end + 1;
   }
   return text;
 }

@@ -4,6 +4,7 @@
 // editor never pairs a CTCSS tone one way with a DCS code the other.
 #include "exchange/tone_columns.h"
 
+#include <array>
 #include <charconv>
 
 #include "exchange/cell_text.h"
@@ -26,6 +27,30 @@ bool is_none(ToneSetting s) {
 // DCS INVERT is CHIRP's reversed polarity R, DCS NONINVERT its normal polarity N.
 char polarity_letter(ToneSetting s) {
   return s.type == model::tone_type_dcs_invert ? 'R' : 'N';
+}
+
+// The tones of the editor's list in Hz, read from their texts once.
+const std::array<double, model::ctcss_tone_count>& listed_tones() {
+  static const std::array<double, model::ctcss_tone_count> tones = [] {
+    std::array<double, model::ctcss_tone_count> hz{};
+    for (int code = 1; code <= model::ctcss_tone_count; ++code) {
+      const std::string_view t = trimmed(model::ctcss_tone_text(code));
+      std::from_chars(t.data(), t.data() + t.size(), hz[static_cast<std::size_t>(code - 1)]);
+    }
+    return hz;
+  }();
+  return tones;
+}
+
+// The values of the editor's DCS codes, worked out once.
+const std::array<int, model::dcs_code_count>& listed_codes() {
+  static const std::array<int, model::dcs_code_count> values = [] {
+    std::array<int, model::dcs_code_count> v{};
+    for (int code = 1; code <= model::dcs_code_count; ++code)
+      v[static_cast<std::size_t>(code - 1)] = model::dcs_octal_value(code);
+    return v;
+  }();
+  return values;
 }
 
 std::string dcs_text(ToneSetting s) {
@@ -105,11 +130,10 @@ int ctcss_code_of(std::string_view text) {
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return 0;
   // Tone 2 is 69.3 Hz in CHIRP's list and on most radios' code cards, 69.4 on the editor's.
   if (hz > 69.25 && hz < 69.45) return 2;
+  const std::array<double, model::ctcss_tone_count>& listed = listed_tones();
   for (int code = 1; code <= model::ctcss_tone_count; ++code) {
-    double listed = 0.0;
-    const std::string_view t = trimmed(model::ctcss_tone_text(code));
-    std::from_chars(t.data(), t.data() + t.size(), listed);
-    if (hz > listed - 0.05 && hz < listed + 0.05) return code;
+    const double tone = listed[static_cast<std::size_t>(code - 1)];
+    if (hz > tone - 0.05 && hz < tone + 0.05) return code;
   }
   return 0;
 }
@@ -118,9 +142,12 @@ int dcs_code_of(std::string_view text) {
   if (text.empty() || text.size() > 3) return 0;
   for (const char c : text)
     if (c < '0' || c > '7') return 0;
-  const std::string digits = std::string(3 - text.size(), '0') + std::string(text);
+  // Octal digits name one value: the code whose digits give it is the code written.
+  int value = 0;
+  for (const char c : text) value = value * 8 + (c - '0');
+  const std::array<int, model::dcs_code_count>& listed = listed_codes();
   for (int code = 1; code <= model::dcs_code_count; ++code)
-    if (model::dcs_code_digits(code) == digits) return code;
+    if (listed[static_cast<std::size_t>(code - 1)] == value) return code;
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "model/frequency_text.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "model/number_text.h"
 #include "model/programming_data.h"
@@ -23,14 +24,26 @@ bool ends_with(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
+// Ten to the powers 0 to 22, every one an exact double.
+constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 constexpr std::string_view bad_marks = "!$%^&_[]{}'.`~|";
 
+// The 1-based position of the first of `wanted`, in that order, that `text` holds; 0 for
+// none. One pass: a character earlier in `wanted` than the one found so far takes its place.
 int first_of(std::string_view text, std::string_view wanted) {
-  for (char c : wanted) {
-    const std::size_t at = text.find(c);
-    if (at != std::string_view::npos) return static_cast<int>(at) + 1;
+  std::size_t best = wanted.size();
+  int at = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t rank = wanted.find(text[i]);
+    if (rank < best) {
+      best = rank;
+      at = static_cast<int>(i) + 1;
+    }
   }
-  return 0;
+  return at;
 }
 
 }  // namespace
@@ -64,24 +77,34 @@ std::string format_frequency(double value) {
 }
 
 double frequency_value(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  std::string number;
+  std::size_t first = 0;
+  while (first < text.size() && text[first] == ' ') ++first;
+  // The number is the run of digits and at most one point that follows the blanks; its
+  // digits are gathered as a whole number on the way.
+  std::size_t end = first;
   bool point = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
+  std::uint64_t whole = 0;
+  int digits = 0, after_point = 0;
+  for (; end < text.size(); ++end) {
+    const char c = text[end];
     if (c >= '0' && c <= '9') {
-      number += c;
+      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+      ++digits;
+      after_point += point ? 1 : 0;
     } else if (c == '.' && !point) {
       point = true;
-      number += c;
     } else {
       break;
     }
   }
-  if (number.find_first_of("0123456789") == std::string::npos) return 0.0;
+  if (digits == 0) return 0.0;
+  // Up to 15 digits, 22 at most after the point (every frequency field): the whole number and
+  // the power of ten are both exact doubles, and their quotient, rounded once, is the very
+  // value std::from_chars reads, the nearest double.
+  if (digits <= 15 && after_point <= 22)
+    return static_cast<double>(whole) / powers_of_ten[after_point];
   double value = 0.0;
-  std::from_chars(number.data(), number.data() + number.size(), value);
+  std::from_chars(text.data() + first, text.data() + end, value);
   return value;
 }
 
@@ -90,7 +113,10 @@ std::string_view band_range_text(int band) {
 }
 
 int frequency_out_of_range(std::string_view text, int band) {
-  const double v = frequency_value(text);
+  return megahertz_out_of_range(frequency_value(text), band);
+}
+
+int megahertz_out_of_range(double v, int band) {
   if (v == 0.0) return 0;
   if (band == model::band_uhf) return v < 402 || v > 512 ? 1 : 0;
   return v < 138 || v > 175 ? 1 : 0;

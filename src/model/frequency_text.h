@@ -22,6 +22,8 @@ std::string_view band_range_text(int band);
 
 // 1 when the text's value is not 0 and outside the band's limits (both ends included), else 0.
 int frequency_out_of_range(std::string_view text, int band);
+// The same for a value in MHz, such as frequency_value gives.
+int megahertz_out_of_range(double megahertz, int band);
 
 // 0 when the tag holds none of ! $ % ^ & _ [ ] { } ' . ` ~ |, otherwise the 1-based position
 // of the first of them (in that order) that occurs.
