@@ -352,8 +352,7 @@ platform::Result<DecodedImage> decode_radio_image(std::span<const std::uint8_t> 
                                                   const ProgrammingData& current) {
   if (stream.size() != static_cast<std::size_t>(image_stream_bytes))
     return refuse("The radio sent an incomplete image.");
-  DecodedImage out;
-  out.data = current;
+  DecodedImage out{.data = current, .reference_frequency = 0.0, .dropped_emergency = {}};
   model::clear_channel_records(out.data);
   if (const platform::Result<void> done = decode_settings(stream, out); !done)
     return done.failure();
