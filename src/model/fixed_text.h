@@ -3,7 +3,9 @@
 // Assigning a shorter text pads it, a longer one is cut.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,8 +22,9 @@ class FixedText {
     return *this;
   }
   void assign(std::string_view text) {
-    bytes_.fill(' ');
-    for (std::size_t i = 0; i < N && i < text.size(); ++i) bytes_[i] = text[i];
+    const std::size_t kept = std::min(N, text.size());
+    std::copy_n(text.begin(), kept, bytes_.begin());
+    std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(kept), bytes_.end(), ' ');
   }
   std::string_view view() const { return {bytes_.data(), N}; }
   std::string str() const { return std::string(view()); }

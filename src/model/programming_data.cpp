@@ -27,7 +27,8 @@ void clear_record(ChannelRecord& record) {
 }
 
 void clear_channel_records(ProgrammingData& data) {
-  for (int i = 1; i <= max_records; ++i) clear_record(data.record(i));
+  const ChannelRecord cleared{};
+  std::fill(data.channels.begin() + 1, data.channels.end(), cleared);
   data.emergency_group = 0;
   data.emergency_record = 0;
 }

@@ -4,6 +4,7 @@
 #include "model/value_lists.h"
 
 #include <array>
+#include <cstdint>
 
 #include "model/number_text.h"
 
@@ -77,9 +78,16 @@ int dcs_octal_value(int code) {
 }
 
 int dcs_code_of_octal_value(int octal_value) {
-  for (int code = 1; code <= dcs_code_count; ++code)
-    if (dcs_octal_value(code) == octal_value) return code;
-  return 0;
+  // Every three-digit octal value (0 to 0777) to its code, 0 for a value off the list;
+  // built once from the digit strings.
+  static const std::array<std::int16_t, 01000> codes = [] {
+    std::array<std::int16_t, 01000> c{};
+    for (int code = dcs_code_count; code >= 1; --code)
+      c[static_cast<std::size_t>(dcs_octal_value(code))] = static_cast<std::int16_t>(code);
+    return c;
+  }();
+  if (octal_value < 0 || octal_value >= static_cast<int>(codes.size())) return 0;
+  return codes[static_cast<std::size_t>(octal_value)];
 }
 
 std::string_view choice_text(int kind, int code) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "model/number_text.h"
 #include "model/value_lists.h"
@@ -31,16 +32,17 @@ struct Unpacked {
   int operator()(int i) const { return b[static_cast<std::size_t>(i)]; }
 };
 
+// A data byte from its pair of nibble bytes, one expression per byte: every position is a
+// constant, so no index is counted or tested while a record is unpacked.
+template <std::size_t... I>
+Unpacked unpack_pairs(const std::uint8_t* pairs, std::index_sequence<I...>) {
+  return Unpacked{{0, ((pairs[2 * I] & 0x0F) * 16 + (pairs[2 * I + 1] & 0x0F))...}};
+}
+
 Unpacked unpack(std::span<const std::uint8_t> stream, int k) {
-  Unpacked u;
   const std::size_t base =
       static_cast<std::size_t>(frame_bytes) * static_cast<std::size_t>(k - 1) + 4;
-  for (std::size_t i = 1; i <= 16; ++i) {
-    const int hi = stream[base + 2 * (i - 1)] & 0x0F;
-    const int lo = stream[base + 2 * (i - 1) + 1] & 0x0F;
-    u.b[i] = hi * 16 + lo;
-  }
-  return u;
+  return unpack_pairs(stream.subspan(base, 32).data(), std::make_index_sequence<16>{});
 }
 
 std::string digit_text(const Unpacked& a, const Unpacked& b) {
@@ -350,8 +352,7 @@ platform::Result<DecodedImage> decode_radio_image(std::span<const std::uint8_t> 
                                                   const ProgrammingData& current) {
   if (stream.size() != static_cast<std::size_t>(image_stream_bytes))
     return refuse("The radio sent an incomplete image.");
-  DecodedImage out;
-  out.data = current;
+  DecodedImage out{.data = current, .reference_frequency = 0.0, .dropped_emergency = {}};
   model::clear_channel_records(out.data);
   if (const platform::Result<void> done = decode_settings(stream, out); !done)
     return done.failure();

@@ -4,6 +4,7 @@
 #include "transfer/radio_image.h"
 
 #include <string_view>
+#include <utility>
 
 #include "model/value_lists.h"
 #include "transfer/synthesizer.h"
@@ -22,10 +23,11 @@ struct Builder {
   std::array<int, 17> b{};  // data bytes 1..16
   void set(int i, int v) { b[static_cast<std::size_t>(i)] = v; }
   int get(int i) const { return b[static_cast<std::size_t>(i)]; }
-  ImageRecord bytes() const {
-    ImageRecord r{};
-    for (int i = 1; i <= 16; ++i) r[static_cast<std::size_t>(i - 1)] = get(i) & 0xFF;
-    return r;
+  ImageRecord bytes() const { return low_bytes(std::make_index_sequence<16>{}); }
+  // The low eight bits of each value, one expression per byte (no index tested at run time).
+  template <std::size_t... I>
+  ImageRecord low_bytes(std::index_sequence<I...>) const {
+    return {static_cast<std::uint8_t>(b[I + 1] & 0xFF)...};
   }
 };
 
@@ -212,6 +214,25 @@ ImageRecord transmit_record(Synthesizer& synth, const ChannelRecord& ch, int ban
   return r.bytes();
 }
 
+// The two nibble bytes of each data byte, written one expression per byte: every position
+// is a constant, so no index is counted or tested while a frame is written.
+template <std::size_t... I>
+void put_nibbles(const ImageRecord& record, std::uint8_t* out, std::index_sequence<I...>) {
+  ((out[2 * I] = static_cast<std::uint8_t>(0x40 + (record[I] >> 4)),
+    out[2 * I + 1] = static_cast<std::uint8_t>(0x50 + (record[I] & 0x0F))),
+   ...);
+}
+
+// Record k's frame into the frame_bytes bytes at `out`.
+void put_frame(int k, const ImageRecord& record, std::uint8_t* out) {
+  const int a = 16 * (k - 1);
+  out[0] = a > 0x0FFF ? 0x61 : 0x60;
+  out[1] = static_cast<std::uint8_t>(0x70 + ((a / 256) & 0x0F));
+  out[2] = static_cast<std::uint8_t>(0x80 + ((a / 16) & 0x0F));
+  out[3] = static_cast<std::uint8_t>(0x90 + (a & 0x0F));
+  put_nibbles(record, out + 4, std::make_index_sequence<std::tuple_size_v<ImageRecord>>{});
+}
+
 }  // namespace
 
 int digit_code(char c) {
@@ -268,26 +289,15 @@ RadioImage build_radio_image(const ProgrammingData& data, double reference_frequ
 }
 
 RecordFrame frame_record(int k, const ImageRecord& record) {
-  const int a = 16 * (k - 1);
-  RecordFrame f{};
-  f[0] = a > 0x0FFF ? 0x61 : 0x60;
-  f[1] = static_cast<std::uint8_t>(0x70 + ((a / 256) & 0x0F));
-  f[2] = static_cast<std::uint8_t>(0x80 + ((a / 16) & 0x0F));
-  f[3] = static_cast<std::uint8_t>(0x90 + (a & 0x0F));
-  for (std::size_t i = 0; i < record.size(); ++i) {
-    f[4 + 2 * i] = static_cast<std::uint8_t>(0x40 + ((record[i] / 16) & 0x0F));
-    f[5 + 2 * i] = static_cast<std::uint8_t>(0x50 + (record[i] & 0x0F));
-  }
+  RecordFrame f;
+  put_frame(k, record, f.data());
   return f;
 }
 
 std::vector<std::uint8_t> image_stream(const RadioImage& image) {
-  std::vector<std::uint8_t> out;
-  out.reserve(static_cast<std::size_t>(image_records * frame_bytes));
-  for (int k = 1; k <= image_records; ++k) {
-    const RecordFrame f = frame_record(k, image.record(k));
-    out.insert(out.end(), f.begin(), f.end());
-  }
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(image_records * frame_bytes));
+  for (int k = 1; k <= image_records; ++k)
+    put_frame(k, image.record(k), out.data() + static_cast<std::size_t>(frame_bytes * (k - 1)));
   return out;
 }
 
