@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 
 #include "transfer/synthesizer.h"
 
@@ -87,9 +88,19 @@ class Ratio {
 
   // f_hz minus the fraction's grid point, in hertz, exact to the last bit or so.
   double error(Fraction f) const {
-    return static_cast<double>(static_cast<Wide>(n_) * f.q - static_cast<Wide>(f.p) * d_) /
-           (static_cast<double>(f.q) * two_to_32);
+    return error_of_gap(static_cast<Wide>(n_) * f.q - static_cast<Wide>(f.p) * d_, f.q);
   }
+  // The same from x - p / q times q d.
+  static double error_of_gap(Wide gap, std::int64_t q) {
+    return static_cast<double>(gap) / (static_cast<double>(q) * two_to_32);
+  }
+  // x - p / q times q d, exact when it lies from 0 up to d (wrapping arithmetic: the true
+  // value is within a few d of 0, far from wrapping into that range).
+  std::uint64_t gap_times_d(std::int64_t p, std::int64_t q) const {
+    return static_cast<std::uint64_t>(n_) * static_cast<std::uint64_t>(q) -
+           static_cast<std::uint64_t>(p) * static_cast<std::uint64_t>(d_);
+  }
+  std::uint64_t d() const { return static_cast<std::uint64_t>(d_); }
   // Whether p / q <= x.
   bool at_most(Fraction f) const {
     return static_cast<Wide>(f.p) * d_ <= static_cast<Wide>(n_) * f.q;
@@ -132,6 +143,7 @@ class Ratio {
   }
 
   static std::int64_t first_multiple(std::int64_t q) { return (lowest + q - 1) / q * q; }
+  double hertz() const { return f_hz_; }
 
  private:
   double f_hz_;
@@ -151,8 +163,7 @@ bool exactly_covered(double f_hz) {
   return f_hz >= 1'048'576.0 && f_hz < 2e9;  // from 2^20 Hz a whole number of 2^-32 Hz
 }
 
-int searched_divider(double f_hz) {
-  const Ratio x(f_hz);
+int searched_divider(const Ratio& x) {
   Fraction below, above;
   x.neighbours(below, above);
   Candidate best;
@@ -177,12 +188,47 @@ int searched_divider(double f_hz) {
   return best.divider;
 }
 
+// Whether the search would give `divider` without its descent: the divider's own grid
+// point m / divider, p / q in lowest terms, lies closer below x than 1 / (q highest), the
+// least distance from p / q to any other fraction of denominator at most `highest`. Then
+// p / q is the fraction next below x, the one next above is farther than the 1e-5 Hz the
+// search looks at, the one next down has an error more than a hertz larger, and the search
+// takes the lowest multiple of q, its error plainly rounded. False says nothing.
+bool plainly_searched(const Ratio& x, int divider) {
+  if (divider < lowest || divider > highest) return false;
+  // m as the radio computes it, within one of the floor of divider x (below 2^31 here).
+  const auto m = static_cast<std::uint32_t>(std::trunc(divider * x.hertz() / oscillator_hz));
+  // x - m / divider times divider d, from 0 up to d exactly when m is the floor.
+  std::uint64_t gap = x.gap_times_d(m, divider);
+  if (gap >= x.d()) return false;
+  // In lowest terms; 32-bit division is the quick kind.
+  const std::uint32_t common = std::gcd(m, static_cast<std::uint32_t>(divider));
+  Fraction own{m, divider};
+  if (common > 1) {
+    own = {m / common, divider / static_cast<int>(common)};
+    if (divider - own.q >= lowest) return false;  // a lower multiple of q has the same error
+    gap /= common;
+  }
+  // The search's error of own, from the same integer in the same arithmetic.
+  const double error = x.error_of_gap(gap, own.q);
+  const double apart = oscillator_hz / static_cast<double>(own.q * highest);
+  return error < apart - 1e-3 && plainly_rounded(error, own.q);
+}
+
 }  // namespace
 
 int best_reference_divider(double g) {
   if (const int r = raster_divider(g)) return r;
   const double f_hz = g * 1'000'000.0;
-  return exactly_covered(f_hz) ? searched_divider(f_hz) : scanned_divider(f_hz);
+  return exactly_covered(f_hz) ? searched_divider(Ratio(f_hz)) : scanned_divider(f_hz);
+}
+
+bool is_best_reference_divider(double g, int divider) {
+  if (const int r = raster_divider(g)) return r == divider;
+  const double f_hz = g * 1'000'000.0;
+  if (!exactly_covered(f_hz)) return scanned_divider(f_hz) == divider;
+  const Ratio x(f_hz);
+  return plainly_searched(x, divider) || searched_divider(x) == divider;
 }
 
 }  // namespace transfer
