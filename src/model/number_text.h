@@ -14,4 +14,8 @@ std::string number_text(int value);
 // " 450.0125".
 std::string number_text(double value);
 
+// The same texts added to the end of `out`, for text built in one piece.
+void append_number_text(std::string& out, int value);
+void append_number_text(std::string& out, double value);
+
 }  // namespace model
