@@ -10,7 +10,8 @@ namespace cli {
 
 std::string listing_bytes(const model::ProgrammingData& data) {
   std::string bytes = std::string(files::printer_test_line) + "\r\n";
-  for (const files::ReportLine& line : files::report_listing(data)) bytes += line.text + "\r\n";
+  for (const files::ReportLine& line : files::report_listing(data))
+    bytes.append(line.text).append("\r\n");
   return bytes;
 }
 

@@ -4,16 +4,27 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace model {
 
 std::string number_text(int value) {
-  std::string digits = std::to_string(value < 0 ? -static_cast<long>(value) : value);
-  return (value < 0 ? "-" : " ") + digits;
+  std::string text;
+  append_number_text(text, value);
+  return text;
+}
+
+void append_number_text(std::string& out, int value) {
+  char digits[16];
+  const long magnitude = value < 0 ? -static_cast<long>(value) : value;
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), magnitude);
+  out += value < 0 ? '-' : ' ';
+  out.append(digits, written.ptr);
 }
 
 namespace {
@@ -77,10 +88,10 @@ std::string text_from_expansion(double value) {
 // The same text from integer arithmetic, for magnitudes from 1e-4 to 1e15 (every frequency,
 // time and count the program writes). The double is M 2^E exactly (M below 2^53, E
 // negative here), so its first 16 significant digits are floor(M 10^k / 2^-E) for the k
-// that puts them before the point, an exact 128-bit product and shift. Empty outside.
-std::string text_from_digits(double value) {
+// that puts them before the point, an exact 128-bit product and shift. At most 20 characters.
+std::size_t text_from_digits(double value, char* out) {
   const double magnitude = std::fabs(value);
-  if (!(magnitude >= 1e-4 && magnitude < 1e15)) return {};
+  if (!(magnitude >= 1e-4 && magnitude < 1e15)) return 0;
   // The bits of the double: 52 stored bits of M below the leading one, and E + 1075.
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const Wide mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
@@ -91,7 +102,7 @@ std::string text_from_digits(double value) {
   Wide digits = 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = 15 - lead;
-    if (k < 1 || k > 20) return {};
+    if (k < 1 || k > 20) return 0;
     digits = (mantissa * power_of_ten(k)) >> shift;
     if (digits >= past_16) {
       ++lead;
@@ -101,7 +112,7 @@ std::string text_from_digits(double value) {
       break;
     }
   }
-  if (digits < first_of_16 || digits >= past_16) return {};
+  if (digits < first_of_16 || digits >= past_16) return 0;
   // Rounded half up to 15 digits; a carry out of the leading digit adds one.
   auto kept = static_cast<std::uint64_t>(digits / 10) + (digits % 10 >= 5 ? 1 : 0);
   if (kept == 1'000'000'000'000'000) {
@@ -113,23 +124,41 @@ std::string text_from_digits(double value) {
   int last = 14;  // the last significant digit that is not a trailing zero
   while (last > 0 && significant[last] == '0') --last;
 
-  std::string text(1, value < 0 ? '-' : ' ');
-  if (lead >= 0) {
-    for (int i = 0; i <= lead; ++i) text += i < 15 ? significant[i] : '0';
-    if (last > lead) text.append(".").append(significant + lead + 1, significant + last + 1);
-  } else {
-    text.append(".").append(static_cast<std::size_t>(-lead - 1), '0');
-    text.append(significant, significant + last + 1);
+  char* end = out;
+  *end++ = value < 0 ? '-' : ' ';
+  if (lead >= 0) {  // lead is 15 at most, after a carry: 1e15 and its zero
+    end = std::copy(significant, significant + std::min(lead + 1, 15), end);
+    if (lead == 15) *end++ = '0';
+    if (last > lead) {
+      *end++ = '.';
+      end = std::copy(significant + lead + 1, significant + last + 1, end);
+    }
+  } else {  // lead is -1 to -4
+    *end++ = '.';
+    end = std::fill_n(end, -lead - 1, '0');
+    end = std::copy(significant, significant + last + 1, end);
   }
-  return text;
+  return static_cast<std::size_t>(end - out);
 }
 
 }  // namespace
 
 std::string number_text(double value) {
-  if (!std::isfinite(value)) return " 0";
-  std::string text = text_from_digits(value);
-  return text.empty() ? text_from_expansion(value) : text;
+  std::string text;
+  append_number_text(text, value);
+  return text;
+}
+
+void append_number_text(std::string& out, double value) {
+  char digits[short_number_text_room];
+  if (const std::size_t length = short_number_text(value, digits))
+    out.append(digits, length);
+  else
+    out += std::isfinite(value) ? text_from_expansion(value) : " 0";
+}
+
+std::size_t short_number_text(double value, std::span<char, short_number_text_room> out) {
+  return std::isfinite(value) ? text_from_digits(value, out.data()) : 0;
 }
 
 }  // namespace model

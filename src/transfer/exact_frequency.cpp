@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "transfer/reference_divider.h"
+
 namespace transfer {
 
 namespace {
@@ -11,7 +13,9 @@ namespace {
 constexpr long long reach = 50;  // 5 kHz in steps of 100 Hz
 
 // N is checked first, with the divider the bytes carry: it is cheap, and only a value that
-// gives the received N is worth the divider search of a full encoding.
+// gives the received N is worth asking about its divider. In per-channel mode that divider
+// is the one the N above was computed with, so the bytes are this value's when it is the
+// divider the value gets; otherwise the value is encoded in full.
 bool encodes_to(const Synthesizer& synth, double f, Direction direction, int band,
                 const FrequencyBytes& received) {
   if (f <= 100.0) return false;
@@ -19,6 +23,11 @@ bool encodes_to(const Synthesizer& synth, double f, Direction direction, int ban
                                                          : tx_divider_bytes(synth, f, band);
   if (n.high != received.n_high || n.low != received.n_low || n.bit16 != (received.ref_low & 1))
     return false;
+  const int carried = received.ref_high * 256 + (received.ref_low & ~1);
+  if (synth.per_channel() && carried % 4 == 0 && carried / 4 == synth.channel_reference_divider) {
+    const double g = direction == Direction::receive ? f + first_if_single : f;
+    return is_best_reference_divider(g, carried / 4);
+  }
   Synthesizer scratch = synth;
   return frequency_bytes(scratch, f, direction, band) == received;
 }

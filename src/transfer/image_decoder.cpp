@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "model/number_text.h"
@@ -321,7 +322,10 @@ int battery_time(int u) {
 }
 
 double normalise_frequency(double f) {
-  const std::string text = model::number_text(f);
+  char digits[model::short_number_text_room];
+  std::string long_text;  // only for magnitudes no frequency has
+  std::string_view text(digits, model::short_number_text(f, digits));
+  if (text.empty()) text = long_text = model::number_text(f);
   const std::size_t point = text.find('.');
   if (point == std::string::npos) return f;
   const bool negative = text[0] == '-';

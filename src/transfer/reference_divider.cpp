@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 
 #include "transfer/synthesizer.h"
 
@@ -87,9 +88,20 @@ class Ratio {
 
   // f_hz minus the fraction's grid point, in hertz, exact to the last bit or so.
   double error(Fraction f) const {
-    return static_cast<double>(static_cast<Wide>(n_) * f.q - static_cast<Wide>(f.p) * d_) /
-           (static_cast<double>(f.q) * two_to_32);
+    return error_of_gap(static_cast<Wide>(n_) * f.q - static_cast<Wide>(f.p) * d_, f.q);
   }
+  // The same from x - p / q times q d.
+  template <class Integer>
+  static double error_of_gap(Integer gap, std::int64_t q) {
+    return static_cast<double>(gap) / (static_cast<double>(q) * two_to_32);
+  }
+  // x - p / q times q d, exact when it lies from 0 up to d (wrapping arithmetic: the true
+  // value is within a few d of 0, far from wrapping into that range).
+  std::uint64_t gap_times_d(std::int64_t p, std::int64_t q) const {
+    return static_cast<std::uint64_t>(n_) * static_cast<std::uint64_t>(q) -
+           static_cast<std::uint64_t>(p) * static_cast<std::uint64_t>(d_);
+  }
+  std::uint64_t d() const { return static_cast<std::uint64_t>(d_); }
   // Whether p / q <= x.
   bool at_most(Fraction f) const {
     return static_cast<Wide>(f.p) * d_ <= static_cast<Wide>(n_) * f.q;
@@ -132,6 +144,7 @@ class Ratio {
   }
 
   static std::int64_t first_multiple(std::int64_t q) { return (lowest + q - 1) / q * q; }
+  double hertz() const { return f_hz_; }
 
  private:
   double f_hz_;
@@ -140,10 +153,14 @@ class Ratio {
 
 // Whether an exact error rounds the same whatever the last bits of the radio's arithmetic,
 // for every multiple of the fraction's denominator in range.
+// An error clear of 0 and of a half:
+bool clear_of_zero_and_half(double error) {
+  return error > 1e-6 && std::fabs(error - std::floor(error) - 0.5) > 1e-6;
+}
+// and of the whole step of the last multiple, where the radio's trunc may go one lower.
 bool plainly_rounded(double error, std::int64_t q) {
   const std::int64_t last = highest / q * q;
-  const double to_half = std::fabs(error - std::floor(error) - 0.5);
-  return error > 1e-6 && to_half > 1e-6 && error < oscillator_hz / static_cast<double>(last) - 1e-6;
+  return clear_of_zero_and_half(error) && error < oscillator_hz / static_cast<double>(last) - 1e-6;
 }
 
 // The frequencies whose arithmetic the bounds above hold for.
@@ -151,8 +168,7 @@ bool exactly_covered(double f_hz) {
   return f_hz >= 1'048'576.0 && f_hz < 2e9;  // from 2^20 Hz a whole number of 2^-32 Hz
 }
 
-int searched_divider(double f_hz) {
-  const Ratio x(f_hz);
+int searched_divider(const Ratio& x) {
   Fraction below, above;
   x.neighbours(below, above);
   Candidate best;
@@ -177,12 +193,85 @@ int searched_divider(double f_hz) {
   return best.divider;
 }
 
+enum class Verdict { is, is_not, unknown };
+
+// Whether divider is the one the search gives, where a few exact products settle it.
+//
+// No: its error is 5 kHz or more, or the highest divider's (the finest grid, the likeliest
+// to come nearer) is smaller by more than a hertz and a half. Both errors must lie clear of 0
+// and of a whole step, where the radio's trunc may take the grid point beside the exact one;
+// elsewhere the radio's error is within a micro-hertz of the exact one and rounds as compared.
+//
+// Yes: the divider's own grid point m / divider, p / q in lowest terms, lies closer below x
+// than 1 / (q highest), the least distance from p / q to any other fraction of denominator at
+// most `highest`. Then p / q is the fraction next below x, the one next above is farther than
+// the 1e-5 Hz the search looks at, the one next down has an error more than a hertz larger,
+// and the search takes the lowest multiple of q, its error plainly rounded.
+Verdict quick_verdict(const Ratio& x, int divider) {
+  if (divider < lowest || divider > highest) return Verdict::unknown;
+  const double x_value = x.hertz() * (1.0 / oscillator_hz);
+  // The exact error of divider i at x, from m = trunc(i x), which is within one of the floor
+  // of i x: the gap times i d is below d only when m is the floor. Negative when it is not.
+  const auto exact_error = [&](int i, std::uint32_t& m, std::uint64_t& gap) {
+    m = static_cast<std::uint32_t>(std::trunc(i * x_value));
+    gap = x.gap_times_d(m, i);
+    return gap < x.d() ? Ratio::error_of_gap(gap, i) : -1.0;
+  };
+  // Clear of 0 and of a whole step (error i < 12.6 MHz, less a margin).
+  const auto clear = [](double error, int i) {
+    return error > 1e-3 && error * i < oscillator_hz - 1e-3 * i;
+  };
+  std::uint32_t m = 0;
+  std::uint64_t gap = 0;
+  const double error = exact_error(divider, m, gap);
+  if (error < 0.0) return Verdict::unknown;
+  if (error > 1.5 && clear(error, divider)) {
+    if (error >= 5000.0 + 1e-3) return Verdict::is_not;
+    std::uint32_t finest_m = 0;
+    std::uint64_t finest_gap = 0;
+    const double finest = exact_error(highest, finest_m, finest_gap);
+    if (finest >= 0.0 && clear(finest, highest) && finest < error - 1.5) return Verdict::is_not;
+  }
+  // In lowest terms; 32-bit division is the quick kind.
+  const std::uint32_t common = std::gcd(m, static_cast<std::uint32_t>(divider));
+  Fraction own{m, divider};
+  double own_error = error;
+  if (common > 1) {
+    own = {m / common, divider / static_cast<int>(common)};
+    if (divider - own.q >= lowest) return Verdict::unknown;  // a lower multiple may win
+    // The search's error of own, from the same integer in the same arithmetic.
+    own_error = Ratio::error_of_gap(gap / common, own.q);
+  }
+  // Closer than 1 / (q highest) - 1e-3 Hz, which also keeps it under the whole step of every
+  // multiple of q in range: plainly rounded when clear of 0 and a half.
+  const double apart = static_cast<double>(own.q * highest);
+  return own_error * apart < oscillator_hz - 1e-3 * apart && clear_of_zero_and_half(own_error)
+             ? Verdict::is
+             : Verdict::unknown;
+}
+
 }  // namespace
 
 int best_reference_divider(double g) {
   if (const int r = raster_divider(g)) return r;
   const double f_hz = g * 1'000'000.0;
-  return exactly_covered(f_hz) ? searched_divider(f_hz) : scanned_divider(f_hz);
+  return exactly_covered(f_hz) ? searched_divider(Ratio(f_hz)) : scanned_divider(f_hz);
+}
+
+bool is_best_reference_divider(double g, int divider) {
+  if (const int r = raster_divider(g)) return r == divider;
+  const double f_hz = g * 1'000'000.0;
+  if (!exactly_covered(f_hz)) return scanned_divider(f_hz) == divider;
+  const Ratio x(f_hz);
+  switch (quick_verdict(x, divider)) {
+    case Verdict::is:
+      return true;
+    case Verdict::is_not:
+      return false;
+    case Verdict::unknown:
+      break;
+  }
+  return searched_divider(x) == divider;
 }
 
 }  // namespace transfer

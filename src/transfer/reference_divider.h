@@ -12,4 +12,8 @@ namespace transfer {
 // Every value is combined in double precision in the order the radio's arithmetic uses.
 int best_reference_divider(double g);
 
+// best_reference_divider(g) == divider, most often without the search: reading a record
+// back asks whether the divider it carries is the one its frequency would get.
+bool is_best_reference_divider(double g, int divider);
+
 }  // namespace transfer

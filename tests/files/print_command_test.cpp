@@ -26,7 +26,7 @@ class PrintCommand : public files_test::FileCommandTest {
 
 std::string expected_output(const model::ProgrammingData& data) {
   std::string out = "    \r\n";
-  for (const auto& line : files::report_listing(data)) out += line.text + "\r\n";
+  for (const auto& line : files::report_listing(data)) out.append(line.text).append("\r\n");
   return out;
 }
 

@@ -8,9 +8,9 @@
 
 namespace {
 
-std::vector<std::string> texts(const std::vector<files::ReportLine>& lines) {
+std::vector<std::string> texts(const files::ReportListing& lines) {
   std::vector<std::string> out;
-  for (const auto& l : lines) out.push_back(l.text);
+  for (const auto& l : lines) out.emplace_back(l.text);
   return out;
 }
 
@@ -191,7 +191,7 @@ TEST(ReportListing, ChannelsAreNumberedWithinTheirGroups) {
   d.record(112).rx_frequency = 450.0;  // beyond the layout: not printed
   std::vector<std::string> heads;
   for (const auto& l : files::report_listing(d))
-    if (l.text.rfind("     Group", 0) == 0) heads.push_back(l.text);
+    if (l.text.starts_with("     Group")) heads.emplace_back(l.text);
   EXPECT_EQ(heads,
             (std::vector<std::string>{"     Group 3, Channel 1 :", "     Group 3, Channel 99 :"}));
 }

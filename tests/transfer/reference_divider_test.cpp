@@ -2,7 +2,8 @@
 // The divider search that walks the fractions near a frequency, held to the scan of every
 // divider: worked cases, many frequencies of each band in both directions on the 100 Hz grid
 // and off it, the frequencies where dividers tie (the lowest must win) or where an error of
-// exactly a half rounds to even, and the frequencies left to the scan.
+// exactly a half rounds to even, and the frequencies left to the scan. The question a reading
+// asks, whether a divider is a frequency's, gets the search's answer for each of them.
 #include "transfer/reference_divider.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,25 @@ std::vector<double> half_way_frequencies(double low_mhz, double high_mhz) {
   return found;
 }
 
+// is_best_reference_divider against the search for g: its own divider, its neighbours, the
+// multiples sharing its fraction, the dividers of the frequencies 100 Hz beside it (what a
+// reading asks about a wrong candidate) and dividers no frequency gets.
+void expect_same_verdicts(double g) {
+  const int best = best_reference_divider(g);
+  std::vector<int> asked = {best,
+                            best - 1,
+                            best + 1,
+                            2 * best,
+                            best / 2,
+                            best_reference_divider(g - 0.0001),
+                            best_reference_divider(g + 0.0001),
+                            0,
+                            1260,
+                            2572};
+  for (const int divider : asked)
+    ASSERT_EQ(is_best_reference_divider(g, divider), divider == best) << g << " " << divider;
+}
+
 TEST(BestReferenceDivider, WorkedCases) {
   const struct {
     double g;
@@ -111,6 +131,7 @@ TEST(BestReferenceDivider, SameAsTheScanOverEachBandInBothDirections) {
       for (long k = band.first; k <= band.last; k += 37) {
         const double g = static_cast<double>(k) / 10000.0 + offset;
         ASSERT_EQ(best_reference_divider(g), scanned_reference_divider(g)) << g;
+        expect_same_verdicts(g);
         ++compared;
       }
     }
@@ -123,6 +144,7 @@ TEST(BestReferenceDivider, SameAsTheScanOffTheGrid) {
   for (int n = 0; n < 20'000; ++n) {
     const double g = anywhere(rng);
     ASSERT_EQ(best_reference_divider(g), scanned_reference_divider(g)) << g;
+    expect_same_verdicts(g);
   }
 }
 
@@ -136,6 +158,7 @@ TEST(BestReferenceDivider, SameAsTheScanWhereDividersTie) {
       if (on_raster(g) || !tie_of(g).shared) continue;
       ++shared;
       ASSERT_EQ(best_reference_divider(g), scanned_reference_divider(g)) << g;
+      expect_same_verdicts(g);
     }
   EXPECT_EQ(shared, 400);
   // Fractions p / q of 12.6 MHz in both bands, and frequencies beside them.
@@ -145,6 +168,7 @@ TEST(BestReferenceDivider, SameAsTheScanWhereDividersTie) {
         for (const double off : {-2500.0, -220.0, -0.5, 0.0, 0.5, 12.5, 220.0, 2500.0}) {
           const double g = (12.6e6 * static_cast<double>(p) / q + off) / 1e6;
           ASSERT_EQ(best_reference_divider(g), scanned_reference_divider(g)) << g;
+          expect_same_verdicts(g);
         }
 }
 
@@ -152,8 +176,10 @@ TEST(BestReferenceDivider, SameAsTheScanWhereAHalfRoundsToEven) {
   for (const auto& [low, high] : {std::pair{138.0, 175.0}, std::pair{402.0, 512.0}}) {
     const std::vector<double> halves = half_way_frequencies(low, high);
     EXPECT_GT(halves.size(), 10u) << low;
-    for (const double g : halves)
+    for (const double g : halves) {
       ASSERT_EQ(best_reference_divider(g), scanned_reference_divider(g)) << g;
+      expect_same_verdicts(g);
+    }
   }
 }
 
@@ -161,8 +187,10 @@ TEST(BestReferenceDivider, FrequenciesOutsideTheExactArithmeticGoToTheScan) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   for (const double g :
-       {0.0, -5.0, 1e-9, 1.0, 1.0485, 1.0486, 1999.9999, 2000.0, 2345.6789, 1e300, inf, nan})
+       {0.0, -5.0, 1e-9, 1.0, 1.0485, 1.0486, 1999.9999, 2000.0, 2345.6789, 1e300, inf, nan}) {
     EXPECT_EQ(best_reference_divider(g), scanned_reference_divider(g)) << g;
+    expect_same_verdicts(g);
+  }
 }
 
 }  // namespace
